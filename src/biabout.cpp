@@ -1,0 +1,9 @@
+#include "biabout.h"
+
+TfrmAbout *frmAbout = nullptr;
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui_biabout.h"
+
+#include <QDialog>
+
+class TfrmAbout : public QDialog, public Ui::TfrmAbout
+{
+    Q_OBJECT
+public:
+    explicit TfrmAbout(QWidget *parent = nullptr);
+};
+
+extern TfrmAbout *frmAbout;

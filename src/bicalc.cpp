@@ -1,0 +1,131 @@
+#include "bicalc.h"
+
+#include "bivars.h"
+#include "platform/convert.h"
+#include "platform/errors.h"
+
+#include <cmath>
+
+const QStringList PriorityGrades = {
+    QStringLiteral("одинаковый"),     QStringLiteral("несущественный"),
+    QStringLiteral("незначительный"), QStringLiteral("существенный"),
+    QStringLiteral("значительный"),
+};
+
+const QStringList ProbabilityGrades = {
+    QStringLiteral("достоверно"),
+    QStringLiteral("высокая"),
+    QStringLiteral("50 на 50"),
+};
+
+double PriorityCoefficient(const QString &text)
+{
+    const double coefficients[] = { SameCoefficient, iKW2, iKW3, iKW4, iKW5 };
+    const qsizetype grade = PriorityGrades.indexOf(text);
+    if (grade >= 0)
+        return coefficients[grade];
+    return StrToInt(text);
+}
+
+double ProbabilityCoefficient(const QString &text)
+{
+    const double values[] = { iKP1, iKP2, iKP3 };
+    const qsizetype grade = ProbabilityGrades.indexOf(text);
+    if (grade >= 0)
+        return values[grade];
+    return StrToInt(text.left(text.size() - 1)) / 100.0;
+}
+
+namespace {
+
+// The weighing never produces an infinite or undefined value: it fails instead.
+double checked(double value)
+{
+    if (std::isnan(value))
+        throw InvalidFloatOperationError();
+    if (std::isinf(value))
+        throw FloatOverflowError();
+    return value;
+}
+
+double divide(double dividend, double divisor)
+{
+    if (divisor == 0) {
+        if (dividend == 0)
+            throw InvalidFloatOperationError();
+        throw DivisionByZeroError();
+    }
+    return checked(dividend / divisor);
+}
+
+} // namespace
+
+Weighing WeighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+                       double minusValue, double topRatio)
+{
+    const qsizetype n = pluses.probabilities.size();
+    const qsizetype m = minuses.probabilities.size();
+    Weighing w;
+
+    // The bottom plus has weight 1; each row above weighs its priority times the row below.
+    double p = ProbabilityCoefficient(pluses.probabilities[n - 1]);
+    double plusTotal = p;
+    double plusWeight = 1.0;
+    for (qsizetype r = n - 2; r >= 0; --r) {
+        const double k = PriorityCoefficient(pluses.priorities[r]);
+        p = ProbabilityCoefficient(pluses.probabilities[r]);
+        plusWeight = checked(plusWeight * k);
+        plusTotal = checked(plusWeight * p + plusTotal);
+    }
+
+    // The top minus is tied to the top plus by the step-3 comparison; typed magnitudes replace
+    // the top plus's probability when both are given.
+    double term;
+    if (plusValue != 0 && minusValue != 0)
+        term = divide(plusWeight, divide(plusValue, minusValue));
+    else
+        term = checked(plusWeight * p);
+    term = checked(term * topRatio);
+    double minusTotal = term;
+    double q = ProbabilityCoefficient(minuses.probabilities[0]);
+    double minusWeight = divide(term, q);
+
+    for (qsizetype r = 1; r < m; ++r) {
+        const double k = PriorityCoefficient(minuses.priorities[r - 1]);
+        q = ProbabilityCoefficient(minuses.probabilities[r]);
+        minusWeight = divide(minusWeight, k);
+        minusTotal = checked(minusWeight * q + minusTotal);
+    }
+
+    const double ratio = divide(plusTotal, minusTotal);
+    w.plusTotal = plusTotal;
+    w.topMinusTerm = term;
+    w.minusTotal = minusTotal;
+    w.ratio = ratio;
+    w.verdict = ratio > 1 ? 1 : (ratio < 1 ? -1 : 0);
+    return w;
+}
+
+namespace {
+
+ListTexts textsOf(const ItemRow *rows, int count)
+{
+    ListTexts texts;
+    for (int i = 0; i < count; ++i) {
+        texts.priorities.append(rows[i].PriorityBox ? rows[i].PriorityBox->currentText() : QString());
+        texts.probabilities.append(rows[i].ProbabilityBox ? rows[i].ProbabilityBox->currentText()
+                                                          : QString());
+    }
+    return texts;
+}
+
+} // namespace
+
+void CalculateDecision()
+{
+    if (PlusCount < 1 || MinusCount < 1)
+        return; // the comparison window calls only with both lists filled
+    const Weighing w = WeighDecision(textsOf(PlusRows, PlusCount), textsOf(MinusRows, MinusCount),
+                                     PlusValue, MinusValue, TopRatio);
+    Verdict = w.verdict;
+}

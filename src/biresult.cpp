@@ -1,0 +1,9 @@
+#include "biresult.h"
+
+TfrmResult *frmResult = nullptr;
+
+TfrmResult::TfrmResult(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+}

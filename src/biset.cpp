@@ -1,0 +1,9 @@
+#include "biset.h"
+
+TfrmSetting *frmSetting = nullptr;
+
+TfrmSetting::TfrmSetting(QWidget *parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}

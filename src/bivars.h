@@ -1,0 +1,80 @@
+// Weighwise: a wizard that weighs the pluses of a decision against its minuses.
+//
+// Structure as built (one flat folder of units):
+//   ww.cpp      entry: the start-up order and the message loop
+//   bivars      the decision under way and the coefficient table with its settings file
+//   bicalc      grade vocabulary and the weighing that gives the verdict
+//   bimain      TForm1, the main window (description, menu)     biabout  TfrmAbout
+//   bipmwin     TForm2, the list window used for pluses and minuses, with its row checks
+//   bireduct    TfrmReduct, step 3: top plus against top minus
+//   biresult    TfrmResult, the verdict and the restart
+//   biset       TfrmSetting, the coefficient dialog
+//   platform/   our stand-ins for the platform: number texts, the INI service, message boxes and
+//               the guarded handler, the application object, the up-down spinner
+//
+// The decision is held in plain program-wide variables read and written directly by every window
+// and by the computation. A row has no record of its own: the texts shown in its three controls are
+// the item, and every reader reads them as they stand.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextDocument>
+
+#include <cstdint>
+
+class IniProfile;
+
+// One row of a consequence list: its title edit and its two drop-downs.
+struct ItemRow
+{
+    QPointer<QLineEdit> TitleEdit;
+    QPointer<QComboBox> PriorityBox;
+    QPointer<QComboBox> ProbabilityBox;
+};
+
+constexpr int MaxRows = 20;
+
+// Row n (counted from 1, row 1 the most significant) is PlusRows[n - 1].
+extern ItemRow PlusRows[MaxRows];
+extern ItemRow MinusRows[MaxRows];
+extern int PlusCount;
+extern int MinusCount;
+extern std::uint8_t ActiveList; // 0: the list window works on the pluses, 1: on the minuses
+extern int CurrentRow; // the row whose control last had the focus, from 1; 0 for none
+extern double PlusValue; // step-3 magnitudes; 0 means none given
+extern double MinusValue;
+extern double TopRatio; // the step-3 comparison, an entry of CompareScale
+extern QPointer<QTextDocument> DescriptionLines; // the main window's description, not owned
+extern int Verdict; // 1 take the decision, -1 do not, 0 both sides weigh the same
+
+// The coefficient table. CompareScale[6..10] are iChgVal7..iChgVal11 themselves; entries 0..4 are
+// their reciprocals in mirrored order and entry 5 is 1.
+extern double SameCoefficient;
+extern double iKW2, iKW3, iKW4, iKW5;
+extern double iKP1, iKP2, iKP3;
+extern double CompareScale[11];
+extern double &iChgVal7;
+extern double &iChgVal8;
+extern double &iChgVal9;
+extern double &iChgVal10;
+extern double &iChgVal11;
+
+// The settings file "ww.ini"; created by LoadCoefficients, lives until the program ends.
+extern IniProfile *IniFile;
+
+// Where "ww.ini" lives: the per-user configuration folder of the program
+// (on Linux ~/.config/Weighwise/ww.ini). Tests point it elsewhere before loading.
+QString SettingsFilePath();
+void SetSettingsFilePath(const QString &path);
+
+// Reads the twelve coefficients with their defaults; never reports anything about the file.
+void LoadCoefficients();
+void RecomputeCompareScale();
+void SetStandardCoefficients();
+// Writes the twelve keys in one atomic replace; throws SettingsWriteError naming the file.
+void SaveCoefficients();
+
+// The unit's start-up step, before the application object and any window exist.
+void InitializeDecisionData();

@@ -1,0 +1,86 @@
+#include "dialogs.h"
+
+#include "errors.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+MessageInterceptor g_interceptor;
+
+// Boxes are modal over the program and centred on its window.
+QWidget *boxParent()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu"))
+            return w;
+    return nullptr;
+}
+
+std::optional<QMessageBox::StandardButton> intercept(MessageKind kind, const QString &text)
+{
+    if (!g_interceptor)
+        return std::nullopt;
+    return g_interceptor({ kind, QApplication::applicationName(), text });
+}
+
+} // namespace
+
+void SetMessageInterceptor(MessageInterceptor interceptor) { g_interceptor = std::move(interceptor); }
+
+void ShowMessage(const QString &text)
+{
+    if (intercept(MessageKind::Plain, text))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    boxParent());
+    box.exec();
+}
+
+QMessageBox::StandardButton AskYesNo(const QString &text)
+{
+    if (const auto answer = intercept(MessageKind::Question, text))
+        return *answer;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, boxParent());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const int result = box.exec();
+    return result == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+}
+
+QString WithFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorReport(const QString &message)
+{
+    const QString text = WithFullStop(message);
+    if (intercept(MessageKind::Error, text))
+        return;
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    boxParent());
+    box.exec();
+}
+
+void RunGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &e) {
+        ShowErrorReport(e.message());
+    } catch (const std::exception &e) {
+        ShowErrorReport(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowErrorReport(QStringLiteral("Неизвестная ошибка"));
+    }
+}

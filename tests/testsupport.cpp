@@ -1,0 +1,122 @@
+#include "testsupport.h"
+
+#include "bivars.h"
+#include "platform/convert.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QStandardPaths>
+
+namespace {
+QTemporaryDir *g_settingsDir = nullptr;
+}
+
+int runTestObject(int argc, char **argv, QObject *test)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    g_settingsDir = &settingsDir;
+    SetSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
+    InitializeDecisionData();
+    WwApplication app(argc, argv);
+    const int result = QTest::qExec(test, argc, argv);
+    g_settingsDir = nullptr;
+    return result;
+}
+
+QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QString(); }
+
+SeparatorScope::SeparatorScope(QChar separator)
+    : m_oldLocale(QLocale())
+    , m_oldSeparator(DecimalSeparator())
+{
+    QLocale::setDefault(separator == QLatin1Char(',') ? QLocale(QLocale::Russian, QLocale::Russia)
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
+    LoadDecimalSeparator();
+}
+
+SeparatorScope::~SeparatorScope()
+{
+    QLocale::setDefault(m_oldLocale);
+    SetDecimalSeparator(m_oldSeparator);
+}
+
+MessageLog::MessageLog()
+{
+    SetMessageInterceptor([this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+        m_records.append(r);
+        if (r.kind == MessageKind::Question)
+            return m_answers.isEmpty() ? QMessageBox::Yes : m_answers.takeFirst();
+        return QMessageBox::Ok;
+    });
+}
+
+MessageLog::~MessageLog() { SetMessageInterceptor({}); }
+
+QStringList MessageLog::texts() const
+{
+    QStringList t;
+    for (const MessageRecord &r : m_records)
+        t.append(r.text);
+    return t;
+}
+
+RealBoxAnswerer::RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs)
+    : m_answers(std::move(answers))
+    , m_deadlineMs(deadlineMs)
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &RealBoxAnswerer::poll);
+    m_timer.start();
+    m_clock.start();
+}
+
+void RealBoxAnswerer::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    if (m_clock.elapsed() > m_deadlineMs) {
+        m_timedOut = true;
+        box->reject();
+        return;
+    }
+    const QAbstractButton *def = box->defaultButton();
+    m_seen.append({ box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                    def ? box->standardButton(const_cast<QAbstractButton *>(def))
+                        : QMessageBox::NoButton });
+    if (m_answers.isEmpty()) {
+        m_unexpected = true;
+        box->reject();
+        return;
+    }
+    const QMessageBox::StandardButton answer = m_answers.takeFirst();
+    if (answer == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Escape);
+    else if (QAbstractButton *b = box->button(answer))
+        b->click();
+    else
+        box->reject();
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QList<QWidget *> visibleTopLevels()
+{
+    QList<QWidget *> list;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            list.append(w);
+    return list;
+}
