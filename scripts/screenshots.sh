@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Pictures every window into docs/screenshots/ under a virtual X server.
+# Usage: scripts/screenshots.sh [scale factor, default 1]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh xvfb xauth
+scale=${1:-1}
+out=docs/screenshots
+[ "$scale" != 1 ] && out=docs/screenshots/scale-$scale
+QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1280x1024x24" build/ww_screenshots "$out"
+echo "Screenshots in $out"
