@@ -1,0 +1,28 @@
+// Fuzzes the INI reader and writer: any bytes must read without crashing, and a write must
+// leave a text from which the written value reads back.
+#include "platform/profile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    FindIniValue(content, QStringLiteral("Priority"), QStringLiteral("iKW2"));
+    FindIniValue(content, QStringLiteral("Compare"), QStringLiteral("iChgVal11"));
+
+    const QList<IniWrite> writes = {
+        { QStringLiteral("Priority"), QStringLiteral("iKW2"), QStringLiteral("1,25") },
+        { QStringLiteral("Compare"), QStringLiteral("iChgVal11"), QStringLiteral("10") },
+    };
+    const QByteArray written = ApplyIniWrites(content, writes);
+    if (FindIniValue(written, QStringLiteral("Priority"), QStringLiteral("iKW2"))
+            != QLatin1String("1,25")
+        || FindIniValue(written, QStringLiteral("Compare"), QStringLiteral("iChgVal11"))
+            != QLatin1String("10"))
+        std::abort();
+    // Writing the same keys again changes nothing more.
+    if (ApplyIniWrites(written, writes) != written)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,110 @@
+// Message boxes, the general error report and the up-down spinner.
+#include "platform/errors.h"
+#include "platform/updown.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fullStop_data();
+    void fullStop();
+    void guardedHandlerReportsAndGoesOn();
+    void realErrorBox();
+    void realMessageAndQuestion();
+    void upDownHalves();
+};
+
+void TestPlatform::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
+    QTest::newRow("cyrillic") << "Нет файла" << "Нет файла.";
+    QTest::newRow("conversion error") << "'x' is not a valid integer value"
+                                                 << "'x' is not a valid integer value.";
+    QTest::newRow("ends with a quote") << "bad 'x'" << "bad 'x'";
+    QTest::newRow("ends with a stop") << "Done." << "Done.";
+    QTest::newRow("ends with a bracket") << "(x)" << "(x)";
+    QTest::newRow("ends with a slash") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPlatform::fullStop()
+{
+    QFETCH(QString, message);
+    QTEST(WithFullStop(message), "shown");
+}
+
+void TestPlatform::guardedHandlerReportsAndGoesOn()
+{
+    MessageLog log;
+    bool after = false;
+    RunGuarded([] { throw ConversionError(QStringLiteral("'a' is not a valid integer value")); });
+    RunGuarded([] { throw DivisionByZeroError(); });
+    RunGuarded([&] { after = true; });
+    QVERIFY(after);
+    QCOMPARE(log.count(), 2);
+    QCOMPARE(log.records()[0].kind, MessageKind::Error);
+    QCOMPARE(log.records()[0].caption, QStringLiteral("Weighwise"));
+    QCOMPARE(log.texts(), QStringList({ "'a' is not a valid integer value.",
+                                        "Floating point division by zero." }));
+}
+
+void TestPlatform::realErrorBox()
+{
+    QWidget window;
+    window.show();
+    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    RunGuarded([] { throw InvalidFloatOperationError(); });
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Weighwise"));
+    QCOMPARE(answerer.seen()[0].text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestPlatform::realMessageAndQuestion()
+{
+    QWidget window;
+    window.show();
+    RealBoxAnswerer answerer({ QMessageBox::Ok, QMessageBox::No, QMessageBox::NoButton,
+                               QMessageBox::Yes });
+    ShowMessage(QStringLiteral("Вы должны ввести целое число от 0 до 100"));
+    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No);
+    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No); // Escape
+    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::Yes);
+    QVERIFY(!answerer.timedOut() && !answerer.unexpected());
+    QCOMPARE(answerer.seen().size(), 4);
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(answerer.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answerer.seen()[1].icon, QMessageBox::Question);
+    QCOMPARE(answerer.seen()[1].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(answerer.seen()[1].defaultButton, QMessageBox::Yes);
+}
+
+void TestPlatform::upDownHalves()
+{
+    UpDown spinner;
+    spinner.resize(16, 22);
+    spinner.show();
+    QSignalSpy spy(&spinner, &UpDown::clicked);
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, QPoint(8, 3));
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, QPoint(8, 19));
+    spinner.setFocus();
+    QTest::keyClick(&spinner, Qt::Key_Up);
+    QCOMPARE(spy.size(), 3);
+    QCOMPARE(spy[0][0].value<UpDown::Button>(), UpDown::Up);
+    QCOMPARE(spy[1][0].value<UpDown::Button>(), UpDown::Down);
+    QCOMPARE(spy[2][0].value<UpDown::Button>(), UpDown::Up);
+    // The counter stops at its bound without wrapping; the click is still reported.
+    spinner.setPosition(32000);
+    spinner.click(UpDown::Up);
+    QCOMPARE(spinner.position(), 32000);
+    QCOMPARE(spy.size(), 4);
+}
+
+WW_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,350 @@
+// The settings file "ww.ini": the INI service, the load with its defaults and the save.
+#include "bivars.h"
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/profile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+// A folder in which nothing can be created or replaced. As root, permissions do not stop
+// writes, so the folder is made immutable instead; where neither works the test is skipped.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path)
+        : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (::geteuid() == 0)
+            m_immutable = QProcess::execute(QStringLiteral("chattr"), { "+i", m_path }) == 0;
+    }
+    ~UnwritableFolder()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), { "-i", m_path });
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    }
+    bool reallyUnwritable() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+};
+
+const double Defaults[] = { 1.25, 1.5, 1.75, 2.0, 1.0, 0.75, 0.5, 1.25, 1.5, 1.75, 2.0, 10.0 };
+
+QList<double> table()
+{
+    return { iKW2, iKW3, iKW4, iKW5, iKP1, iKP2, iKP3, iChgVal7, iChgVal8, iChgVal9, iChgVal10, iChgVal11 };
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void findValue_data();
+    void findValue();
+    void applyWrites_data();
+    void applyWrites();
+    void noFileGivesDefaults();
+    void loadReadsKeys_data();
+    void loadReadsKeys();
+    void compareScaleIsOneStorage();
+    void newFileOrder();
+    void saveKeepsForeignLines();
+    void roundTrip_data();
+    void roundTrip();
+    void saveFailureKeepsOldFile();
+    void saveIntoUnwritablePlaces_data();
+    void saveIntoUnwritablePlaces();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestSettingsFile::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("ww.ini"));
+    QFile::remove(m_path);
+    SetSettingsFilePath(m_path);
+}
+
+void TestSettingsFile::findValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("plain") << QByteArray("[A]\nk=v\n") << "A" << "k" << "v";
+    QTest::newRow("names without case") << QByteArray("[priority]\nIKW2=3\n") << "Priority"
+                                        << "iKW2" << "3";
+    QTest::newRow("spaces around") << QByteArray(" [ A ] \n  k  =  v w  \n") << "A" << "k"
+                                   << "v w";
+    QTest::newRow("CRLF") << QByteArray("[A]\r\nk=v\r\n") << "A" << "k" << "v";
+    QTest::newRow("no final line end") << QByteArray("[A]\nk=v") << "A" << "k" << "v";
+    QTest::newRow("other section") << QByteArray("[B]\nk=v\n[A]\nj=w\n") << "A" << "k" << "";
+    QTest::newRow("key before any section") << QByteArray("k=v\n[A]\n") << "A" << "k" << "";
+    QTest::newRow("first of duplicates") << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << "A"
+                                         << "k" << "1";
+    QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << "A" << "k" << "";
+    QTest::newRow("value with equals") << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "a=b";
+    QTest::newRow("missing section") << QByteArray("[B]\n") << "A" << "k" << "";
+    QTest::newRow("empty file") << QByteArray() << "A" << "k" << "";
+    QTest::newRow("binary junk") << QByteArray("\0[\xff]\n=\n[A\n", 12) << "A" << "k" << "";
+}
+
+void TestSettingsFile::findValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QTEST(FindIniValue(content, section, key), "value");
+}
+
+void TestSettingsFile::applyWrites_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("new file") << QByteArray() << QByteArray("[A]\nk=1\nj=2\n\n[B]\nm=3\n");
+    QTest::newRow("replace in place, keep the rest")
+        << QByteArray("; note\n[A]\nx=9\nK = old\ny=8\n") << QByteArray("; note\n[A]\nx=9\nk=1\ny=8\nj=2\n\n[B]\nm=3\n");
+    QTest::newRow("missing key at the end of its section, before blank lines")
+        << QByteArray("[A]\nx=1\n\n[C]\nz=1\n")
+        << QByteArray("[A]\nx=1\nk=1\nj=2\n\n[C]\nz=1\n\n[B]\nm=3\n");
+    QTest::newRow("CRLF file stays CRLF") << QByteArray("[B]\r\nm=0\r\n")
+                                          << QByteArray("[B]\r\nm=3\r\n\r\n[A]\r\nk=1\r\nj=2\r\n");
+    QTest::newRow("no final line end") << QByteArray("[A]\nk=0")
+                                       << QByteArray("[A]\nk=1\nj=2\n\n[B]\nm=3\n");
+}
+
+void TestSettingsFile::applyWrites()
+{
+    QFETCH(QByteArray, content);
+    const QList<IniWrite> writes = { { "A", "k", "1" }, { "A", "j", "2" }, { "B", "m", "3" } };
+    QTEST(ApplyIniWrites(content, writes), "expected");
+}
+
+void TestSettingsFile::noFileGivesDefaults()
+{
+    iKW2 = 9;
+    CompareScale[0] = 9;
+    LoadCoefficients();
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(table()[i], Defaults[i]);
+    const double scale[] = { 0.1, 0.5, 0.5714285714285714, 0.6666666666666666, 0.8, 1,
+                             1.25, 1.5, 1.75, 2, 10 };
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(CompareScale[i], scale[i]);
+    QCOMPARE(SameCoefficient, 1.0);
+    QVERIFY(!QFile::exists(m_path)); // nothing is written at start-up
+}
+
+void TestSettingsFile::loadReadsKeys_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+
+    const QChar comma = QLatin1Char(','), point = QLatin1Char('.');
+    QTest::newRow("comma fraction") << comma << QByteArray("[Priority]\niKW3=2,5\n") << "iKW3" << 2.5;
+    QTest::newRow("point fraction") << point << QByteArray("[Priority]\niKW3=2.5\n") << "iKW3" << 2.5;
+    QTest::newRow("point under comma locale is default")
+        << comma << QByteArray("[Priority]\niKW3=2.5\n") << "iKW3" << 1.5;
+    QTest::newRow("whole number under any locale")
+        << comma << QByteArray("[Priority]\niKW3=3\n") << "iKW3" << 3.0;
+    QTest::newRow("empty value") << comma << QByteArray("[Priority]\niKW3=\n") << "iKW3" << 1.5;
+    QTest::newRow("not a number") << comma << QByteArray("[Priority]\niKW3=abc\n") << "iKW3" << 1.5;
+    QTest::newRow("wrong section") << comma << QByteArray("[Compare]\niKW3=3\n") << "iKW3" << 1.5;
+    QTest::newRow("negative taken unchanged")
+        << comma << QByteArray("[Probability]\niKP2=-0,5\n") << "iKP2" << -0.5;
+    QTest::newRow("beyond the double range")
+        << comma << QByteArray("[Priority]\niKW5=1e999\n") << "iKW5" << 2.0;
+    QTest::newRow("zero comparison coefficient")
+        << comma << QByteArray("[Compare]\niChgVal8=0\n") << "iChgVal8" << 1.5;
+    QTest::newRow("comparison coefficient without a finite reciprocal")
+        << comma << QByteArray("[Compare]\niChgVal9=1e-320\n") << "iChgVal9" << 1.75;
+    QTest::newRow("comparison coefficient below 1 kept")
+        << point << QByteArray("[Compare]\niChgVal7=0.5\n") << "iChgVal7" << 0.5;
+    QTest::newRow("exponent") << point << QByteArray("[Compare]\niChgVal11=1E2\n") << "iChgVal11"
+                              << 100.0;
+}
+
+void TestSettingsFile::loadReadsKeys()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    SeparatorScope scope(separator);
+    writeAll(m_path, content);
+    LoadCoefficients();
+    const QStringList keys = { "iKW2", "iKW3", "iKW4", "iKW5", "iKP1", "iKP2", "iKP3",
+                               "iChgVal7", "iChgVal8", "iChgVal9", "iChgVal10", "iChgVal11" };
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(table()[i], keys[i] == key ? value : Defaults[i]);
+    // The reciprocal invariant holds at rest whatever the file held.
+    for (int i = 0; i <= 4; ++i)
+        QCOMPARE(CompareScale[i], 1.0 / CompareScale[10 - i]);
+    QCOMPARE(CompareScale[5], 1.0);
+    QCOMPARE(SameCoefficient, 1.0);
+}
+
+void TestSettingsFile::compareScaleIsOneStorage()
+{
+    writeAll(m_path, "[Compare]\niChgVal11=100\niChgVal7=0,5\n");
+    SeparatorScope scope(QLatin1Char(','));
+    LoadCoefficients();
+    QCOMPARE(CompareScale[0], 0.01);
+    QCOMPARE(CompareScale[4], 2.0);
+    iChgVal9 = 4;
+    QCOMPARE(CompareScale[8], 4.0);
+    RecomputeCompareScale();
+    QCOMPARE(CompareScale[2], 0.25);
+}
+
+void TestSettingsFile::newFileOrder()
+{
+    SeparatorScope scope(QLatin1Char(','));
+    LoadCoefficients();
+    SaveCoefficients();
+    QCOMPARE(readAll(m_path),
+             QByteArray("[Priority]\niKW2=1,25\niKW3=1,5\niKW4=1,75\niKW5=2\n\n"
+                        "[Probability]\niKP1=1\niKP2=0,75\niKP3=0,5\n\n"
+                        "[Compare]\niChgVal7=1,25\niChgVal8=1,5\niChgVal9=1,75\niChgVal10=2\n"
+                        "iChgVal11=10\n"));
+}
+
+void TestSettingsFile::saveKeepsForeignLines()
+{
+    writeAll(m_path, "; my notes\n[Window]\nLeft=10\n\n[priority]\nikw3=7\nOwn=1\n");
+    SeparatorScope scope(QLatin1Char('.'));
+    LoadCoefficients();
+    QCOMPARE(iKW3, 7.0);
+    iKW3 = 2.5;
+    SaveCoefficients();
+    const QByteArray saved = readAll(m_path);
+    QVERIFY(saved.startsWith("; my notes\n[Window]\nLeft=10\n\n[priority]\niKW3=2.5\nOwn=1\n"
+                             "iKW2=1.25\niKW4=1.75\niKW5=2\n\n[Probability]\n"));
+    QCOMPARE(saved.count("iKW3"), 1);
+}
+
+void TestSettingsFile::roundTrip_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(QLatin1Char(','));
+    QTest::newRow("point") << QChar(QLatin1Char('.'));
+}
+
+void TestSettingsFile::roundTrip()
+{
+    QFETCH(QChar, separator);
+    SeparatorScope scope(separator);
+    const QList<double> values = { 1.1, 1.3, 4.5, 100, 0.9, 0.35, 0.05, 1.05, 3.25, 7, 12.5, 1e20 };
+    double *fields[] = { &iKW2, &iKW3, &iKW4, &iKW5, &iKP1, &iKP2, &iKP3,
+                         &iChgVal7, &iChgVal8, &iChgVal9, &iChgVal10, &iChgVal11 };
+    for (int i = 0; i < 12; ++i)
+        *fields[i] = values[i];
+    RecomputeCompareScale();
+    SaveCoefficients();
+    SetStandardCoefficients();
+    LoadCoefficients();
+    QCOMPARE(table(), values);
+    QCOMPARE(CompareScale[0], 1e-20);
+}
+
+void TestSettingsFile::saveFailureKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("conf"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/ww.ini");
+    const QByteArray old("[Priority]\niKW2=3\n[Mine]\nx=1\n");
+    writeAll(path, old);
+    SetSettingsFilePath(path);
+    LoadCoefficients();
+    iKW2 = 5;
+    {
+        UnwritableFolder guard(folder);
+        if (!guard.reallyUnwritable())
+            QSKIP("cannot make a folder unwritable here");
+        try {
+            SaveCoefficients();
+            QFAIL("the save did not fail");
+        } catch (const SettingsWriteError &e) {
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
+    }
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(iKW2, 5.0); // the table keeps the new values
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "ww.ini" }); // no leftovers
+}
+
+void TestSettingsFile::saveIntoUnwritablePlaces_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("settings path is a folder") << "folder";
+    QTest::newRow("settings folder is a file") << "file";
+}
+
+void TestSettingsFile::saveIntoUnwritablePlaces()
+{
+    QFETCH(QString, setup);
+    QTemporaryDir dir;
+    QString path;
+    if (setup == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("ww.ini"));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        writeAll(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
+        path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
+    }
+    SetSettingsFilePath(path);
+    LoadCoefficients();
+    try {
+        SaveCoefficients();
+        QFAIL("the save did not fail");
+    } catch (const SettingsWriteError &e) {
+        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+    }
+}
+
+WW_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
