@@ -126,7 +126,7 @@ void TestSettingsFile::findValue_data()
     QTest::newRow("value with equals") << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "a=b";
     QTest::newRow("missing section") << QByteArray("[B]\n") << "A" << "k" << "";
     QTest::newRow("empty file") << QByteArray() << "A" << "k" << "";
-    QTest::newRow("binary junk") << QByteArray("\0[\xff]\n=\n[A\n", 12) << "A" << "k" << "";
+    QTest::newRow("binary junk") << QByteArray("\0[\xff]\n=\n[A\n", 10) << "A" << "k" << "";
 }
 
 void TestSettingsFile::findValue()
