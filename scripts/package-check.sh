@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, validates the desktop entry and the AppStream metainfo, installs the
+# package with apt-get and starts the installed program under a virtual X server to check that
+# its main window comes up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh desktop-file-utils appstream dpkg-dev xvfb xauth x11-utils >/dev/null
+desktop-file-validate packaging/io.github.weighwise.Weighwise.desktop
+appstreamcli validate --no-net packaging/io.github.weighwise.Weighwise.metainfo.xml
+cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build build-deb --target ww
+(cd build-deb && cpack -G DEB >/dev/null)
+deb=$(ls -t build-deb/weighwise_*.deb | head -n 1)
+echo "Built $deb"
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+test -x /usr/bin/ww
+test -f /usr/share/applications/io.github.weighwise.Weighwise.desktop
+test -f /usr/share/icons/hicolor/scalable/apps/io.github.weighwise.Weighwise.svg
+
+# The installed program, started as a user would, must show its main window.
+home=$(mktemp -d)
+found=$(HOME=$home XDG_CONFIG_HOME=$home/.config xvfb-run -a sh -c '
+    /usr/bin/ww & pid=$!
+    for i in $(seq 1 50); do
+        sleep 0.2
+        if xwininfo -root -tree | grep -q "\"Weighwise v1.1\""; then echo found; break; fi
+    done
+    kill $pid 2>/dev/null; wait $pid 2>/dev/null || true')
+rm -rf "$home"
+if [ "$found" != found ]; then
+    echo "The installed program did not show its main window" >&2
+    exit 1
+fi
+echo "The installed program shows its main window."
