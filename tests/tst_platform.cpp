@@ -3,6 +3,7 @@
 #include "platform/updown.h"
 #include "testsupport.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 class TestPlatform : public QObject
@@ -12,6 +13,7 @@ private slots:
     void fullStop_data();
     void fullStop();
     void guardedHandlerReportsAndGoesOn();
+    void guardedConnection();
     void realErrorBox();
     void realMessageAndQuestion();
     void upDownHalves();
@@ -51,6 +53,31 @@ void TestPlatform::guardedHandlerReportsAndGoesOn()
     QCOMPARE(log.records()[0].caption, QStringLiteral("Weighwise"));
     QCOMPARE(log.texts(), QStringList({ "'a' is not a valid integer value.",
                                         "Floating point division by zero." }));
+}
+
+namespace {
+class Handlers : public QObject
+{
+public:
+    int calls = 0;
+    void Click() { ++calls; throw ConversionError(QStringLiteral("'x' is not a valid integer value")); }
+    void Checked(bool on) { calls += on ? 10 : 100; }
+};
+} // namespace
+
+// A handler connected through the guard may drop the signal's arguments; its error reaches the
+// report and the next click still runs it.
+void TestPlatform::guardedConnection()
+{
+    MessageLog log;
+    QPushButton button;
+    Handlers h;
+    connectGuarded(&button, &QPushButton::clicked, &h, &Handlers::Click);
+    connectGuarded(&button, &QPushButton::clicked, &h, &Handlers::Checked);
+    button.click();
+    button.click();
+    QCOMPARE(h.calls, 2 + 200);
+    QCOMPARE(log.count(), 2);
 }
 
 void TestPlatform::realErrorBox()
