@@ -44,17 +44,25 @@ QString WithFullStop(const QString &message);
 // Runs a handler; any error it throws goes to the general error report.
 void RunGuarded(const std::function<void()> &handler);
 
-// connect() for handlers: the slot runs through RunGuarded.
+// connect() for handlers: the slot runs through RunGuarded. As with connect(), a handler may
+// ignore the signal's arguments (a BitBtn1Click() on QPushButton::clicked(bool)).
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver,
                                        Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto &&...args) {
         RunGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
-                std::invoke(handler, receiver, args...);
-            else
-                std::invoke(handler, args...);
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler, Receiver *, decltype(args)...>)
+                    std::invoke(handler, receiver, args...);
+                else
+                    std::invoke(handler, receiver);
+            } else {
+                if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+                    std::invoke(handler, args...);
+                else
+                    std::invoke(handler);
+            }
         });
     });
 }
