@@ -1,8 +1,8 @@
 #include "bireduct.h"
 
 #include "bicalc.h"
-#include "biresult.h"
 #include "bipmwin.h"
+#include "biresult.h"
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -34,8 +34,7 @@ TfrmReduct::TfrmReduct(QWidget *parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(540, 360);
     setDialogFont(this);
     setPixelFont(Memo1, 10); // the five instruction lines fit the memo's width only at this size

@@ -16,8 +16,7 @@ TfrmResult::TfrmResult(QWidget *parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setDialogFont(this);
     setPixelFont(Label1, 19);
     Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only

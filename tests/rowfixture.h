@@ -60,14 +60,15 @@ inline void clearRows()
 // The lists of the worked examples, top row first.
 inline QList<RowTexts> exampleOnePluses()
 {
-    return { { QStringLiteral("Отпуск"), QStringLiteral("существенный"), QStringLiteral("высокая") },
-             { QStringLiteral("Загар"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
+    return { { QStringLiteral("Отпуск"), QStringLiteral("существенный"),
+                 QStringLiteral("высокая") },
+        { QStringLiteral("Загар"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
 }
 
 inline QList<RowTexts> exampleOneMinuses()
 {
     return { { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
-               QStringLiteral("достоверно") } };
+        QStringLiteral("достоверно") } };
 }
 
 // The two list windows as the wizard owns them: PlusForm by Form1, MinusForm by PlusForm, each
