@@ -1,9 +1,121 @@
 #include "bireduct.h"
 
+#include "bicalc.h"
+#include "bipmwin.h"
+#include "biresult.h"
+#include "bivars.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/look.h"
+
+#include <QCloseEvent>
+
 TfrmReduct *frmReduct = nullptr;
+
+namespace {
+
+// The item that gives both tops the same weight; every showing starts from it.
+constexpr int SameWeightItem = 5;
+
+// The top item as "title [probability]"; the priority of the top row says nothing about the
+// comparison, so it is not shown.
+QString topItemText(const ItemRow &row)
+{
+    const QString title = row.TitleEdit ? row.TitleEdit->text() : QString();
+    const QString probability = row.ProbabilityBox ? row.ProbabilityBox->currentText() : QString();
+    return title + QStringLiteral(" [") + probability + QStringLiteral("]");
+}
+
+} // namespace
 
 TfrmReduct::TfrmReduct(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(540, 360);
+    setDialogFont(this);
+    setPixelFont(Memo1, 10); // the five instruction lines fit the memo's width only at this size
+    setPixelFont(Label1, 16);
+    setPixelFont(Label2, 16);
+    setTextColor(Label1, Qt::red);
+    setTextColor(Label2, Qt::red);
+    setTextColor(Label3, Qt::red);
+    setButtonFaceBackground(Memo1);
+    Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
+    centreOnScreen(this);
+
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
+    connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
+}
+
+void TfrmReduct::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+// Only the two buttons lead out of step 3.
+void TfrmReduct::closeEvent(QCloseEvent *event) { event->ignore(); }
+
+void TfrmReduct::FormShow()
+{
+    // An empty list shows nothing rather than an item deleted since or left from the previous
+    // decision.
+    Edit1->setText(PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
+    Edit2->setText(MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
+    ComboBox1->setCurrentIndex(SameWeightItem);
+}
+
+void TfrmReduct::BitBtn1Click()
+{
+    ActiveList = 1;
+    if (MinusForm)
+        MinusForm->show();
+    Label3->setText(QString());
+    hide();
+}
+
+void TfrmReduct::BitBtn2Click()
+{
+    if (PlusCount == 0 || MinusCount == 0) {
+        Label3->setText(QStringLiteral(
+            "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения."));
+        return;
+    }
+    TopRatio = CompareScale[ComboBox1->currentIndex()];
+
+    // Magnitudes count only as a pair taken now: numbers kept from an earlier visit, which the
+    // window may no longer show, must not decide the verdict instead of the drop-down.
+    PlusValue = 0;
+    MinusValue = 0;
+    if (!Edit3->text().isEmpty() && !Edit4->text().isEmpty()) {
+        double plus = 0;
+        double minus = 0;
+        const bool plusTaken = takeNumber(Edit3, plus);
+        const bool minusTaken = takeNumber(Edit4, minus);
+        if (plusTaken && minusTaken) {
+            PlusValue = plus;
+            MinusValue = minus;
+        }
+    }
+
+    CalculateDecision(); // a failure leaves step 3 on screen: the error report takes over
+    frmResult->show();
+    hide();
+}
+
+// A text that is no number is answered at once and emptied, and the computation goes on without
+// the numbers.
+bool TfrmReduct::takeNumber(QLineEdit *edit, double &value)
+{
+    if (TryStrToFloat(edit->text(), value))
+        return true;
+    ShowMessage(QStringLiteral("Введенное значение должно быть больше 1"));
+    edit->clear();
+    edit->setFocus();
+    return false;
 }

@@ -1,3 +1,5 @@
+// Step 3: the most significant plus against the most significant minus, compared either by a
+// grade from the drop-down or by two magnitudes in the user's own units.
 #pragma once
 
 #include "ui_bireduct.h"
@@ -9,6 +11,17 @@ class TfrmReduct : public QWidget, public Ui::TfrmReduct
     Q_OBJECT
 public:
     explicit TfrmReduct(QWidget *parent = nullptr);
+
+    void FormShow();
+    void BitBtn1Click(); // "<< Назад"
+    void BitBtn2Click(); // "Далее >>"
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool takeNumber(QLineEdit *edit, double &value);
 };
 
 extern TfrmReduct *frmReduct;

@@ -1,9 +1,114 @@
 #include "biresult.h"
 
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "bivars.h"
+#include "platform/dialogs.h"
+#include "platform/look.h"
+
+#include <QCloseEvent>
+
 TfrmResult *frmResult = nullptr;
 
 TfrmResult::TfrmResult(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setDialogFont(this);
+    setPixelFont(Label1, 19);
+    Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
+    centreOnScreen(this);
+
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
+    connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
+}
+
+void TfrmResult::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TfrmResult::closeEvent(QCloseEvent *event)
+{
+    if (!m_ending)
+        RunGuarded([this] { FormClose(); });
+    // Whatever the answer, the window ends up hidden: the restart hid it already, and at the
+    // end of the program it goes with the rest.
+    event->accept();
+}
+
+// The frame follows the window when the user resizes it.
+void TfrmResult::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Bevel1->setGeometry(rect());
+}
+
+void TfrmResult::FormShow()
+{
+    m_ending = false;
+    Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
+    if (Verdict > 0) {
+        Label1->setText(QStringLiteral("Принять"));
+        setTextColor(Label1, Qt::blue);
+    } else {
+        Label1->setText(Verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50"));
+        setTextColor(Label1, Qt::red); // a tie is no reason to take the decision either
+    }
+}
+
+void TfrmResult::BitBtn1Click()
+{
+    frmReduct->show();
+    frmReduct->raise();
+    frmReduct->activateWindow();
+    hide();
+}
+
+void TfrmResult::BitBtn2Click() { FormClose(); }
+
+void TfrmResult::FormClose()
+{
+    if (AskYesNo(QStringLiteral("Вернуться к началу?")) == QMessageBox::Yes) {
+        restart();
+        return;
+    }
+    m_ending = true;
+    if (Form1)
+        Form1->close(); // the main window's close ends the program
+}
+
+// A fresh decision: the lists and everything step 3 derived from them go; the description, the
+// coefficients and the texts of step 3's number fields stay for the next one.
+void TfrmResult::restart()
+{
+    // PlusForm owns MinusForm: destroying PlusForm first would destroy MinusForm under us.
+    delete MinusForm;
+    MinusForm = nullptr;
+    delete PlusForm;
+    PlusForm = nullptr;
+
+    for (int i = 0; i < PlusCount; ++i)
+        PlusRows[i] = ItemRow {};
+    for (int i = 0; i < MinusCount; ++i)
+        MinusRows[i] = ItemRow {};
+    PlusCount = 0;
+    MinusCount = 0;
+    CurrentRow = 0;
+    PlusValue = 0;
+    MinusValue = 0;
+    TopRatio = 0;
+    Verdict = 0;
+
+    hide();
+    if (Form1) {
+        Form1->show();
+        Form1->raise();
+        Form1->activateWindow();
+    }
 }

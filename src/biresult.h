@@ -1,3 +1,4 @@
+// The verdict, and the way out: back to step 3, a fresh decision, or the end of the program.
 #pragma once
 
 #include "ui_biresult.h"
@@ -9,6 +10,24 @@ class TfrmResult : public QWidget, public Ui::TfrmResult
     Q_OBJECT
 public:
     explicit TfrmResult(QWidget *parent = nullptr);
+
+    void FormShow();
+    void BitBtn1Click(); // "Назад"
+    void BitBtn2Click(); // "Закончить"
+    // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program.
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void restart();
+
+    // Set once the user has chosen to end the program: the end asks every window to close, and
+    // this one must not ask its question a second time.
+    bool m_ending = false;
 };
 
 extern TfrmResult *frmResult;

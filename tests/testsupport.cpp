@@ -96,6 +96,8 @@ void RealBoxAnswerer::poll()
     const QMessageBox::StandardButton answer = m_answers.takeFirst();
     if (answer == QMessageBox::NoButton)
         QTest::keyClick(box, Qt::Key_Escape);
+    else if (answer == CloseBox)
+        box->close();
     else if (QAbstractButton *b = box->button(answer))
         b->click();
     else

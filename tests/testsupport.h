@@ -59,8 +59,8 @@ private:
 
 // Answers real modal message boxes: polls for the active modal QMessageBox every few
 // milliseconds, records it and presses the wanted button (or closes it with Escape when the
-// button is NoButton). A box still open after the deadline is closed so a fault fails the test
-// instead of hanging it.
+// button is NoButton, or as from its title bar with CloseBox). A box still open after the
+// deadline is closed so a fault fails the test instead of hanging it.
 class RealBoxAnswerer : public QObject
 {
 public:
@@ -72,6 +72,9 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
     };
+
+    // An answer that closes the box as the close button of its title bar would.
+    static constexpr auto CloseBox = QMessageBox::StandardButton(QMessageBox::LastButton << 1);
 
     explicit RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
     const QList<Seen> &seen() const { return m_seen; }

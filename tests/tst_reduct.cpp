@@ -1,0 +1,602 @@
+// Step 3: the top plus against the top minus, and the way on to the verdict or back to step 2.
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "rowfixture.h"
+#include "testsupport.h"
+
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+
+#include <array>
+
+namespace {
+
+const QString EmptyListWarning
+    = QStringLiteral("Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
+const QString BadNumberMessage = QStringLiteral("Введенное значение должно быть больше 1");
+
+// Picks an item of a pick-only drop-down with the keyboard, as a user would.
+void chooseItem(QComboBox *box, int item)
+{
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    typeText(edit, text);
+}
+
+void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+} // namespace
+
+class TestReduct : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void design();
+    void formShow_data();
+    void formShow();
+    void emptyListWarning_data();
+    void emptyListWarning();
+    void topRatio_data();
+    void topRatio();
+    void oneEditFilled_data();
+    void oneEditFilled();
+    void numbersUsed_data();
+    void numbersUsed();
+    void badNumber_data();
+    void badNumber();
+    void badNumberRealBox();
+    void computationFailure_data();
+    void computationFailure();
+    void backFromResult();
+    void refusedClose();
+
+private:
+    // Example 1 of the weighing: with no numbers the pluses win up to "минус" несущественно
+    // весомее (item 6) and lose from item 7 on; with 100 against 50 they win at item 7 too.
+    void fillExampleOne();
+
+    QWidget *m_rows = nullptr;
+};
+
+void TestReduct::init()
+{
+    m_rows = new QWidget;
+    Form1 = new TForm1;
+    makeListWindows();
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    ActiveList = 1;
+    PlusValue = 0;
+    MinusValue = 0;
+    TopRatio = 0;
+    Verdict = 0;
+}
+
+void TestReduct::cleanup()
+{
+    const bool boxLeftOpen = QApplication::activeModalWidget() != nullptr;
+    delete frmResult;
+    frmResult = nullptr;
+    delete frmReduct;
+    frmReduct = nullptr;
+    delete Form1; // and the list windows it owns
+    Form1 = nullptr;
+    PlusForm = nullptr;
+    MinusForm = nullptr;
+    delete m_rows;
+    clearRows();
+    QVERIFY(!boxLeftOpen);
+    QVERIFY(visibleTopLevels().isEmpty());
+}
+
+void TestReduct::fillExampleOne()
+{
+    fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows);
+    fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows);
+}
+
+void TestReduct::design()
+{
+    TfrmReduct *f = frmReduct;
+    QCOMPARE(f->windowTitle(), QStringLiteral("Шаг 3"));
+    QCOMPARE(f->minimumSize(), QSize(540, 360));
+    QCOMPARE(f->maximumSize(), QSize(540, 360));
+    QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(f->Memo1->toPlainText().split(QLatin1Char('\n')),
+             QStringList({
+                 "Перед Вами самый большой \"плюс\" и самый большой \"минус\" принимаемого решения. ",
+                 "Вы должны определить, что из них перевешивает. Если данные аспекты могут быть",
+                 "выраженны численно (например, если \"плюсом\" является сумма предполагаемого",
+                 "дохода, а \"минус\" сумма возможных расходов) введите их в форме. В противном "
+                 "случае",
+                 "выберете приблизительную оценку в выпадающем списке.",
+             }));
+    QVERIFY(f->Memo1->isReadOnly());
+
+    QStringList items;
+    for (int i = 0; i < f->ComboBox1->count(); ++i)
+        items.append(f->ComboBox1->itemText(i));
+    QCOMPARE(items,
+             QStringList({
+                 "\"плюс\" на порядок весомее",
+                 "\"плюс\" значительно весомее",
+                 "\"плюс\" существенно весомее",
+                 "\"плюс\" незначительно весомее",
+                 "\"плюс\" несущественно весомее",
+                 "\"плюс\" и \"минус\" имеют одинаковый вес",
+                 "\"минус\" несущественно весомее",
+                 "\"минус\" незначительно весомее",
+                 "\"минус\" существенно весомее",
+                 "\"минус\" значительно весомее",
+                 "\"минус\" на порядок весомее",
+             }));
+    QVERIFY(!f->ComboBox1->isEditable());
+    QCOMPARE(f->ComboBox1->maxVisibleItems(), 13);
+
+    QVERIFY(f->Edit1->isReadOnly());
+    QVERIFY(f->Edit2->isReadOnly());
+    QVERIFY(!f->Edit3->isReadOnly());
+    QVERIFY(f->Edit3->text().isEmpty());
+    QVERIFY(f->Edit4->text().isEmpty());
+    QCOMPARE(f->Label3->text(), QStringLiteral("   "));
+    QCOMPARE(f->BitBtn1->text(), QStringLiteral("<< Назад"));
+    QCOMPARE(f->BitBtn2->text(), QStringLiteral("Далее >>"));
+
+    // Tab walks the controls in the designed order, through the memo.
+    const QList<QWidget *> designed = { f->Memo1, f->Edit1,   f->Edit2,   f->ComboBox1,
+                                        f->Edit3, f->Edit4,   f->BitBtn1, f->BitBtn2 };
+    QList<QWidget *> chain;
+    QWidget *w = f->Memo1;
+    do {
+        if (designed.contains(w))
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w != f->Memo1 && chain.size() < 20);
+    QCOMPARE(chain, designed);
+}
+
+void TestReduct::formShow_data()
+{
+    QTest::addColumn<bool>("pluses");
+    QTest::addColumn<bool>("minuses");
+    QTest::addColumn<QString>("edit1");
+    QTest::addColumn<QString>("edit2");
+
+    QTest::newRow("both lists") << true << true << "Отпуск [высокая]" << "Расходы [30%]";
+    QTest::newRow("no pluses") << false << true << "" << "Расходы [30%]";
+    QTest::newRow("no minuses") << true << false << "Отпуск [высокая]" << "";
+    QTest::newRow("neither") << false << false << "" << "";
+}
+
+// The top rows as "title [probability]", never an item left from an earlier list, and the
+// equal-weight item whatever was chosen before.
+void TestReduct::formShow()
+{
+    QFETCH(bool, pluses);
+    QFETCH(bool, minuses);
+    QFETCH(QString, edit1);
+    QFETCH(QString, edit2);
+
+    if (pluses)
+        fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows);
+    if (minuses)
+        fillRows(MinusRows, MinusCount,
+                 { { "Расходы", "незначительный", "30%" }, { "Хлопоты", "одинаковый", "высокая" } },
+                 m_rows);
+    frmReduct->Edit1->setText(QStringLiteral("Старое [достоверно]"));
+    frmReduct->Edit2->setText(QStringLiteral("Старое [достоверно]"));
+    frmReduct->ComboBox1->setCurrentIndex(9);
+
+    frmReduct->show();
+    QCOMPARE(frmReduct->Edit1->text(), edit1);
+    QCOMPARE(frmReduct->Edit2->text(), edit2);
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+}
+
+void TestReduct::emptyListWarning_data()
+{
+    QTest::addColumn<bool>("pluses");
+    QTest::addColumn<bool>("minuses");
+
+    QTest::newRow("no pluses") << false << true;
+    QTest::newRow("no minuses") << true << false;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestReduct::emptyListWarning()
+{
+    QFETCH(bool, pluses);
+    QFETCH(bool, minuses);
+
+    if (pluses)
+        fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows);
+    if (minuses)
+        fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows);
+    TopRatio = 0.5;
+    PlusValue = 7;
+    MinusValue = 3;
+    Verdict = -1;
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 9);
+    typeInto(frmReduct->Edit3, "100");
+    typeInto(frmReduct->Edit4, "50");
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(frmReduct->Label3->text(), EmptyListWarning);
+    QCOMPARE(frmReduct->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(!frmResult->isVisible());
+    QCOMPARE(TopRatio, 0.5);
+    QCOMPARE(PlusValue, 7.0);
+    QCOMPARE(MinusValue, 3.0);
+    QCOMPARE(Verdict, -1);
+    QCOMPARE(log.count(), 0);
+
+    // Back to step 2 clears the warning, and it does not come back with the next showing.
+    ActiveList = 0;
+    click(frmReduct->BitBtn1);
+    QCOMPARE(frmReduct->Label3->text(), QString());
+    QCOMPARE(ActiveList, std::uint8_t(1));
+    QVERIFY(MinusForm->isVisible());
+    QVERIFY(!frmReduct->isVisible());
+    QVERIFY(!PlusForm->isVisible());
+
+    MinusForm->hide();
+    frmReduct->show();
+    QCOMPARE(frmReduct->Label3->text(), QString());
+    frmReduct->hide();
+}
+
+void TestReduct::topRatio_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("chgVal8"); // 0: the standard table
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("verdict");
+
+    QTest::newRow("0 plus by an order") << 0 << 0.0 << 0.1 << 1;
+    QTest::newRow("1 plus considerably") << 1 << 0.0 << 0.5 << 1;
+    QTest::newRow("2 plus substantially") << 2 << 0.0 << 1 / 1.75 << 1;
+    QTest::newRow("3 plus slightly") << 3 << 0.0 << 1 / 1.5 << 1;
+    QTest::newRow("4 plus insignificantly") << 4 << 0.0 << 0.8 << 1;
+    QTest::newRow("5 equal weight") << 5 << 0.0 << 1.0 << 1;
+    QTest::newRow("6 minus insignificantly") << 6 << 0.0 << 1.25 << 1;
+    QTest::newRow("7 minus slightly") << 7 << 0.0 << 1.5 << -1;
+    QTest::newRow("8 minus substantially") << 8 << 0.0 << 1.75 << -1;
+    QTest::newRow("9 minus considerably") << 9 << 0.0 << 2.0 << -1;
+    QTest::newRow("10 minus by an order") << 10 << 0.0 << 10.0 << -1;
+    // The items read the table as it stands, not the standard values.
+    QTest::newRow("3 after iChgVal8 = 3") << 3 << 3.0 << 1 / 3.0 << 1;
+    QTest::newRow("7 after iChgVal8 = 3") << 7 << 3.0 << 3.0 << -1;
+}
+
+void TestReduct::topRatio()
+{
+    QFETCH(int, item);
+    QFETCH(double, chgVal8);
+    QFETCH(double, ratio);
+    QFETCH(int, verdict);
+
+    std::array<double, 11> saved;
+    std::copy(std::begin(CompareScale), std::end(CompareScale), saved.begin());
+    const auto restore = qScopeGuard([&] { std::copy(saved.begin(), saved.end(), CompareScale); });
+    if (chgVal8 != 0) {
+        iChgVal8 = chgVal8;
+        RecomputeCompareScale();
+    }
+
+    fillExampleOne();
+    Verdict = -verdict;
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, item);
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), item);
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(TopRatio, ratio);
+    QCOMPARE(Verdict, verdict);
+    QCOMPARE(PlusValue, 0.0);
+    QCOMPARE(MinusValue, 0.0);
+    QCOMPARE(log.count(), 0);
+    QVERIFY(frmResult->isVisible());
+    QVERIFY(!frmReduct->isVisible());
+    frmResult->hide();
+}
+
+void TestReduct::oneEditFilled_data()
+{
+    QTest::addColumn<QString>("edit3");
+    QTest::addColumn<QString>("edit4");
+
+    QTest::newRow("only the plus number") << "100" << "";
+    QTest::newRow("only the minus number") << "" << "50";
+    QTest::newRow("letters in the plus edit alone") << "много" << "";
+    QTest::newRow("both empty") << "" << "";
+}
+
+// Without two numbers none is read, and numbers kept from an earlier visit do not count: the
+// verdict rests on the drop-down alone.
+void TestReduct::oneEditFilled()
+{
+    QFETCH(QString, edit3);
+    QFETCH(QString, edit4);
+
+    fillExampleOne();
+    PlusValue = 100; // an earlier visit's numbers would make the pluses win at item 7
+    MinusValue = 50;
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 7);
+    typeInto(frmReduct->Edit3, edit3);
+    typeInto(frmReduct->Edit4, edit4);
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(log.count(), 0);
+    QCOMPARE(PlusValue, 0.0);
+    QCOMPARE(MinusValue, 0.0);
+    QCOMPARE(TopRatio, 1.5);
+    QCOMPARE(Verdict, -1);
+    QCOMPARE(frmReduct->Edit3->text(), edit3);
+    QCOMPARE(frmReduct->Edit4->text(), edit4);
+    QVERIFY(frmResult->isVisible());
+    frmResult->hide();
+}
+
+void TestReduct::numbersUsed_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("edit3");
+    QTest::addColumn<QString>("edit4");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("minusValue");
+    QTest::addColumn<int>("verdict");
+
+    const QChar comma = QLatin1Char(',');
+    const QChar point = QLatin1Char('.');
+    QTest::newRow("worked example 5") << comma << "100" << "50" << 5 << 100.0 << 50.0 << 1;
+    QTest::newRow("numbers outweigh the grade") << comma << "100" << "50" << 7 << 100.0 << 50.0 << 1;
+    QTest::newRow("minus heavier in numbers") << comma << "50" << "100" << 5 << 50.0 << 100.0 << -1;
+    QTest::newRow("decimal comma") << comma << "100,5" << "50" << 7 << 100.5 << 50.0 << 1;
+    QTest::newRow("decimal point") << point << "100.5" << "50" << 7 << 100.5 << 50.0 << 1;
+    QTest::newRow("blanks and exponent") << point << " 1e2 " << "5E1" << 7 << 100.0 << 50.0 << 1;
+    QTest::newRow("zero counts as no number") << comma << "0" << "50" << 7 << 0.0 << 50.0 << -1;
+    QTest::newRow("negative stored as typed") << comma << "-100" << "50" << 5 << -100.0 << 50.0 << -1;
+}
+
+void TestReduct::numbersUsed()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, edit3);
+    QFETCH(QString, edit4);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    QFETCH(double, minusValue);
+    QFETCH(int, verdict);
+
+    SeparatorScope scope(separator);
+    fillExampleOne();
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, item);
+    typeInto(frmReduct->Edit3, edit3);
+    typeInto(frmReduct->Edit4, edit4);
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(log.count(), 0);
+    QCOMPARE(PlusValue, plusValue);
+    QCOMPARE(MinusValue, minusValue);
+    QCOMPARE(Verdict, verdict);
+    QCOMPARE(frmReduct->Edit3->text(), edit3);
+    QVERIFY(frmResult->isVisible());
+    frmResult->hide();
+}
+
+void TestReduct::badNumber_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("edit3");
+    QTest::addColumn<QString>("edit4");
+    QTest::addColumn<QString>("edit3After");
+    QTest::addColumn<QString>("edit4After");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("focused");
+
+    const QChar comma = QLatin1Char(',');
+    const QChar point = QLatin1Char('.');
+    QTest::newRow("point where the separator is a comma")
+        << comma << "100.5" << "50" << "" << "50" << 1 << "Edit3";
+    QTest::newRow("comma where the separator is a point")
+        << point << "100,5" << "50" << "" << "50" << 1 << "Edit3";
+    QTest::newRow("blank only") << comma << " " << "50" << "" << "50" << 1 << "Edit3";
+    QTest::newRow("minus not a number") << comma << "100" << "много" << "100" << "" << 1 << "Edit4";
+    QTest::newRow("both bad") << comma << "abc" << "1 000" << "" << "" << 2 << "Edit4";
+}
+
+// A text that is no number: the message, the edit emptied and focused, and the verdict still
+// comes, from the drop-down alone.
+void TestReduct::badNumber()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, edit3);
+    QFETCH(QString, edit4);
+    QFETCH(QString, edit3After);
+    QFETCH(QString, edit4After);
+    QFETCH(int, messages);
+    QFETCH(QString, focused);
+
+    SeparatorScope scope(separator);
+    fillExampleOne();
+    PlusValue = 100;
+    MinusValue = 50;
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 7);
+    typeInto(frmReduct->Edit3, edit3);
+    typeInto(frmReduct->Edit4, edit4);
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(log.texts(), QStringList(QList<QString>(messages, BadNumberMessage)));
+    for (const MessageRecord &r : log.records())
+        QCOMPARE(r.kind, MessageKind::Plain);
+    QCOMPARE(frmReduct->Edit3->text(), edit3After);
+    QCOMPARE(frmReduct->Edit4->text(), edit4After);
+    QCOMPARE(PlusValue, 0.0);
+    QCOMPARE(MinusValue, 0.0);
+    QCOMPARE(Verdict, -1);
+    QVERIFY(frmResult->isVisible());
+    QVERIFY(!frmReduct->isVisible());
+    QCOMPARE(frmReduct->focusWidget()->objectName(), focused);
+
+    // Coming back, the focus is where step 3 left it.
+    click(frmResult->BitBtn1);
+    frmReduct->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmReduct));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    frmReduct->hide();
+}
+
+void TestReduct::badNumberRealBox()
+{
+    SeparatorScope scope(QLatin1Char(','));
+    fillExampleOne();
+    frmReduct->show();
+    typeInto(frmReduct->Edit3, "1.5");
+    typeInto(frmReduct->Edit4, "2");
+
+    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    click(frmReduct->BitBtn2);
+    QVERIFY(!answerer.timedOut());
+    QVERIFY(!answerer.unexpected());
+    QCOMPARE(answerer.seen().size(), 1);
+    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    QCOMPARE(box.title, QStringLiteral("Weighwise"));
+    QCOMPARE(box.text, BadNumberMessage);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(frmReduct->Edit3->text().isEmpty());
+    QVERIFY(frmResult->isVisible());
+    frmResult->hide();
+}
+
+void TestReduct::computationFailure_data()
+{
+    QTest::addColumn<QString>("topPlusPriority");
+    QTest::addColumn<QString>("topPlusProbability");
+    QTest::addColumn<QString>("topMinusProbability");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("top minus at 0%")
+        << "существенный" << "высокая" << "0%" << "Floating point division by zero.";
+    QTest::newRow("top plus at 0%")
+        << "существенный" << "0%" << "достоверно" << "Floating point division by zero.";
+    QTest::newRow("priority that is no number")
+        << "много" << "высокая" << "достоверно" << "'много' is not a valid integer value.";
+}
+
+// The error report shows the failure, and step 3 stays as it was for the user to go back and
+// mend the rows.
+void TestReduct::computationFailure()
+{
+    QFETCH(QString, topPlusPriority);
+    QFETCH(QString, topPlusProbability);
+    QFETCH(QString, topMinusProbability);
+    QFETCH(QString, report);
+
+    fillRows(PlusRows, PlusCount,
+             { { "Отпуск", topPlusPriority, topPlusProbability },
+               { "Загар", "одинаковый", "50 на 50" } },
+             m_rows);
+    fillRows(MinusRows, MinusCount, { { "Расходы", "одинаковый", topMinusProbability } }, m_rows);
+    Verdict = 1;
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 9);
+    typeInto(frmReduct->Edit3, "100"); // one number alone: nothing to convert
+    const QString edit1 = frmReduct->Edit1->text();
+    MessageLog log;
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(log.records().first().kind, MessageKind::Error);
+    QCOMPARE(log.records().first().caption, QStringLiteral("Weighwise"));
+    QCOMPARE(log.records().first().text, report);
+    QCOMPARE(Verdict, 1);
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(!frmResult->isVisible());
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 9);
+    QCOMPARE(frmReduct->Edit1->text(), edit1);
+    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(frmReduct->Label3->text(), QStringLiteral("   "));
+
+    // Mended rows go through.
+    PlusRows[0].PriorityBox->setCurrentIndex(0);
+    PlusRows[0].ProbabilityBox->setCurrentIndex(0);
+    MinusRows[0].ProbabilityBox->setCurrentIndex(0);
+    click(frmReduct->BitBtn2);
+    QCOMPARE(log.count(), 1);
+    QVERIFY(frmResult->isVisible());
+    QVERIFY(!frmReduct->isVisible());
+    frmResult->hide();
+}
+
+// The result window's "Назад" shows step 3 refreshed: the equal-weight item again and the top
+// rows as they now stand, while the typed numbers stay and count again.
+void TestReduct::backFromResult()
+{
+    fillExampleOne();
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 10);
+    typeInto(frmReduct->Edit3, "100");
+    typeInto(frmReduct->Edit4, "50");
+    MessageLog log;
+    click(frmReduct->BitBtn2);
+    QCOMPARE(TopRatio, 10.0);
+    QCOMPARE(Verdict, -1);
+    QVERIFY(frmResult->isVisible());
+
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Отдых"));
+    click(frmResult->BitBtn1);
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(!frmResult->isVisible());
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+    QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Отдых [высокая]"));
+    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("50"));
+
+    click(frmReduct->BitBtn2);
+    QCOMPARE(TopRatio, 1.0);
+    QCOMPARE(PlusValue, 100.0);
+    QCOMPARE(Verdict, 1);
+    QCOMPARE(log.count(), 0);
+    frmResult->hide();
+}
+
+void TestReduct::refusedClose()
+{
+    fillExampleOne();
+    frmReduct->show();
+    chooseItem(frmReduct->ComboBox1, 3);
+    QVERIFY(!frmReduct->close());
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(!frmReduct->windowHandle()->close()); // as from the title bar
+    QVERIFY(frmReduct->isVisible());
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 3);
+    QVERIFY(!frmResult->isVisible());
+    frmReduct->hide();
+}
+
+WW_TEST_MAIN(TestReduct)
+#include "tst_reduct.moc"

@@ -1,0 +1,409 @@
+// The result window: the verdict, "Назад", and the question that either starts a new decision
+// or ends the program.
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "rowfixture.h"
+#include "testsupport.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString RestartQuestion = QStringLiteral("Вернуться к началу?");
+const QString Description = QStringLiteral("Переехать в другой город\nближе к морю");
+
+// Counts the close requests a window receives; optionally ends the event loop on the first one,
+// as the main window's close ends the program.
+class CloseWatcher : public QObject
+{
+public:
+    explicit CloseWatcher(QWidget *window, bool quitOnClose = false)
+        : m_quitOnClose(quitOnClose)
+    {
+        window->installEventFilter(this);
+    }
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++closes;
+            if (m_quitOnClose)
+                QCoreApplication::quit();
+        }
+        return false;
+    }
+
+private:
+    bool m_quitOnClose;
+};
+
+void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+enum class Source { Button, TitleBar };
+
+// "Закончить", or the close button of the title bar (the window system's close request).
+void finish(Source source)
+{
+    if (source == Source::Button)
+        click(frmResult->BitBtn2);
+    else
+        frmResult->windowHandle()->close();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Source)
+
+class TestResult : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void design();
+    void verdict_data();
+    void verdict();
+    void descriptionCopied();
+    void backAndNewComparison();
+    void restart_data();
+    void restart();
+    void restartRealBox();
+    void endProgram_data();
+    void endProgram();
+    void endingAsksOnce_data();
+    void endingAsksOnce();
+
+private:
+    // Both lists filled, step 3 passed with 100 against 50: the result window is up.
+    void arriveAtResult();
+    void verifyUntouched();
+
+    QWidget *m_rows = nullptr;
+    QTextDocument *m_description = nullptr;
+};
+
+void TestResult::init()
+{
+    m_rows = new QWidget;
+    m_description = new QTextDocument(Description);
+    DescriptionLines = m_description;
+    Form1 = new TForm1;
+    makeListWindows();
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    ActiveList = 1;
+    CurrentRow = 0;
+    PlusValue = 0;
+    MinusValue = 0;
+    TopRatio = 0;
+    Verdict = 0;
+}
+
+void TestResult::cleanup()
+{
+    const bool boxLeftOpen = QApplication::activeModalWidget() != nullptr;
+    delete frmResult;
+    frmResult = nullptr;
+    delete frmReduct;
+    frmReduct = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    PlusForm = nullptr;
+    MinusForm = nullptr;
+    delete m_rows;
+    delete m_description;
+    clearRows();
+    QVERIFY(!boxLeftOpen);
+    QVERIFY(visibleTopLevels().isEmpty());
+}
+
+void TestResult::arriveAtResult()
+{
+    fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows);
+    fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows);
+    CurrentRow = 2;
+    frmReduct->show();
+    typeText(frmReduct->Edit3, QStringLiteral("100"));
+    typeText(frmReduct->Edit4, QStringLiteral("50"));
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    QCOMPARE(Verdict, 1);
+}
+
+// The decision as step 3 left it: nothing reset.
+void TestResult::verifyUntouched()
+{
+    QVERIFY(PlusForm);
+    QVERIFY(MinusForm);
+    QCOMPARE(PlusCount, 2);
+    QCOMPARE(MinusCount, 1);
+    QVERIFY(PlusRows[1].TitleEdit);
+    QVERIFY(MinusRows[0].ProbabilityBox);
+    QCOMPARE(CurrentRow, 2);
+    QCOMPARE(PlusValue, 100.0);
+    QCOMPARE(MinusValue, 50.0);
+    QCOMPARE(TopRatio, 1.0);
+    QCOMPARE(Verdict, 1);
+    QVERIFY(!Form1->isVisible());
+}
+
+void TestResult::design()
+{
+    TfrmResult *f = frmResult;
+    QCOMPARE(f->windowTitle(), QStringLiteral("Результат"));
+    QCOMPARE(f->size(), QSize(540, 360));
+    QVERIFY(f->minimumSize() != f->maximumSize()); // the user may resize it
+    QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(f->BitBtn1->text(), QStringLiteral("Назад"));
+    QCOMPARE(f->BitBtn2->text(), QStringLiteral("Закончить"));
+    QVERIFY(!f->Memo1->isReadOnly());
+    QCOMPARE(f->Label1->parentWidget(), f->Panel1);
+
+    QWidget *w = f->BitBtn1;
+    QList<QWidget *> chain;
+    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1 };
+    do {
+        if (designed.contains(w))
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w != f->BitBtn1 && chain.size() < 10);
+    QCOMPARE(chain, designed);
+
+    // The frame follows the window.
+    f->show();
+    f->resize(700, 500);
+    QCOMPARE(f->Bevel1->geometry(), QRect(0, 0, 700, 500));
+    f->hide();
+}
+
+void TestResult::verdict_data()
+{
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("take it") << 1 << "Принять" << QColor(Qt::blue);
+    QTest::newRow("do not") << -1 << "Не принимать" << QColor(Qt::red);
+    QTest::newRow("tie, red as a refusal") << 0 << "50/50" << QColor(Qt::red);
+}
+
+void TestResult::verdict()
+{
+    QFETCH(int, verdict);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+
+    // A previous showing's verdict and colour never stay.
+    Verdict = verdict == 1 ? -1 : 1;
+    frmResult->show();
+    frmResult->hide();
+
+    Verdict = verdict;
+    frmResult->show();
+    QCOMPARE(frmResult->Label1->text(), caption);
+    QCOMPARE(frmResult->Label1->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(Verdict, verdict);
+    frmResult->hide();
+}
+
+void TestResult::descriptionCopied()
+{
+    frmResult->show();
+    QCOMPARE(frmResult->Memo1->toPlainText(), Description);
+
+    // The memo holds a copy: edits there go nowhere and the next showing replaces them.
+    frmResult->Memo1->setFocus();
+    typeText(frmResult->Memo1, QStringLiteral(" и сменить работу"));
+    QVERIFY(frmResult->Memo1->toPlainText() != Description);
+    QCOMPARE(m_description->toPlainText(), Description);
+    frmResult->hide();
+    m_description->setPlainText(QStringLiteral("Купить дом"));
+    frmResult->show();
+    QCOMPARE(frmResult->Memo1->toPlainText(), QStringLiteral("Купить дом"));
+    frmResult->hide();
+
+    // No description to refer to reads as an empty one.
+    DescriptionLines = nullptr;
+    frmResult->show();
+    QCOMPARE(frmResult->Memo1->toPlainText(), QString());
+    frmResult->hide();
+}
+
+// "Назад" leads to step 3, refreshed; a new comparison there gives the window anew.
+void TestResult::backAndNewComparison()
+{
+    arriveAtResult();
+    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Принять"));
+    MessageLog log;
+
+    click(frmResult->BitBtn1);
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(!frmResult->isVisible());
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+    QCOMPARE(Verdict, 1);
+    QCOMPARE(PlusCount, 2);
+
+    frmReduct->Edit4->clear(); // numbers no more: the drop-down decides
+    QTest::keyClick(frmReduct->ComboBox1, Qt::Key_End); // "минус" на порядок весомее
+    m_description->setPlainText(QStringLiteral("Переехать в другой город"));
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    QCOMPARE(Verdict, -1);
+    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(frmResult->Memo1->toPlainText(), QStringLiteral("Переехать в другой город"));
+    QCOMPARE(log.count(), 0);
+    frmResult->hide();
+}
+
+void TestResult::restart_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::newRow("Закончить") << Source::Button;
+    QTest::newRow("title bar") << Source::TitleBar;
+}
+
+// Yes: the list windows and everything derived from the lists go; the description, ActiveList
+// and step 3's typed numbers stay for the next decision.
+void TestResult::restart()
+{
+    QFETCH(Source, source);
+
+    arriveAtResult();
+    const QPointer<TForm2> plusWindow = PlusForm;
+    const QPointer<TForm2> minusWindow = MinusForm;
+    const QPointer<QLineEdit> plusTitle = PlusRows[1].TitleEdit;
+    CloseWatcher form1(Form1);
+    MessageLog log;
+
+    finish(source);
+    QCOMPARE(log.texts(), QStringList(RestartQuestion));
+    QCOMPARE(log.records().first().kind, MessageKind::Question);
+
+    QVERIFY(plusWindow.isNull());
+    QVERIFY(minusWindow.isNull());
+    QCOMPARE(PlusForm, nullptr);
+    QCOMPARE(MinusForm, nullptr);
+    QVERIFY(plusTitle); // the fixture's controls live on: the slots were emptied, not just lost
+    for (int i = 0; i < MaxRows; ++i) {
+        QVERIFY(!PlusRows[i].TitleEdit && !PlusRows[i].PriorityBox && !PlusRows[i].ProbabilityBox);
+        QVERIFY(!MinusRows[i].TitleEdit && !MinusRows[i].PriorityBox
+                && !MinusRows[i].ProbabilityBox);
+    }
+    QCOMPARE(PlusCount, 0);
+    QCOMPARE(MinusCount, 0);
+    QCOMPARE(CurrentRow, 0);
+    QCOMPARE(PlusValue, 0.0);
+    QCOMPARE(MinusValue, 0.0);
+    QCOMPARE(TopRatio, 0.0);
+    QCOMPARE(Verdict, 0);
+
+    QVERIFY(!frmResult->isVisible());
+    QVERIFY(!frmReduct->isVisible());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(form1.closes, 0);
+
+    QCOMPARE(ActiveList, std::uint8_t(1));
+    QCOMPARE(DescriptionLines.data(), m_description);
+    QCOMPARE(m_description->toPlainText(), Description);
+    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("50"));
+    Form1->hide();
+}
+
+// The real question box: question icon, Yes and No, Yes the default.
+void TestResult::restartRealBox()
+{
+    arriveAtResult();
+    const QPointer<TForm2> plusWindow = PlusForm;
+    RealBoxAnswerer answerer({ QMessageBox::Yes });
+
+    click(frmResult->BitBtn2);
+    QVERIFY(!answerer.timedOut());
+    QCOMPARE(answerer.seen().size(), 1);
+    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    QCOMPARE(box.title, QStringLiteral("Weighwise"));
+    QCOMPARE(box.text, RestartQuestion);
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::Yes);
+    QVERIFY(plusWindow.isNull());
+    QCOMPARE(PlusCount, 0);
+    QVERIFY(Form1->isVisible());
+    Form1->hide();
+}
+
+void TestResult::endProgram_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+    QTest::newRow("Закончить, No") << Source::Button << QMessageBox::No;
+    QTest::newRow("Закончить, Escape") << Source::Button << QMessageBox::NoButton;
+    QTest::newRow("Закончить, box closed") << Source::Button << RealBoxAnswerer::CloseBox;
+    QTest::newRow("title bar, No") << Source::TitleBar << QMessageBox::No;
+    QTest::newRow("title bar, Escape") << Source::TitleBar << QMessageBox::NoButton;
+    QTest::newRow("title bar, box closed") << Source::TitleBar << RealBoxAnswerer::CloseBox;
+}
+
+// Any answer but Yes closes the main window, which ends the program; nothing is reset.
+void TestResult::endProgram()
+{
+    QFETCH(Source, source);
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    arriveAtResult();
+    CloseWatcher form1(Form1);
+    RealBoxAnswerer answerer({ answer });
+
+    finish(source);
+    QVERIFY(!answerer.timedOut());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().text, RestartQuestion);
+    QCOMPARE(answerer.seen().first().icon, QMessageBox::Question);
+    QCOMPARE(form1.closes, 1);
+    verifyUntouched();
+    if (source == Source::TitleBar)
+        QVERIFY(!frmResult->isVisible());
+    frmResult->hide();
+}
+
+void TestResult::endingAsksOnce_data() { restart_data(); }
+
+// Ending the program asks every visible window to close, this one included; the question has
+// been answered already and must not come again (a second answer of Yes would restart).
+void TestResult::endingAsksOnce()
+{
+    QFETCH(Source, source);
+
+    arriveAtResult();
+    CloseWatcher form1(Form1, true);
+    MessageLog log;
+    log.queueAnswer(QMessageBox::No); // a second question would get the default Yes
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool timedOut = false;
+    connect(&deadline, &QTimer::timeout, this, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    deadline.start(5000);
+    QTimer::singleShot(0, frmResult, [source] { finish(source); });
+    const int code = QApplication::exec();
+
+    QVERIFY(!timedOut);
+    QCOMPARE(code, 0);
+    QCOMPARE(log.texts(), QStringList(RestartQuestion));
+    QCOMPARE(form1.closes, 1);
+    QVERIFY(!frmResult->isVisible());
+    verifyUntouched();
+}
+
+WW_TEST_MAIN(TestResult)
+#include "tst_result.moc"
