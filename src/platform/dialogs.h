@@ -47,23 +47,29 @@ void RunGuarded(const std::function<void()> &handler);
 
 // connect() for handlers: the slot runs through RunGuarded. A handler may take the signal's
 // arguments or none of them (a button's clicked(bool) to a BitBtn1Click()).
+namespace detail {
+template <typename Receiver, typename Handler, typename... Args>
+void invokeHandler(Receiver *receiver, const Handler &handler, Args &&...args)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_invocable_v<Handler, Receiver *, Args...>)
+            std::invoke(handler, receiver, std::forward<Args>(args)...);
+        else
+            std::invoke(handler, receiver);
+    } else {
+        if constexpr (std::is_invocable_v<const Handler &, Args...>)
+            std::invoke(handler, std::forward<Args>(args)...);
+        else
+            std::invoke(handler);
+    }
+}
+} // namespace detail
+
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver,
                                        Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto &&...args) {
-        RunGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>) {
-                if constexpr (std::is_invocable_v<Handler, Receiver *, decltype(args)...>)
-                    std::invoke(handler, receiver, args...);
-                else
-                    std::invoke(handler, receiver);
-            } else {
-                if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
-                    std::invoke(handler, args...);
-                else
-                    std::invoke(handler);
-            }
-        });
+        RunGuarded([&] { detail::invokeHandler(receiver, handler, args...); });
     });
 }

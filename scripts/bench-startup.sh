@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up benchmark: times the program from process start until its main window has been painted
+# once and the process has exited, beside a bare Qt program that shows one empty window and exits
+# the same way, under the offscreen platform and under Xvfb. Reports medians of wall time and
+# peak memory (RSS) and the ratios program / bare, all measured in this one run.
+# Usage: scripts/bench-startup.sh [runs, default 21]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh xvfb xauth time >/dev/null
+runs=${1:-21}
+cmake --build build --target ww_startup_probe ww_bare_startup >/dev/null
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config
+
+# Prints "<median wall seconds> <median peak RSS KiB>" for one command.
+measure() {
+    local walls=() rsss=()
+    for i in 1 2 3; do "$@" >/dev/null 2>&1; done # warm-up: caches, fonts
+    for i in $(seq 1 "$runs"); do
+        local line
+        line=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+        walls+=("${line% *}")
+        rsss+=("${line#* }")
+    done
+    local w r
+    w=$(printf '%s\n' "${walls[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    r=$(printf '%s\n' "${rsss[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    echo "$w $r"
+}
+
+report() {
+    local platform=$1 program bare
+    shift
+    program=$(measure "$@" build/ww_startup_probe)
+    bare=$(measure "$@" build/ww_bare_startup)
+    awk -v p="$program" -v b="$bare" -v name="$platform" 'BEGIN {
+        split(p, P, " "); split(b, B, " ");
+        printf "%-10s program %.3f s %6d KiB | bare %.3f s %6d KiB | ratio wall %.2f, RSS %.2f\n",
+               name, P[1], P[2], B[1], B[2], (B[1] > 0 ? P[1] / B[1] : 0), P[2] / B[2] }'
+}
+
+echo "Start-up to first paint and exit, median of $runs runs after 3 warm-ups:"
+QT_QPA_PLATFORM=offscreen report offscreen env
+
+# One X server for all Xvfb runs, so that only the programs themselves are timed.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$home"' EXIT
+for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+DISPLAY=$display QT_QPA_PLATFORM=xcb report Xvfb env

@@ -1,0 +1,35 @@
+// The baseline of the start-up benchmark: a bare Qt Widgets program that shows one empty window
+// and exits after its first paint, the same way the benchmark build of the program does.
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class QuitAfterFirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(512, 201);
+    QuitAfterFirstPaint quitter;
+    window.installEventFilter(&quitter);
+    window.show();
+    return app.exec();
+}
