@@ -10,6 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 enum class MessageKind {
     Plain, // ShowMessage: no icon, OK
@@ -44,17 +47,48 @@ QString WithFullStop(const QString &message);
 // Runs a handler; any error it throws goes to the general error report.
 void RunGuarded(const std::function<void()> &handler);
 
-// connect() for handlers: the slot runs through RunGuarded.
+namespace guarded_detail {
+
+template <typename F, typename Tuple, std::size_t... I>
+constexpr bool invocableWithPrefix(std::index_sequence<I...>)
+{
+    return std::is_invocable_v<F, std::tuple_element_t<I, Tuple>...>;
+}
+
+// Calls f with the longest leading part of the signal's arguments that it accepts, as connect()
+// does: a handler of clicked(bool) may take no argument at all.
+template <std::size_t N, typename F, typename Tuple>
+void invokeWithPrefix(F &&f, Tuple &&args)
+{
+    using T = std::remove_reference_t<Tuple>;
+    if constexpr (invocableWithPrefix<F, T>(std::make_index_sequence<N> {})) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            std::invoke(std::forward<F>(f), std::get<I>(args)...);
+        }(std::make_index_sequence<N> {});
+    } else {
+        static_assert(N > 0, "the handler does not accept the signal's arguments");
+        if constexpr (N > 0)
+            invokeWithPrefix<N - 1>(std::forward<F>(f), args);
+    }
+}
+
+} // namespace guarded_detail
+
+// connect() for handlers: the slot runs through RunGuarded. Like connect(), the handler may
+// take fewer arguments than the signal carries.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver,
                                        Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto &&...args) {
         RunGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
-                std::invoke(handler, receiver, args...);
-            else
-                std::invoke(handler, args...);
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                auto all = std::forward_as_tuple(receiver, args...);
+                guarded_detail::invokeWithPrefix<sizeof...(args) + 1>(handler, all);
+            } else {
+                auto all = std::forward_as_tuple(args...);
+                guarded_detail::invokeWithPrefix<sizeof...(args)>(handler, all);
+            }
         });
     });
 }
