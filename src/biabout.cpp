@@ -10,8 +10,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     setupUi(this);
     // A resizable window with the usual title-bar buttons, not a bare dialog frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     // The designed place on the screen, not centred over the main window.
     move(192, 106);
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

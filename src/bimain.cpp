@@ -24,8 +24,7 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     // Close and minimise only: the window has a fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
     // size fixed); the window keeps the size its layout asks for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,11 +7,12 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -123,8 +124,7 @@ TForm2::TForm2(QWidget *owner)
     setupUi(this);
     // Close and minimise only: the window has a fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(540, 360);
     Edit1->setFocus();
 
@@ -161,11 +161,13 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         return false; // the key goes on to the edit unchanged
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // Focus that leaves for another window (a message box among them) or for a drop-down's
-        // own list comes back to the same control: the row was not left, so nothing runs. This
-        // is what keeps a refused entry from being checked again while its message is up.
+        // Focus that leaves for another window (a message box among them) or for a popup (the
+        // drop-down's own list, which moves the focus around inside itself once open) comes back
+        // to the same control: the row was not left, so nothing runs. This is what keeps a
+        // refused entry from being checked again while its message is up.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || QApplication::activePopupWidget())
             return false;
         if (event->type() == QEvent::FocusIn)
             RunGuarded([&] { ListItemEnter(watched); });

@@ -147,7 +147,8 @@ inline void tabAway() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab
 inline void clickUpDown(TForm2 *form, UpDown::Button button)
 {
     const QWidget *w = form->UpDown1;
-    const QPoint point(w->width() / 2, button == UpDown::Up ? w->height() / 4 : w->height() * 3 / 4);
+    const QPoint point(
+        w->width() / 2, button == UpDown::Up ? w->height() / 4 : w->height() * 3 / 4);
     QTest::mouseClick(form->UpDown1, Qt::LeftButton, {}, point);
 }
 

@@ -85,8 +85,8 @@ void TestListWindow::tabOrderFollowsTheRows()
         tabAway();
     }
     QCOMPARE(order,
-             QStringList({ "Edit1", "btnAdd", "le1", "c11", "c21", "le2", "c12", "c22", "le3",
-                           "c13", "c23", "UpDown1", "BitBtn3", "BitBtn4", "BitBtn5", "Edit1" }));
+        QStringList({ "Edit1", "btnAdd", "le1", "c11", "c21", "le2", "c12", "c22", "le3", "c13",
+            "c23", "UpDown1", "BitBtn3", "BitBtn4", "BitBtn5", "Edit1" }));
 }
 
 void TestListWindow::add_data()
@@ -96,8 +96,10 @@ void TestListWindow::add_data()
     QTest::newRow("button") << 0 << Qt::KeyboardModifiers();
     QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
     QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void TestListWindow::add()
@@ -116,7 +118,7 @@ void TestListWindow::add()
     }
     // Exactly one row per add, each with the first list word of both drop-downs.
     QCOMPARE(rowTexts(),
-             QStringList({ "Своя квартира/одинаковый/достоверно", "Ремонт/одинаковый/достоверно" }));
+        QStringList({ "Своя квартира/одинаковый/достоверно", "Ремонт/одинаковый/достоверно" }));
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     QCOMPARE(MinusCount, 0);
     QStringList entries;
@@ -125,8 +127,8 @@ void TestListWindow::add()
             entries << box->itemText(i);
     }
     QCOMPARE(entries,
-             QStringList({ "одинаковый", "несущественный", "незначительный", "существенный",
-                           "значительный", "достоверно", "высокая", "50 на 50" }));
+        QStringList({ "одинаковый", "несущественный", "незначительный", "существенный",
+            "значительный", "достоверно", "высокая", "50 на 50" }));
 }
 
 void TestListWindow::titleIsTakenAsTyped_data()
@@ -231,8 +233,8 @@ void TestListWindow::repeatedDeletesWalkUp()
 {
     addRows(m_form, numbered(5));
     clickInto(PlusRows[2].PriorityBox);
-    const QList<QStringList> expected = { { "1", "2", "4", "5" }, { "1", "4", "5" }, { "4", "5" },
-                                          { "4", "5" } };
+    const QList<QStringList> expected
+        = { { "1", "2", "4", "5" }, { "1", "4", "5" }, { "4", "5" }, { "4", "5" } };
     for (const QStringList &titlesAfter : expected) {
         QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
         QCOMPARE(titles(), titlesAfter);
@@ -286,8 +288,8 @@ void TestListWindow::move()
 
     // Row 2 holds a typed priority and a typed probability; the others list words.
     addRows(m_form, numbered(rows));
-    const QStringList entries[] = { { "значительный", "высокая" }, { "5", "30%" },
-                                    { "незначительный", "50 на 50" } };
+    const QStringList entries[]
+        = { { "значительный", "высокая" }, { "5", "30%" }, { "незначительный", "50 на 50" } };
     for (int n = 0; n < rows; ++n) {
         typeInto(PlusRows[n].PriorityBox, entries[n][0]);
         typeInto(PlusRows[n].ProbabilityBox, entries[n][1]);
@@ -330,8 +332,8 @@ void TestListWindow::repeatedMovesCarryTheItem()
     for (int i = 0; i < 4; ++i)
         clickUpDown(m_form, UpDown::Down);
     QCOMPARE(rowTexts(),
-             QStringList({ "2/одинаковый/достоверно", "3/одинаковый/достоверно",
-                           "4/одинаковый/достоверно", "1/7/40%" }));
+        QStringList({ "2/одинаковый/достоверно", "3/одинаковый/достоверно",
+            "4/одинаковый/достоверно", "1/7/40%" }));
     QCOMPARE(CurrentRow, 4);
     QCOMPARE(QApplication::focusWidget(), m_form->UpDown1); // the last click moved nothing
     clickUpDown(m_form, UpDown::Up);
@@ -464,8 +466,8 @@ void TestListWindow::textsFit()
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = true;
-    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxEditField, box);
+    const QRect field = box->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
     for (const QString &word : PriorityGrades + ProbabilityGrades) {
         if (box->fontMetrics().horizontalAdvance(word) + 4 > field.width())
             clipped << word;

@@ -113,8 +113,8 @@ void TestMainWindow::startsWithTheMainWindowOnly()
             menus << QStringLiteral("  ") + item->text();
     }
     QCOMPARE(menus,
-             QStringList({ "&Файл", "  &Выход", "Настройки", "  Экспертные оценки", "?",
-                           "  О программе..." }));
+        QStringList(
+            { "&Файл", "  &Выход", "Настройки", "  Экспертные оценки", "?", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()
@@ -190,7 +190,8 @@ void TestMainWindow::descriptionIsReferencedNotCopied()
     Form1->Memo1->setFocus();
     QTest::keyClick(Form1->Memo1, Qt::Key_End, Qt::ControlModifier);
     typeText(Form1->Memo1, QStringLiteral(" под 12%"));
-    QCOMPARE(DescriptionLines->toPlainText(), QStringLiteral("Пример: взять ссуду в банке под 12%"));
+    QCOMPARE(
+        DescriptionLines->toPlainText(), QStringLiteral("Пример: взять ссуду в банке под 12%"));
 }
 
 void TestMainWindow::aboutIsModal_data()
@@ -237,8 +238,7 @@ void TestMainWindow::aboutText()
 
     // Five numbered headings in order, each followed by a blank line and an indented text.
     const QStringList headings = { "1. Назначение.", "2. Принцип работы.",
-                                   "3. Условия использования.", "4. Условия распространения.",
-                                   "5. Связь с автором." };
+        "3. Условия использования.", "4. Условия распространения.", "5. Связь с автором." };
     qsizetype from = 0;
     for (const QString &heading : headings) {
         const qsizetype at = lines.indexOf(heading, from);
@@ -311,14 +311,17 @@ void TestMainWindow::textsFit()
     for (QLabel *label : Form1->findChildren<QLabel *>()) {
         const int needed = label->wordWrap() ? label->heightForWidth(label->width())
                                              : label->sizeHint().height();
-        if (needed > label->height() || (!label->wordWrap() && label->sizeHint().width() > label->width()))
+        if (needed > label->height()
+            || (!label->wordWrap() && label->sizeHint().width() > label->width()))
             clipped << label;
     }
-    for (QPushButton *button : Form1->findChildren<QPushButton *>() + frmAbout->findChildren<QPushButton *>()) {
+    for (QPushButton *button :
+        Form1->findChildren<QPushButton *>() + frmAbout->findChildren<QPushButton *>()) {
         if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
             clipped << button;
     }
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.isEmpty() ? QString() : clipped.first()->objectName()));
+    QVERIFY2(clipped.isEmpty(),
+        qPrintable(clipped.isEmpty() ? QString() : clipped.first()->objectName()));
 }
 
 WW_TEST_MAIN(TestMainWindow)

@@ -10,39 +10,39 @@
 
 namespace {
 
-ShotRegistrar mainWindow(10, { QStringLiteral("main"), [] {
-                                  Form1->show();
-                                  return static_cast<QWidget *>(Form1);
-                              },
-                               [] { Form1->hide(); } });
+QWidget *showMainWindow()
+{
+    Form1->show();
+    return Form1;
+}
 
 // Shown, not run modally: the tool must get on to the picture.
-ShotRegistrar about(20, { QStringLiteral("about"), [] {
-                             frmAbout->show();
-                             return static_cast<QWidget *>(frmAbout);
-                         },
-                          [] { frmAbout->hide(); } });
+QWidget *showAbout()
+{
+    frmAbout->show();
+    return frmAbout;
+}
 
-ShotRegistrar plusList(30, { QStringLiteral("list"), [] {
-                                Form1->show();
-                                Form1->BitBtn1Click();
-                                const QStringList titles
-                                    = { QStringLiteral("Своя квартира через пять лет"),
-                                        QStringLiteral("Ремонт можно сделать сразу"),
-                                        QStringLiteral("Не надо копить на первый взнос"),
-                                        QStringLiteral("Опыт общения с банком") };
-                                for (const QString &title : titles)
-                                    PlusForm->AddEdits(title);
-                                // A typed coefficient and a typed probability, as the checks
-                                // leave them.
-                                PlusRows[1].PriorityBox->setEditText(QStringLiteral("3"));
-                                PlusRows[1].ProbabilityBox->setCurrentIndex(1);
-                                PlusRows[2].PriorityBox->setCurrentIndex(1);
-                                PlusRows[2].ProbabilityBox->setEditText(QStringLiteral("30%"));
-                                PlusRows[3].ProbabilityBox->setCurrentIndex(2);
-                                PlusForm->Edit1->setText(QStringLiteral("Проценты по вкладу"));
-                                return static_cast<QWidget *>(PlusForm);
-                            },
-                             [] { PlusForm->hide(); } });
+// Step 1 with four pluses: list words, a typed coefficient and a typed probability as the row
+// checks leave them, and the next title already typed.
+QWidget *showPlusList()
+{
+    Form1->show();
+    Form1->BitBtn1Click();
+    for (const char *title : { "Своя квартира через пять лет", "Ремонт можно сделать сразу",
+             "Не надо копить на первый взнос", "Опыт общения с банком" })
+        PlusForm->AddEdits(QString::fromUtf8(title));
+    PlusRows[1].PriorityBox->setEditText(QStringLiteral("3"));
+    PlusRows[1].ProbabilityBox->setCurrentIndex(1);
+    PlusRows[2].PriorityBox->setCurrentIndex(1);
+    PlusRows[2].ProbabilityBox->setEditText(QStringLiteral("30%"));
+    PlusRows[3].ProbabilityBox->setCurrentIndex(2);
+    PlusForm->Edit1->setText(QStringLiteral("Проценты по вкладу"));
+    return PlusForm;
+}
+
+ShotRegistrar mainWindow(10, { QStringLiteral("main"), showMainWindow, [] { Form1->hide(); } });
+ShotRegistrar about(20, { QStringLiteral("about"), showAbout, [] { frmAbout->hide(); } });
+ShotRegistrar plusList(30, { QStringLiteral("list"), showPlusList, [] { PlusForm->hide(); } });
 
 } // namespace

@@ -10,9 +10,7 @@
 
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <type_traits>
-#include <utility>
 
 enum class MessageKind {
     Plain, // ShowMessage: no icon, OK
@@ -47,35 +45,8 @@ QString WithFullStop(const QString &message);
 // Runs a handler; any error it throws goes to the general error report.
 void RunGuarded(const std::function<void()> &handler);
 
-namespace guarded_detail {
-
-template <typename F, typename Tuple, std::size_t... I>
-constexpr bool invocableWithPrefix(std::index_sequence<I...>)
-{
-    return std::is_invocable_v<F, std::tuple_element_t<I, Tuple>...>;
-}
-
-// Calls f with the longest leading part of the signal's arguments that it accepts, as connect()
-// does: a handler of clicked(bool) may take no argument at all.
-template <std::size_t N, typename F, typename Tuple>
-void invokeWithPrefix(F &&f, Tuple &&args)
-{
-    using T = std::remove_reference_t<Tuple>;
-    if constexpr (invocableWithPrefix<F, T>(std::make_index_sequence<N> {})) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            std::invoke(std::forward<F>(f), std::get<I>(args)...);
-        }(std::make_index_sequence<N> {});
-    } else {
-        static_assert(N > 0, "the handler does not accept the signal's arguments");
-        if constexpr (N > 0)
-            invokeWithPrefix<N - 1>(std::forward<F>(f), args);
-    }
-}
-
-} // namespace guarded_detail
-
-// connect() for handlers: the slot runs through RunGuarded. Like connect(), the handler may
-// take fewer arguments than the signal carries.
+// connect() for handlers: the slot runs through RunGuarded. A handler may take the signal's
+// arguments or none of them (a button's clicked(bool) to a BitBtn1Click()).
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver,
                                        Handler handler)
@@ -83,11 +54,15 @@ QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto &&...args) {
         RunGuarded([&] {
             if constexpr (std::is_member_function_pointer_v<Handler>) {
-                auto all = std::forward_as_tuple(receiver, args...);
-                guarded_detail::invokeWithPrefix<sizeof...(args) + 1>(handler, all);
+                if constexpr (std::is_invocable_v<Handler, Receiver *, decltype(args)...>)
+                    std::invoke(handler, receiver, args...);
+                else
+                    std::invoke(handler, receiver);
             } else {
-                auto all = std::forward_as_tuple(args...);
-                guarded_detail::invokeWithPrefix<sizeof...(args)>(handler, all);
+                if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+                    std::invoke(handler, args...);
+                else
+                    std::invoke(handler);
             }
         });
     });
