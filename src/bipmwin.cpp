@@ -80,7 +80,8 @@ void ShowEntry(QComboBox *box, const QString &text)
     box->setEditText(text);
 }
 
-// setCurrentIndex(0) alone would not replace a typed text while entry 0 is already current.
+// Selects the first entry and shows its text over whatever was typed, also when that entry was
+// still the selected one.
 void SelectFirstEntry(QComboBox *box) { ShowEntry(box, box->itemText(0)); }
 
 void MoveRow(int step)
@@ -184,7 +185,7 @@ void TForm2::AddEdits(const QString &title)
     if (count >= MaxRows)
         return;
     QWidget *area = ScrollBox1->widget();
-    // New rows are placed at content positions, under the rows above them.
+    // After an add the view shows the top of the list; the new row is not scrolled into view.
     if (count > 0)
         ScrollBox1->verticalScrollBar()->setValue(0);
 

@@ -10,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QThread>
 
 class TestMainWindow : public QObject
 {
