@@ -1,9 +1,17 @@
 #include "biabout.h"
 
+#include "platform/dialogs.h"
+
 TfrmAbout *frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
+    // A resizable window with the usual title-bar buttons, not a bare dialog frame.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // The designed place on the screen, not centred over the main window.
+    move(192, 106);
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,3 +1,4 @@
+// The About window: a fixed text and an OK button, shown modally from the main window's menu.
 #pragma once
 
 #include "ui_biabout.h"

@@ -1,9 +1,83 @@
 #include "bimain.h"
 
+#include "biabout.h"
+#include "bipmwin.h"
+#include "biset.h"
+#include "bivars.h"
+#include "platform/dialogs.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QThread>
+
 TForm1 *Form1 = nullptr;
+
+const QString PlusInstruction = QStringLiteral(
+    "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
+    "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
+    "приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.");
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    // Close and minimise only: the window has a fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The designed 512 x 201 is the client area under the menu bar (the central widget has that
+    // size fixed); the window keeps the size its layout asks for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The focus starts on the first control of the tab order.
+    BitBtn1->setFocus();
+
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connectGuarded(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
 }
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Qt ends the loop by itself only when the last visible window closes, and quit() would ask
+    // every other window to close first; the list windows refuse that, and the result window
+    // would ask its question again. exit() ends the loop without asking anyone. With no loop
+    // running there is nothing to end, and exit() would make the next modal box close at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void TForm1::BitBtn1Click()
+{
+    // A reference, not a copy: the result window shows the description as it stands then.
+    DescriptionLines = Memo1->document();
+    ActiveList = 0;
+    if (!PlusForm) {
+        PlusForm = new TForm2(this);
+        PlusForm->setWindowTitle(QStringLiteral("Шаг 1"));
+        PlusForm->Label1->setText(PlusInstruction);
+    }
+    PlusForm->show();
+    PlusForm->raise();
+    PlusForm->activateWindow();
+    hide();
+}
+
+void TForm1::BitBtn3Click() { Memo1->clear(); }
+
+void TForm1::N3Click() { close(); }
+
+void TForm1::N5Click() { frmAbout->exec(); }
+
+void TForm1::N6Click() { frmSetting->exec(); }

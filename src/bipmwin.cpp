@@ -1,10 +1,359 @@
 #include "bipmwin.h"
 
-TForm2 *PlusForm = nullptr;
-TForm2 *MinusForm = nullptr;
+#include "bicalc.h"
+#include "bimain.h"
+#include "bireduct.h"
+#include "bivars.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent)
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+QPointer<TForm2> PlusForm;
+QPointer<TForm2> MinusForm;
+
+const QString RowValueMessage = QStringLiteral("Вы должны ввести целое число от 0 до 100");
+
+const QString MinusInstruction = QStringLiteral(
+    "Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
+    "существенные \"минусы\" оказались вверху списка. Определите приоритетность каждого пункта "
+    "относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.");
+
+namespace {
+
+constexpr int RowHeight = 20;
+constexpr int RowOffset = 1; // row 1 starts one pixel below the top of the list area
+constexpr int TitleLeft = 1, TitleWidth = 210;
+constexpr int PriorityLeft = 211, ProbabilityLeft = 311, BoxWidth = 100;
+
+// Neither list window knows which list it shows: ActiveList decides for every operation.
+ItemRow *ActiveRows() { return ActiveList == 0 ? PlusRows : MinusRows; }
+int &ActiveCount() { return ActiveList == 0 ? PlusCount : MinusCount; }
+
+int RowTop(int n) { return RowHeight * (n - 1) + RowOffset; }
+
+QList<QWidget *> RowControls(const ItemRow &row)
+{
+    return { row.TitleEdit, row.PriorityBox, row.ProbabilityBox };
+}
+
+void NameRow(const ItemRow &row, int n)
+{
+    row.TitleEdit->setObjectName(QStringLiteral("le%1").arg(n));
+    row.PriorityBox->setObjectName(QStringLiteral("c1%1").arg(n));
+    row.ProbabilityBox->setObjectName(QStringLiteral("c2%1").arg(n));
+}
+
+QComboBox *NewRowBox(QWidget *area, int left, int top)
+{
+    auto *box = new QComboBox(area);
+    box->setEditable(true);
+    // The list keeps exactly its designed entries, whatever is typed and confirmed with Enter.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // The checks must see the text exactly as typed: no completion that could turn "Высокая"
+    // into the list word "высокая" behind the user's back.
+    box->setCompleter(nullptr);
+    // The longest grade, "несущественный", fits the designed width only in a condensed face;
+    // the opened list has room to spare and keeps the window's font.
+    QFont condensed = box->font();
+    condensed.setStretch(70);
+    box->view()->setFont(box->font());
+    box->setFont(condensed);
+    box->setGeometry(left, top, BoxWidth, RowHeight);
+    return box;
+}
+
+// Shows `text` in a row drop-down, selecting the list entry when it is one.
+void ShowEntry(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    box->setEditText(text);
+}
+
+// Selects the first entry and shows its text over whatever was typed, also when that entry was
+// still the selected one.
+void SelectFirstEntry(QComboBox *box) { ShowEntry(box, box->itemText(0)); }
+
+void MoveRow(int step)
+{
+    const int c = CurrentRow;
+    const int k = ActiveCount();
+    if (k < 2 || c < 1 || c > k)
+        return;
+    const int p = c + step;
+    if (p < 1 || p > k)
+        return;
+    ItemRow *rows = ActiveRows();
+    const ItemRow &current = rows[c - 1];
+    const ItemRow &partner = rows[p - 1];
+
+    // Contents travel, controls stay: every entry goes with its item, typed numbers included.
+    const QString title = current.TitleEdit->text();
+    const QString priority = current.PriorityBox->currentText();
+    const QString probability = current.ProbabilityBox->currentText();
+    const QString partnerTitle = partner.TitleEdit->text();
+    current.TitleEdit->setText(partnerTitle);
+    ShowEntry(current.PriorityBox, partner.PriorityBox->currentText());
+    ShowEntry(current.ProbabilityBox, partner.ProbabilityBox->currentText());
+    partner.TitleEdit->setText(title);
+    ShowEntry(partner.PriorityBox, priority);
+    ShowEntry(partner.ProbabilityBox, probability);
+
+    // The focus follows the item, so repeated moves carry it on step by step.
+    CurrentRow = p;
+    partner.TitleEdit->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void MoveRowUp() { MoveRow(-1); }
+void MoveRowDown() { MoveRow(+1); }
+
+TForm2::TForm2(QWidget *owner)
+    : QWidget(owner, Qt::Window)
 {
     setupUi(this);
+    // Close and minimise only: the window has a fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(540, 360);
+    Edit1->setFocus();
+
+    Edit1->installEventFilter(this);
+    connectGuarded(btnAdd, &QPushButton::clicked, this, &TForm2::btnAddClick);
+    connectGuarded(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
+    connectGuarded(UpDown1, &UpDown::clicked, this, &TForm2::UpDown1Click);
+    connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // The window leaves only through "<< Назад" and "Далее >>", or with the whole program.
+    event->ignore();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            RunGuarded([&] { Edit1KeyDown(key->key(), key->modifiers()); });
+        }
+        return false; // the key goes on to the edit unchanged
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Focus that leaves for another window (a message box among them) or for a popup (the
+        // drop-down's own list, which moves the focus around inside itself once open) comes back
+        // to the same control: the row was not left, so nothing runs. This is what keeps a
+        // refused entry from being checked again while its message is up.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || QApplication::activePopupWidget())
+            return false;
+        if (event->type() == QEvent::FocusIn)
+            RunGuarded([&] { ListItemEnter(watched); });
+        else
+            RunGuarded([&] { ListItemExit(watched); });
+    }
+    return false;
+}
+
+void TForm2::AddEdits(const QString &title)
+{
+    int &count = ActiveCount();
+    ItemRow *rows = ActiveRows();
+    if (count >= MaxRows)
+        return;
+    QWidget *area = ScrollBox1->widget();
+    // After an add the view shows the top of the list; the new row is not scrolled into view.
+    if (count > 0)
+        ScrollBox1->verticalScrollBar()->setValue(0);
+
+    const int n = count + 1;
+    const int top = RowTop(n);
+    auto *edit = new QLineEdit(area);
+    edit->setGeometry(TitleLeft, top, TitleWidth, RowHeight);
+    edit->setText(title);
+    QComboBox *priority = NewRowBox(area, PriorityLeft, top);
+    QComboBox *probability = NewRowBox(area, ProbabilityLeft, top);
+    const ItemRow row { edit, priority, probability };
+    NameRow(row, n);
+
+    // The list area grows with its rows, so its scroll bar appears once they no longer fit.
+    area->resize(area->width(), RowTop(n + 1));
+    QWidget *before = n == 1 ? static_cast<QWidget *>(btnAdd) : rows[n - 2].ProbabilityBox.data();
+    for (QWidget *w : RowControls(row)) {
+        setTabOrder(before, w);
+        before = w;
+        w->installEventFilter(this);
+        w->show();
+    }
+    priority->addItems(PriorityGrades);
+    SelectFirstEntry(priority);
+    probability->addItems(ProbabilityGrades);
+    SelectFirstEntry(probability);
+
+    ++count;
+    rows[n - 1] = row;
+}
+
+void TForm2::btnAddClick()
+{
+    const int before = ActiveCount();
+    AddEdits(Edit1->text());
+    // A full list takes no row: the typed title stays where it was, so nothing is lost.
+    if (ActiveCount() != before)
+        Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TForm2::Edit1KeyDown(int key, Qt::KeyboardModifiers)
+{
+    // Enter adds the row whatever modifier keys are held.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        btnAddClick();
+}
+
+void TForm2::ListItemEnter(QObject *sender)
+{
+    // The row number is read back from the control's name: "le12" is row 12.
+    CurrentRow = StrToInt(sender->objectName().mid(2, 2));
+}
+
+namespace {
+
+void RefuseEntry(QComboBox *box)
+{
+    const QPointer<QComboBox> guard(box);
+    ShowMessage(RowValueMessage);
+    if (guard)
+        SelectFirstEntry(guard);
+}
+
+} // namespace
+
+void TForm2::ListItemExit(QObject *sender)
+{
+    auto *box = qobject_cast<QComboBox *>(sender);
+    if (!box)
+        return; // titles are free text
+    const QString kind = box->objectName().left(2);
+    const QString text = box->currentText();
+    int value = 0;
+    if (kind == QLatin1String("c1")) {
+        if (PriorityGrades.contains(text))
+            return;
+        // A custom priority stays as typed: the computation reads it with the same conversion.
+        if (!TryStrToInt(text, value) || value < 1 || value > 100)
+            RefuseEntry(box);
+    } else if (kind == QLatin1String("c2")) {
+        if (ProbabilityGrades.contains(text))
+            return;
+        const QString number = text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text;
+        if (!TryStrToInt(number, value)) {
+            RefuseEntry(box);
+            return;
+        }
+        // The computation reads a custom probability as digits followed by "%"; the rewritten
+        // form is what stays on screen while an out-of-range message is up.
+        box->setEditText(IntToStr(value) + QLatin1Char('%'));
+        if (value < 0 || value > 100)
+            RefuseEntry(box);
+    }
+}
+
+void TForm2::BitBtn5Click()
+{
+    const int c = CurrentRow;
+    int &k = ActiveCount();
+    ItemRow *rows = ActiveRows();
+    if (c < 1 || k == 0 || c > k)
+        return;
+
+    // The focus stays on "Удалить", never on a control that is about to go.
+    for (QWidget *w : RowControls(rows[c - 1])) {
+        if (w->hasFocus())
+            BitBtn5->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget *w : RowControls(rows[c - 1])) {
+        w->removeEventFilter(this);
+        delete w;
+    }
+    for (int i = c + 1; i <= k; ++i) {
+        for (QWidget *w : RowControls(rows[i - 1]))
+            w->move(w->x(), w->y() - RowHeight);
+        rows[i - 2] = rows[i - 1];
+    }
+    rows[k - 1] = {};
+    --k;
+    --CurrentRow;
+    // Top down, so each name is free by the time it is given.
+    for (int j = 1; j <= k; ++j)
+        NameRow(rows[j - 1], j);
+    QWidget *area = ScrollBox1->widget();
+    area->resize(area->width(), RowTop(k + 1));
+}
+
+void TForm2::UpDown1Click(UpDown::Button button)
+{
+    if (button == UpDown::Up)
+        MoveRowUp();
+    else
+        MoveRowDown();
+}
+
+void TForm2::BitBtn3Click()
+{
+    if (ActiveList == 1) {
+        PlusForm->show();
+        PlusForm->raise();
+        PlusForm->activateWindow();
+        ActiveList = 0;
+    } else {
+        Form1->show();
+        Form1->raise();
+        Form1->activateWindow();
+    }
+    hide();
+}
+
+void TForm2::BitBtn4Click()
+{
+    if (ActiveList == 0) {
+        if (!MinusForm) {
+            MinusForm = new TForm2(this);
+            MinusForm->setWindowTitle(QStringLiteral("Шаг 2"));
+            MinusForm->Label1->setText(MinusInstruction);
+        }
+        ActiveList = 1;
+        MinusForm->show();
+        MinusForm->raise();
+        MinusForm->activateWindow();
+    } else {
+        // Whether both lists hold rows is step 3's question, not this window's.
+        frmReduct->show();
+        frmReduct->raise();
+        frmReduct->activateWindow();
+    }
+    hide();
 }

@@ -1,15 +1,47 @@
+// The consequence list window. One class serves both steps: PlusForm lists the pluses, MinusForm
+// the minuses, and every list operation works on the list that ActiveList names, never on "its
+// own" list. A row is three controls in ScrollBox1, named "le", "c1" and "c2" followed by the
+// row number; the checks on leaving a drop-down read its kind and number back from those names.
 #pragma once
 
 #include "ui_bipmwin.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TForm2 : public QWidget, public Ui::TForm2
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    // The window is owned by `owner` (destroyed with it) but is a window of its own.
+    explicit TForm2(QWidget *owner = nullptr);
+
+    void AddEdits(const QString &title);
+    void ListItemEnter(QObject *sender);
+    void ListItemExit(QObject *sender);
+
+    void btnAddClick();
+    void Edit1KeyDown(int key, Qt::KeyboardModifiers shift);
+    void BitBtn5Click(); // "Удалить"
+    void UpDown1Click(UpDown::Button button);
+    void BitBtn3Click(); // "<< Назад"
+    void BitBtn4Click(); // "Далее >>"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 };
 
-extern TForm2 *PlusForm;
-extern TForm2 *MinusForm;
+// Exchange the current row of the active list with the row above or below it.
+void MoveRowUp();
+void MoveRowDown();
+
+// The message of every refused row entry.
+extern const QString RowValueMessage;
+// The step-2 instruction given to the minus list window.
+extern const QString MinusInstruction;
+
+// None until the wizard first reaches the step; destroying an owner clears them by itself.
+extern QPointer<TForm2> PlusForm;
+extern QPointer<TForm2> MinusForm;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
 #include <QStandardPaths>
 
 namespace {
@@ -102,6 +103,49 @@ void RealBoxAnswerer::poll()
         b->click();
     else
         box->reject();
+}
+
+ModalDriver::ModalDriver(std::function<void(QWidget *)> action, int deadlineMs)
+    : m_action(std::move(action))
+    , m_deadlineMs(deadlineMs)
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+    m_timer.start();
+    m_clock.start();
+}
+
+void ModalDriver::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (!m_acted) {
+        m_acted = true;
+        m_action(modal);
+        return;
+    }
+    if (m_clock.elapsed() > m_deadlineMs) {
+        m_timedOut = true;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 100))
+        return true;
+    // A window shown again after a hide may still be the platform's focus window, so asking for
+    // the activation changes nothing there; tell the application directly.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+    return QApplication::activeWindow() == window;
 }
 
 void typeText(QWidget *widget, const QString &text)

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 // Every test program runs headless, with the program's own application object, and with the
 // settings file in a fresh temporary folder: the user's own file is never touched.
 int runTestObject(int argc, char **argv, QObject *test);
@@ -93,6 +95,32 @@ private:
     bool m_timedOut = false;
     bool m_unexpected = false;
 };
+
+// Acts once on the next modal window run with exec() (a dialog, not a message box): polls for
+// the active modal widget every few milliseconds and hands it to `action`, which inspects it and
+// closes it. A modal window still open after the deadline is closed so that a fault fails the
+// test instead of hanging it.
+class ModalDriver : public QObject
+{
+public:
+    explicit ModalDriver(std::function<void(QWidget *)> action, int deadlineMs = 5000);
+    bool acted() const { return m_acted; }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    void poll();
+
+    std::function<void(QWidget *)> m_action;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    int m_deadlineMs;
+    bool m_acted = false;
+    bool m_timedOut = false;
+};
+
+// Makes `window` the active window and waits for it (after a modal box closes, the offscreen
+// platform leaves no window active, and focus events only reach an active window).
+bool activate(QWidget *window);
 
 // Types text into the focused widget one key event per character, Cyrillic included
 // (QTest::keyClicks cannot send Cyrillic).

@@ -1,0 +1,327 @@
+// The start-up, the main window and the About window, driven through their controls.
+#include "biabout.h"
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "biset.h"
+#include "bivars.h"
+#include "testsupport.h"
+
+#include <QPlainTextEdit>
+#include <QScreen>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startsWithTheMainWindowOnly();
+    void tabOrderPassesThroughTheMemo();
+    void clearEmptiesTheMemo();
+    void nextOpensStepOne_data();
+    void nextOpensStepOne();
+    void descriptionIsReferencedNotCopied();
+    void aboutIsModal_data();
+    void aboutIsModal();
+    void aboutText();
+    void settingsOpenModally();
+    void closingEndsTheLoop_data();
+    void closingEndsTheLoop();
+    void textsFit();
+};
+
+void TestMainWindow::initTestCase()
+{
+    // The fixed windows in the start-up order, created hidden, as the program's entry does.
+    Form1 = new TForm1;
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    frmSetting = new TfrmSetting;
+    frmAbout = new TfrmAbout;
+    for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
+        QVERIFY(!w->isVisible());
+    QVERIFY(!PlusForm);
+}
+
+void TestMainWindow::init()
+{
+    Form1->show();
+    QVERIFY(activate(Form1));
+}
+
+void TestMainWindow::cleanup()
+{
+    // A modal window, or any window beside the wizard's own, left open by a test is a fault;
+    // close it all the same so that the next test starts clean.
+    QWidget *modal = QApplication::activeModalWidget();
+    const QString modalTitle = modal ? modal->windowTitle() : QString();
+    if (modal)
+        modal->close();
+    QStringList stray;
+    for (QWidget *w : visibleTopLevels()) {
+        if (w != Form1 && w != PlusForm && w != MinusForm)
+            stray << w->windowTitle();
+    }
+    delete PlusForm; // with it the minus list window
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    PlusCount = MinusCount = CurrentRow = 0;
+    ActiveList = 0;
+    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QVERIFY2(modalTitle.isEmpty(), qPrintable(modalTitle));
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1Char(','))));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    delete frmAbout;
+    delete frmSetting;
+    delete frmResult;
+    delete frmReduct;
+    delete Form1;
+}
+
+void TestMainWindow::startsWithTheMainWindowOnly()
+{
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Weighwise"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Weighwise v1.1"));
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Пример: взять ссуду в банке"));
+    // The first control of the tab order has the focus.
+    QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
+
+    // A 512 x 201 client area under the menu, which the user cannot resize or maximise.
+    QCOMPARE(Form1->centralWidget()->size(), QSize(512, 201));
+    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+    QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QPoint screenCentre = Form1->screen()->availableGeometry().center();
+    QVERIFY((Form1->frameGeometry().center() - screenCentre).manhattanLength() <= 4);
+
+    QStringList menus;
+    for (QAction *menu : Form1->MainMenu1->actions()) {
+        menus << menu->text();
+        for (QAction *item : menu->menu()->actions())
+            menus << QStringLiteral("  ") + item->text();
+    }
+    QCOMPARE(menus,
+        QStringList(
+            { "&Файл", "  &Выход", "Настройки", "  Экспертные оценки", "?", "  О программе..." }));
+}
+
+void TestMainWindow::tabOrderPassesThroughTheMemo()
+{
+    // A memo takes Tab as a character unless told otherwise; the order runs through it.
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(QApplication::focusWidget());
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({ "BitBtn1", "Memo1", "BitBtn3", "BitBtn1" }));
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Пример: взять ссуду в банке"));
+}
+
+void TestMainWindow::clearEmptiesTheMemo()
+{
+    Form1->Memo1->appendPlainText(QStringLiteral("вторая строка"));
+    QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);
+    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+    QCOMPARE(Form1->Memo1->document()->blockCount(), 1);
+    QVERIFY(Form1->isVisible());
+}
+
+void TestMainWindow::nextOpensStepOne_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::newRow("the example") << QStringLiteral("Пример: взять ссуду в банке");
+    QTest::newRow("empty memo") << QString();
+}
+
+void TestMainWindow::nextOpensStepOne()
+{
+    QFETCH(QString, description);
+    Form1->Memo1->setPlainText(description);
+    ActiveList = 1; // as step 3 leaves it
+
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(PlusForm);
+    TForm2 *first = PlusForm;
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { first });
+    QCOMPARE(ActiveList, 0);
+    QCOMPARE(DescriptionLines.data(), Form1->Memo1->document());
+    QCOMPARE(DescriptionLines->toPlainText(), description);
+    QCOMPARE(first->windowTitle(), QStringLiteral("Шаг 1"));
+    QCOMPARE(first->Label1->text(), PlusInstruction);
+    QVERIFY(first->Label1->text().contains(QStringLiteral("\"плюсы\"")));
+    // Owned by the main window, yet a window of its own.
+    QCOMPARE(first->parentWidget(), Form1);
+    QVERIFY(first->isWindow());
+
+    // Back, then on again: the same window with its rows, never a second one.
+    first->AddEdits(QStringLiteral("Своя квартира"));
+    QVERIFY(activate(first));
+    QTest::mouseClick(first->BitBtn3, Qt::LeftButton);
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+    QVERIFY(activate(Form1));
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QCOMPARE(PlusForm.data(), first);
+    QCOMPARE(Form1->findChildren<TForm2 *>().size(), 1);
+    QCOMPARE(PlusCount, 1);
+    QCOMPARE(PlusRows[0].TitleEdit->text(), QStringLiteral("Своя квартира"));
+    QCOMPARE(first->windowTitle(), QStringLiteral("Шаг 1"));
+}
+
+void TestMainWindow::descriptionIsReferencedNotCopied()
+{
+    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    QVERIFY(activate(PlusForm));
+    QTest::mouseClick(PlusForm->BitBtn3, Qt::LeftButton);
+    QVERIFY(activate(Form1));
+    // What the user types after going back is what the later steps read.
+    Form1->Memo1->setFocus();
+    QTest::keyClick(Form1->Memo1, Qt::Key_End, Qt::ControlModifier);
+    typeText(Form1->Memo1, QStringLiteral(" под 12%"));
+    QCOMPARE(
+        DescriptionLines->toPlainText(), QStringLiteral("Пример: взять ссуду в банке под 12%"));
+}
+
+void TestMainWindow::aboutIsModal_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("title bar close") << "close";
+}
+
+void TestMainWindow::aboutIsModal()
+{
+    QFETCH(QString, how);
+    bool wasModal = false;
+    QString title;
+    ModalDriver driver([&](QWidget *w) {
+        wasModal = w == frmAbout && frmAbout->isModal();
+        title = w->windowTitle();
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(frmAbout->BitBtn1, Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            w->windowHandle()->close();
+    });
+    Form1->N5->trigger();
+    QVERIFY(driver.acted());
+    QVERIFY(!driver.timedOut());
+    QVERIFY(wasModal);
+    QCOMPARE(title, QStringLiteral("О программе..."));
+    QVERIFY(!frmAbout->isVisible());
+    QVERIFY(Form1->isVisible());
+}
+
+void TestMainWindow::aboutText()
+{
+    QVERIFY(frmAbout->Memo2->isReadOnly());
+    QCOMPARE(frmAbout->BitBtn1->text(), QStringLiteral("OK"));
+    QVERIFY(frmAbout->BitBtn1->isDefault());
+    const QStringList lines = frmAbout->Memo2->toPlainText().split(QLatin1Char('\n'));
+    // The name and version first, pushed towards the middle by blanks.
+    QCOMPARE(lines.first().trimmed(), QStringLiteral("Weighwise 1.1.1"));
+    QVERIFY(lines.first().startsWith(QStringLiteral("          ")));
+
+    // Five numbered headings in order, each followed by a blank line and an indented text.
+    const QStringList headings = { "1. Назначение.", "2. Принцип работы.",
+        "3. Условия использования.", "4. Условия распространения.", "5. Связь с автором." };
+    qsizetype from = 0;
+    for (const QString &heading : headings) {
+        const qsizetype at = lines.indexOf(heading, from);
+        QVERIFY2(at > 0, qPrintable(heading));
+        QVERIFY(lines.value(at - 1).isEmpty());
+        QVERIFY(lines.value(at + 1).isEmpty());
+        QVERIFY(lines.value(at + 2).startsWith(QLatin1Char(' ')));
+        QVERIFY(!lines.value(at + 2).trimmed().isEmpty());
+        from = at + 1;
+    }
+    QVERIFY(lines.last().contains(QStringLiteral("weighwise@example.org")));
+}
+
+void TestMainWindow::settingsOpenModally()
+{
+    QWidget *seen = nullptr;
+    ModalDriver driver([&](QWidget *w) {
+        seen = w;
+        static_cast<QDialog *>(w)->reject();
+    });
+    Form1->N6->trigger();
+    QVERIFY(driver.acted());
+    QCOMPARE(seen, frmSetting);
+    QVERIFY(!frmSetting->isVisible());
+    QVERIFY(Form1->isVisible());
+}
+
+void TestMainWindow::closingEndsTheLoop_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu Выход") << "menu";
+    QTest::newRow("title bar") << "titlebar";
+    // The result window closes the hidden main window while it is itself still on screen; a list
+    // window that refuses to close must not keep the program alive either.
+    QTest::newRow("another window visible") << "hidden";
+}
+
+void TestMainWindow::closingEndsTheLoop()
+{
+    QFETCH(QString, how);
+    if (how == QLatin1String("hidden")) {
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(PlusForm->isVisible());
+        QVERIFY(!Form1->isVisible());
+    }
+    QTimer::singleShot(0, Form1, [how] {
+        if (how == QLatin1String("menu"))
+            Form1->N3->trigger();
+        else if (how == QLatin1String("titlebar"))
+            Form1->windowHandle()->close();
+        else
+            Form1->close();
+    });
+    // A loop that does not end fails the test with its own code instead of hanging it.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    deadline.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!Form1->isVisible());
+    if (how == QLatin1String("hidden"))
+        QVERIFY(PlusForm->isVisible());
+}
+
+void TestMainWindow::textsFit()
+{
+    // Every caption is shown whole in the font the windows are drawn with.
+    Form1->Memo1->clear();
+    QList<QWidget *> clipped;
+    for (QLabel *label : Form1->findChildren<QLabel *>()) {
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->sizeHint().height();
+        if (needed > label->height()
+            || (!label->wordWrap() && label->sizeHint().width() > label->width()))
+            clipped << label;
+    }
+    for (QPushButton *button :
+        Form1->findChildren<QPushButton *>() + frmAbout->findChildren<QPushButton *>()) {
+        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+            clipped << button;
+    }
+    QVERIFY2(clipped.isEmpty(),
+        qPrintable(clipped.isEmpty() ? QString() : clipped.first()->objectName()));
+}
+
+WW_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

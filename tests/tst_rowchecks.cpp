@@ -1,0 +1,358 @@
+// The checks that run when the focus leaves a row drop-down: which entries pass, how a custom
+// probability is rewritten, and that a refused entry gets one message per real loss of focus.
+#include "listfixture.h"
+
+#include <QAbstractItemView>
+
+using namespace listfixture;
+
+class TestRowChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void leavingADropDown_data();
+    void leavingADropDown();
+    void enterInADropDown_data();
+    void enterInADropDown();
+    void titlesAreNeverChecked();
+    void pickedListWordPasses();
+    void rewrittenEntryPassesAgain();
+    void realBox();
+    void boxTakingTheFocusIsNoLossOfFocus();
+    void anotherWindowIsNoLossOfFocus();
+    void moveChecksTheEntryBeforeItTravels();
+
+private:
+    TForm2 *m_form = nullptr;
+};
+
+void TestRowChecks::initTestCase() { createWindows(); }
+
+void TestRowChecks::init()
+{
+    if (!Form1)
+        Form1 = new TForm1;
+    m_form = openStepOne();
+    QVERIFY(m_form);
+    addRows(m_form, { "первый", "второй" });
+}
+
+void TestRowChecks::cleanup()
+{
+    SetMessageInterceptor({});
+    const QString fault = tearDown();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestRowChecks::leavingADropDown_data()
+{
+    QTest::addColumn<QString>("box"); // "c1" priority, "c2" probability
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("shownWithMessage"); // the drop-down's text while the box is up
+    QTest::addColumn<QString>("after");
+
+    const QString first1 = QStringLiteral("одинаковый");
+    const QString first2 = QStringLiteral("достоверно");
+
+    // Priority: a list word, or a whole number from 1 to 100 that stays as typed.
+    QTest::newRow("c1 5") << "c1"
+                          << "5" << false << ""
+                          << "5";
+    QTest::newRow("c1 blank then 5") << "c1"
+                                     << " 5" << false << ""
+                                     << " 5";
+    QTest::newRow("c1 +5") << "c1"
+                           << "+5" << false << ""
+                           << "+5";
+    QTest::newRow("c1 007") << "c1"
+                            << "007" << false << ""
+                            << "007";
+    QTest::newRow("c1 1") << "c1"
+                          << "1" << false << ""
+                          << "1";
+    QTest::newRow("c1 100") << "c1"
+                            << "100" << false << ""
+                            << "100";
+    QTest::newRow("c1 hex $A") << "c1"
+                               << "$A" << false << ""
+                               << "$A";
+    QTest::newRow("c1 list word") << "c1"
+                                  << "значительный" << false << ""
+                                  << "значительный";
+    QTest::newRow("c1 0") << "c1"
+                          << "0" << true << "0" << first1;
+    QTest::newRow("c1 101") << "c1"
+                            << "101" << true << "101" << first1;
+    QTest::newRow("c1 -3") << "c1"
+                           << "-3" << true << "-3" << first1;
+    QTest::newRow("c1 1,5") << "c1"
+                            << "1,5" << true << "1,5" << first1;
+    QTest::newRow("c1 5 then blank") << "c1"
+                                     << "5 " << true << "5 " << first1;
+    QTest::newRow("c1 abc") << "c1"
+                            << "abc" << true << "abc" << first1;
+    QTest::newRow("c1 empty") << "c1"
+                              << "" << true << "" << first1;
+    QTest::newRow("c1 capital letter") << "c1"
+                                       << "Значительный" << true << "Значительный" << first1;
+
+    // Probability: a list word, or a whole number from 0 to 100 with or without one "%",
+    // rewritten as digits and "%" before its range is tested.
+    QTest::newRow("c2 30") << "c2"
+                           << "30" << false << ""
+                           << "30%";
+    QTest::newRow("c2 30%") << "c2"
+                            << "30%" << false << ""
+                            << "30%";
+    QTest::newRow("c2 +7%") << "c2"
+                            << "+7%" << false << ""
+                            << "7%";
+    QTest::newRow("c2 blank then 7%") << "c2"
+                                      << " 7%" << false << ""
+                                      << "7%";
+    QTest::newRow("c2 007") << "c2"
+                            << "007" << false << ""
+                            << "7%";
+    QTest::newRow("c2 0") << "c2"
+                          << "0" << false << ""
+                          << "0%";
+    QTest::newRow("c2 100%") << "c2"
+                             << "100%" << false << ""
+                             << "100%";
+    QTest::newRow("c2 hex $10") << "c2"
+                                << "$10" << false << ""
+                                << "16%";
+    QTest::newRow("c2 list word") << "c2"
+                                  << "высокая" << false << ""
+                                  << "высокая";
+    QTest::newRow("c2 50 на 50") << "c2"
+                                 << "50 на 50" << false << ""
+                                 << "50 на 50";
+    QTest::newRow("c2 150") << "c2"
+                            << "150" << true << "150%" << first2;
+    QTest::newRow("c2 -5%") << "c2"
+                            << "-5%" << true << "-5%" << first2;
+    QTest::newRow("c2 101%") << "c2"
+                             << "101%" << true << "101%" << first2;
+    QTest::newRow("c2 7 blank %") << "c2"
+                                  << "7 %" << true << "7 %" << first2;
+    QTest::newRow("c2 lone %") << "c2"
+                               << "%" << true << "%" << first2;
+    QTest::newRow("c2 5%%") << "c2"
+                            << "5%%" << true << "5%%" << first2;
+    QTest::newRow("c2 abc") << "c2"
+                            << "abc" << true << "abc" << first2;
+    QTest::newRow("c2 empty") << "c2"
+                              << "" << true << "" << first2;
+    QTest::newRow("c2 capital letter") << "c2"
+                                       << "Высокая" << true << "Высокая" << first2;
+    // Nothing completes a typed beginning into a list word.
+    QTest::newRow("c2 beginning of a word") << "c2"
+                                            << "выс" << true << "выс" << first2;
+    QTest::newRow("c1 beginning of a word") << "c1"
+                                            << "знач" << true << "знач" << first1;
+}
+
+void TestRowChecks::enterInADropDown_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("c1 5") << "c1"
+                          << "5" << false << "5";
+    QTest::newRow("c2 capital letter") << "c2"
+                                       << "Высокая" << true << "достоверно";
+    QTest::newRow("c2 list word") << "c2"
+                                  << "высокая" << false << "высокая";
+}
+
+void TestRowChecks::enterInADropDown()
+{
+    // Enter confirms the text as typed: it adds no list entry and does not swap the text for a
+    // list word that differs only in case.
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, message);
+    QFETCH(QString, after);
+    MessageLog log;
+    QComboBox *target
+        = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
+    const int entries = target->count();
+    typeInto(target, typed);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->currentText(), typed);
+    QCOMPARE(target->count(), entries);
+    tabAway();
+    QCOMPARE(log.count(), message ? 1 : 0);
+    QCOMPARE(target->currentText(), after);
+}
+
+void TestRowChecks::leavingADropDown()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, message);
+    QFETCH(QString, shownWithMessage);
+    QFETCH(QString, after);
+
+    QComboBox *target
+        = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
+    QStringList messages;
+    QStringList shown;
+    SetMessageInterceptor(
+        [&](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+            messages << r.text;
+            shown << target->currentText();
+            return QMessageBox::Ok;
+        });
+    typeInto(target, typed);
+    QCOMPARE(target->currentText(), typed);
+    tabAway();
+
+    QCOMPARE(messages.size(), message ? 1 : 0);
+    if (message) {
+        QCOMPARE(messages.first(), QStringLiteral("Вы должны ввести целое число от 0 до 100"));
+        QCOMPARE(shown.first(), shownWithMessage);
+    }
+    QCOMPARE(target->currentText(), after);
+    // The list keeps its entries, whatever was typed; the rest of the row is untouched.
+    QCOMPARE(target->count(), box == QLatin1String("c1") ? 5 : 3);
+    QCOMPARE(PlusRows[0].TitleEdit->text(), QStringLiteral("первый"));
+    QCOMPARE(rowTexts().at(1), QStringLiteral("второй/одинаковый/достоверно"));
+}
+
+void TestRowChecks::titlesAreNeverChecked()
+{
+    MessageLog log;
+    clickInto(PlusRows[0].TitleEdit);
+    PlusRows[0].TitleEdit->selectAll();
+    typeText(PlusRows[0].TitleEdit, QStringLiteral("150%"));
+    tabAway();
+    QCOMPARE(PlusRows[0].TitleEdit->text(), QStringLiteral("150%"));
+    QCOMPARE(log.count(), 0);
+}
+
+void TestRowChecks::pickedListWordPasses()
+{
+    // Opening the list is not leaving the drop-down: the typed text is not checked then.
+    MessageLog log;
+    QComboBox *box = PlusRows[0].ProbabilityBox;
+    typeInto(box, QStringLiteral("abc"));
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(log.count(), 0);
+    // Pick "высокая" from the list with the keyboard, then leave.
+    box->view()->setCurrentIndex(box->model()->index(1, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), QStringLiteral("высокая"));
+    tabAway();
+    QCOMPARE(log.count(), 0);
+    QCOMPARE(box->currentText(), QStringLiteral("высокая"));
+}
+
+void TestRowChecks::rewrittenEntryPassesAgain()
+{
+    MessageLog log;
+    QComboBox *box = PlusRows[1].ProbabilityBox;
+    typeInto(box, QStringLiteral("30"));
+    tabAway();
+    QCOMPARE(box->currentText(), QStringLiteral("30%"));
+    clickInto(box);
+    tabAway();
+    QCOMPARE(box->currentText(), QStringLiteral("30%"));
+    QCOMPARE(log.count(), 0);
+}
+
+void TestRowChecks::realBox()
+{
+    typeInto(PlusRows[0].PriorityBox, QStringLiteral("abc"));
+    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    tabAway();
+    QCOMPARE(answerer.seen().size(), 1);
+    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    QCOMPARE(box.title, QStringLiteral("Weighwise"));
+    QCOMPARE(box.text, QStringLiteral("Вы должны ввести целое число от 0 до 100"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(PlusRows[0].PriorityBox->currentText(), QStringLiteral("одинаковый"));
+
+    // Coming back to the window and leaving the next drop-down brings nothing more.
+    QVERIFY(activate(m_form));
+    QCOMPARE(QApplication::focusWidget(), PlusRows[0].ProbabilityBox.data());
+    tabAway();
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!answerer.timedOut());
+    QVERIFY(!answerer.unexpected());
+}
+
+void TestRowChecks::boxTakingTheFocusIsNoLossOfFocus()
+{
+    // The next drop-down holds an entry that would be refused (set without passing through the
+    // focus, as a fixture). Tab takes the focus into it, and the first box's message then takes
+    // the focus away from it: that is no leaving, so no second message comes on top.
+    QComboBox *priority = PlusRows[0].PriorityBox;
+    QComboBox *probability = PlusRows[0].ProbabilityBox;
+    probability->setEditText(QStringLiteral("abc"));
+    typeInto(priority, QStringLiteral("xyz"));
+    RealBoxAnswerer answerer({ QMessageBox::Ok, QMessageBox::Ok });
+    tabAway();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(priority->currentText(), QStringLiteral("одинаковый"));
+    QCOMPARE(probability->currentText(), QStringLiteral("abc"));
+
+    // Really leaving it later checks it, once.
+    QVERIFY(activate(m_form));
+    QCOMPARE(QApplication::focusWidget(), probability);
+    tabAway();
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(probability->currentText(), QStringLiteral("достоверно"));
+    QVERIFY(!answerer.unexpected());
+}
+
+void TestRowChecks::anotherWindowIsNoLossOfFocus()
+{
+    MessageLog log;
+    QComboBox *box = PlusRows[1].PriorityBox;
+    typeInto(box, QStringLiteral("abc"));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("другое окно"));
+    other.show();
+    QVERIFY(activate(&other));
+    QCOMPARE(log.count(), 0);
+    other.hide();
+
+    QVERIFY(activate(m_form));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->currentText(), QStringLiteral("abc"));
+    tabAway();
+    QCOMPARE(log.texts(), QStringList { RowValueMessage });
+    QCOMPARE(box->currentText(), QStringLiteral("одинаковый"));
+}
+
+void TestRowChecks::moveChecksTheEntryBeforeItTravels()
+{
+    // Clicking the spinner takes the focus from the drop-down first, so a typed entry is
+    // checked (and rewritten) before the move carries it away.
+    MessageLog log;
+    typeInto(PlusRows[1].ProbabilityBox, QStringLiteral("40"));
+    QCOMPARE(CurrentRow, 2);
+    clickUpDown(m_form, UpDown::Up);
+    QCOMPARE(rowTexts(), QStringList({ "второй/одинаковый/40%", "первый/одинаковый/достоверно" }));
+    QCOMPARE(log.count(), 0);
+
+    typeInto(PlusRows[0].PriorityBox, QStringLiteral("0"));
+    clickUpDown(m_form, UpDown::Down);
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(rowTexts(), QStringList({ "первый/одинаковый/достоверно", "второй/одинаковый/40%" }));
+}
+
+WW_TEST_MAIN(TestRowChecks)
+#include "tst_rowchecks.moc"
