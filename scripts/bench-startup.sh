@@ -20,7 +20,11 @@ measure() {
     for i in 1 2 3; do "$@" >/dev/null 2>&1; done # warm-up: caches, fonts
     for i in $(seq 1 "$runs"); do
         local line
-        line=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+        local start end
+        start=$(date +%s%N)
+        /usr/bin/time -f '%M' -o "$home/time.txt" "$@" >/dev/null 2>&1
+        end=$(date +%s%N)
+        line="$(awk -v ns=$((end - start)) 'BEGIN { printf "%.4f", ns / 1e9 }') $(tail -n 1 "$home/time.txt")"
         walls+=("${line% *}")
         rsss+=("${line#* }")
     done
@@ -37,7 +41,7 @@ report() {
     bare=$(measure "$@" build/ww_bare_startup)
     awk -v p="$program" -v b="$bare" -v name="$platform" 'BEGIN {
         split(p, P, " "); split(b, B, " ");
-        printf "%-10s program %.3f s %6d KiB | bare %.3f s %6d KiB | ratio wall %.2f, RSS %.2f\n",
+        printf "%-10s program %.4f s %6d KiB | bare %.4f s %6d KiB | ratio wall %.2f, RSS %.2f\n",
                name, P[1], P[2], B[1], B[2], (B[1] > 0 ? P[1] / B[1] : 0), P[2] / B[2] }'
 }
 

@@ -7,12 +7,43 @@
 #include "bivars.h"
 #include "platform/application.h"
 
+#include <QIcon>
+
+#ifdef WW_QUIT_AFTER_FIRST_PAINT
+#include <QTimer>
+
+// Only in the start-up benchmark's own build of this file (ww_startup_probe): the program ends
+// as soon as its main window has been painted once. The shipped program has no such path.
+namespace {
+class QuitAfterFirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+} // namespace
+#endif
+
 int main(int argc, char *argv[])
 {
     // The coefficient table is loaded before the application object and any window exist.
     InitializeDecisionData();
 
     WwApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.weighwise.Weighwise"));
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     // The fixed windows, created hidden in this order; Form1 is the main window.
     Form1 = new TForm1;
@@ -20,6 +51,11 @@ int main(int argc, char *argv[])
     frmResult = new TfrmResult;
     frmSetting = new TfrmSetting;
     frmAbout = new TfrmAbout;
+
+#ifdef WW_QUIT_AFTER_FIRST_PAINT
+    QuitAfterFirstPaint quitter;
+    Form1->installEventFilter(&quitter);
+#endif
 
     Form1->show();
     const int code = app.exec();

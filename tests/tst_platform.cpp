@@ -16,6 +16,7 @@ private slots:
     void guardedConnection();
     void realErrorBox();
     void realMessageAndQuestion();
+    void standardButtonsInRussian();
     void upDownHalves();
 };
 
@@ -110,6 +111,15 @@ void TestPlatform::realMessageAndQuestion()
     QCOMPARE(answerer.seen()[1].icon, QMessageBox::Question);
     QCOMPARE(answerer.seen()[1].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answerer.seen()[1].defaultButton, QMessageBox::Yes);
+}
+
+// Qt's own buttons speak Russian like the rest of the program.
+void TestPlatform::standardButtonsInRussian()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Weighwise"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Нет"));
 }
 
 void TestPlatform::upDownHalves()

@@ -2,6 +2,40 @@
 
 #include "dialogs.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The few texts of Qt's own standard buttons that our message boxes show, for a system without
+// Qt's Russian translation.
+class StandardButtonTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        static const struct
+        {
+            const char *source;
+            const char *russian;
+        } texts[] = {
+            { "OK", "OK" }, { "&Yes", "&Да" }, { "&No", "&Нет" }, { "Cancel", "Отмена" },
+            { "Close", "Закрыть" }, { "Yes", "Да" }, { "No", "Нет" },
+        };
+        for (const auto &t : texts)
+            if (qstrcmp(sourceText, t.source) == 0)
+                return QString::fromUtf8(t.russian);
+        return {};
+    }
+};
+
+} // namespace
+
 WwApplication::WwApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -9,6 +43,17 @@ WwApplication::WwApplication(int &argc, char **argv)
     // window system would append to every title.
     setApplicationName(QStringLiteral("Weighwise"));
     setApplicationVersion(QStringLiteral("1.1.1.8"));
+
+    // The whole program speaks Russian, Qt's own buttons ("Да", "Нет") included, whatever the
+    // system's language.
+    auto *qtTranslation = new QTranslator(this);
+    if (qtTranslation->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qtTranslation);
+    } else {
+        delete qtTranslation;
+        installTranslator(new StandardButtonTranslator(this));
+    }
 }
 
 bool WwApplication::notify(QObject *receiver, QEvent *event)
