@@ -4,13 +4,13 @@
 # its main window comes up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh desktop-file-utils appstream dpkg-dev xvfb xauth x11-utils >/dev/null
+scripts/setup.sh desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils >/dev/null
 desktop-file-validate packaging/io.github.weighwise.Weighwise.desktop
 appstreamcli validate --no-net packaging/io.github.weighwise.Weighwise.metainfo.xml
-cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build build-deb --target ww
-(cd build-deb && cpack -G DEB >/dev/null)
-deb=$(ls -t build-deb/weighwise_*.deb | head -n 1)
+# The package is made from the normal build (scripts/setup.sh built it); CPack installs it under
+# /usr and strips the binary.
+(cd build && cpack -G DEB >/dev/null)
+deb=$(ls -t build/weighwise_*.deb | head -n 1)
 echo "Built $deb"
 
 sudo=()
