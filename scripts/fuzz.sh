@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time.
+# Builds the libFuzzer targets (in build-asan/, with clang, ASan and UBSan) and runs each for a
+# bounded time.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/setup.sh clang-14 libclang-rt-14-dev >/dev/null
-cmake -S . -B build-fuzz -G Ninja -DWW_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build build-fuzz --target fuzz_ini fuzz_convert
+scripts/asan-build.sh fuzz_ini fuzz_convert
 for target in fuzz_ini fuzz_convert; do
-    corpus=build-fuzz/corpus/$target
+    corpus=build-asan/corpus/$target
     mkdir -p "$corpus"
     cp -n fuzz/seeds/$target/* "$corpus"/ 2>/dev/null || true
     echo "== $target for ${seconds}s"
-    build-fuzz/$target -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 \
+    build-asan/$target -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 \
         | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|SUMMARY|Done)' || true
     # libFuzzer leaves crash-* files in the working folder when it finds something.
     if ls crash-* leak-* timeout-* >/dev/null 2>&1; then

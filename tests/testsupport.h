@@ -75,8 +75,10 @@ public:
         QMessageBox::StandardButton defaultButton;
     };
 
-    // An answer that closes the box as the close button of its title bar would.
-    static constexpr auto CloseBox = QMessageBox::StandardButton(QMessageBox::LastButton << 1);
+    // An answer that closes the box as the close button of its title bar would. It borrows a
+    // button that no box of the program has (a value outside the enumeration would be undefined
+    // behaviour).
+    static constexpr auto CloseBox = QMessageBox::Abort;
 
     explicit RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
     const QList<Seen> &seen() const { return m_seen; }
