@@ -10,7 +10,7 @@ program's windows one after another, the same windows and states as the README's
 announcing each on its standard output and going on when it reads a line. For each window this
 script walks the accessible tree as a screen reader sees it and reports:
 
-- a focusable control without a name (a drop-down counts as named by its description, a label
+- a window, or a focusable control, without a name (a drop-down counts as named by its description, a label
   relation or a named text field: over this bus Qt names a drop-down by the text it shows);
 - a name that the window should carry and does not (row controls, the verdict, ...);
 - in the list window, row names that do not follow a delete made through the bus itself.
@@ -125,6 +125,8 @@ def check_windows(stop, app, dump):
             print("  " * depth + describe(obj))
 
     for window in windows:
+        if not window.get_name().strip():
+            faults.append("%s: a window without a name: %s" % (stop, describe(window)))
         walk(window, visit)
     for name in EXPECTED.get(stop, []):
         if name not in names:

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -203,6 +205,8 @@ private slots:
     void warningReachesTheReader();
     void tabOrders_data();
     void tabOrders();
+    void spaceOnEveryButton_data();
+    void spaceOnEveryButton();
     void spinnersByKeyboard();
     void dropDownsOpenByKeyboard_data();
     void dropDownsOpenByKeyboard();
@@ -417,6 +421,41 @@ void TestAccessibility::tabOrders()
     QWidget *w = bringUp(window);
     QVERIFY(w);
     QCOMPARE(tabChain(int(order.size()) + 1), order + QStringList { order.first() });
+}
+
+void TestAccessibility::spaceOnEveryButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    const QList<std::pair<const char *, QStringList>> buttons = {
+        { "main", { "BitBtn1", "BitBtn3" } },
+        { "about", { "BitBtn1" } },
+        { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
+        { "step 3", { "BitBtn1", "BitBtn2" } },
+        { "result", { "BitBtn1", "BitBtn2" } },
+        { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
+    };
+    for (const auto &[window, names] : buttons) {
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char(' ') + name))
+                << QString::fromLatin1(window) << name;
+    }
+}
+
+// Every button of every window is reached with Tab and pressed with Space.
+void TestAccessibility::spaceOnEveryButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    auto *b = w->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QVERIFY(tabTo(b));
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(clicked.count(), 1);
 }
 
 // The list window's spinner and the settings dialog's spinners are reached with Tab and work

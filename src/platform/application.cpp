@@ -6,20 +6,16 @@
 
 namespace {
 
-// A window made of a plain QWidget (the list windows, step 3, the result) would reach a screen
-// reader as a nameless container role; it is a window with a title, as the main window and the
-// dialogs are.
+// A window class made directly on QWidget (the list windows, step 3, the result) would reach a
+// screen reader in the role of a nameless container; it is a window with a title, as the main
+// window and the dialogs are.
 QAccessibleInterface *plainWindowAccessible(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType() || object->metaObject()->className() != className)
+    if (!object || !object->isWidgetType() || object->metaObject()->className() != className
+        || object->metaObject()->superClass() != &QWidget::staticMetaObject)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    const QMetaObject *qtClass = object->metaObject();
-    while (qtClass && !QByteArray(qtClass->className()).startsWith('Q'))
-        qtClass = qtClass->superClass();
-    if (!widget->isWindow() || !qtClass || qtClass != &QWidget::staticMetaObject)
-        return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
 } // namespace
