@@ -573,7 +573,9 @@ void TestAccessibility::menusByKeyboard()
     QVERIFY(settingsSeen);
     QVERIFY(!settings.timedOut());
 
-    QVERIFY(waitActive(Form1));
+    // The offscreen platform leaves no window active once a modal one has closed; a window
+    // system gives the activation back.
+    QVERIFY(activate(Form1));
     bool aboutSeen = false;
     ModalDriver about([&](QWidget *modal) {
         aboutSeen = modal == frmAbout;

@@ -29,6 +29,7 @@ QMap<int, Shot> &shots()
     static QMap<int, Shot> map;
     return map;
 }
+
 // Announces the window on standard output and waits for the go-ahead on standard input, with the
 // event loop running so that the accessibility bus gets its answers meanwhile. False once the
 // input has ended.
@@ -50,7 +51,6 @@ bool holdForTour(const QString &name)
     loop.exec();
     return more;
 }
-
 } // namespace
 
 ShotRegistrar::ShotRegistrar(int order, Shot shot) { shots().insert(order, std::move(shot)); }
