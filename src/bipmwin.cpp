@@ -29,6 +29,9 @@ const QString MinusInstruction = QStringLiteral(
 
 namespace {
 
+const QString RowKeysDescription
+    = QStringLiteral("Ctrl+стрелка вверх или вниз перемещает пункт, Ctrl+Delete удаляет его");
+
 constexpr int RowHeight = 20;
 constexpr int RowOffset = 1; // row 1 starts one pixel below the top of the list area
 constexpr int TitleLeft = 1, TitleWidth = 210;
@@ -45,11 +48,26 @@ QList<QWidget *> RowControls(const ItemRow &row)
     return { row.TitleEdit, row.PriorityBox, row.ProbabilityBox };
 }
 
+// Over the accessibility bus of a Linux desktop a drop-down is named by the text it shows, and its
+// own accessible name is not passed on: its description and the name of its text field say
+// which column and row it is there.
+void NameRowBox(QComboBox *box, const QString &name)
+{
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 void NameRow(const ItemRow &row, int n)
 {
     row.TitleEdit->setObjectName(QStringLiteral("le%1").arg(n));
     row.PriorityBox->setObjectName(QStringLiteral("c1%1").arg(n));
     row.ProbabilityBox->setObjectName(QStringLiteral("c2%1").arg(n));
+    // A screen reader names each control by its column and row, renumbered with the names.
+    const QString item = QStringLiteral(", пункт ") + IntToStr(n);
+    row.TitleEdit->setAccessibleName(QStringLiteral("Наименование") + item);
+    NameRowBox(row.PriorityBox, QStringLiteral("Приоритет") + item);
+    NameRowBox(row.ProbabilityBox, QStringLiteral("Вероятность") + item);
 }
 
 QComboBox *NewRowBox(QWidget *area, int left, int top)
@@ -161,6 +179,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         }
         return false; // the key goes on to the edit unchanged
     }
+    if (event->type() == QEvent::KeyPress)
+        return rowKey(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // Focus that leaves for another window (a message box among them) or for a popup (the
         // drop-down's own list, which moves the focus around inside itself once open) comes back
@@ -176,6 +196,29 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             RunGuarded([&] { ListItemExit(watched); });
     }
     return false;
+}
+
+// The spinner and "Удалить" act on the current row, but the keyboard reaches them only through
+// the rows below or above, each of which becomes current on the way. So a row control takes
+// Ctrl+Up and Ctrl+Down as the spinner's halves and Ctrl+Delete as "Удалить", for its own row;
+// both go through the controls' own clicks, as the mouse does.
+bool TForm2::rowKey(const QKeyEvent *key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        UpDown1->click(UpDown::Up);
+        return true;
+    case Qt::Key_Down:
+        UpDown1->click(UpDown::Down);
+        return true;
+    case Qt::Key_Delete:
+        BitBtn5->click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm2::AddEdits(const QString &title)
@@ -194,6 +237,7 @@ void TForm2::AddEdits(const QString &title)
     auto *edit = new QLineEdit(area);
     edit->setGeometry(TitleLeft, top, TitleWidth, RowHeight);
     edit->setText(title);
+    edit->setAccessibleDescription(RowKeysDescription);
     QComboBox *priority = NewRowBox(area, PriorityLeft, top);
     QComboBox *probability = NewRowBox(area, ProbabilityLeft, top);
     const ItemRow row { edit, priority, probability };

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 class TForm2 : public QWidget, public Ui::TForm2
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool rowKey(const QKeyEvent *key);
 };
 
 // Exchange the current row of the active list with the row above or below it.

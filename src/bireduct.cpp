@@ -46,6 +46,7 @@ TfrmReduct::TfrmReduct(QWidget *parent)
     setButtonFaceBackground(Memo1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnScreen(this);
+    m_nextDescription = BitBtn2->accessibleDescription();
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
@@ -76,6 +77,7 @@ void TfrmReduct::BitBtn1Click()
     if (MinusForm)
         MinusForm->show();
     Label3->setText(QString());
+    BitBtn2->setAccessibleDescription(m_nextDescription);
     hide();
 }
 
@@ -84,6 +86,8 @@ void TfrmReduct::BitBtn2Click()
     if (PlusCount == 0 || MinusCount == 0) {
         Label3->setText(QStringLiteral(
             "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения."));
+        // The focus stays on "Далее >>", so a screen reader hears the warning from the button.
+        BitBtn2->setAccessibleDescription(Label3->text());
         return;
     }
     TopRatio = CompareScale[ComboBox1->currentIndex()];

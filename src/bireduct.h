@@ -22,6 +22,8 @@ protected:
 
 private:
     bool takeNumber(QLineEdit *edit, double &value);
+
+    QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up
 };
 
 extern TfrmReduct *frmReduct;

@@ -20,6 +20,9 @@ TfrmResult::TfrmResult(QWidget *parent)
     setDialogFont(this);
     setPixelFont(Label1, 19);
     Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
+    // The window opens on the first control of its tab order, "Назад", not on the memo that
+    // comes first among the controls.
+    BitBtn1->setFocus();
     centreOnScreen(this);
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
@@ -53,13 +56,24 @@ void TfrmResult::FormShow()
 {
     m_ending = false;
     Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
+    QString meaning;
     if (Verdict > 0) {
         Label1->setText(QStringLiteral("Принять"));
         setTextColor(Label1, Qt::blue);
+        meaning = QStringLiteral("Плюсы перевешивают минусы: решение стоит принять");
     } else {
         Label1->setText(Verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50"));
         setTextColor(Label1, Qt::red); // a tie is no reason to take the decision either
+        meaning = Verdict < 0
+            ? QStringLiteral("Минусы перевешивают плюсы: решение принимать не стоит")
+            : QStringLiteral("Плюсы и минусы весят одинаково");
     }
+    // The colour says nothing to a screen reader, and "50/50" alone says little: the verdict is
+    // named in words, on the label and on the window whose focus is on its buttons.
+    const QString verdict = QStringLiteral("Результат: ") + Label1->text();
+    Label1->setAccessibleName(verdict);
+    Label1->setAccessibleDescription(meaning);
+    setAccessibleDescription(verdict + QStringLiteral(". ") + meaning);
 }
 
 void TfrmResult::BitBtn1Click()

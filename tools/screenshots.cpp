@@ -1,5 +1,8 @@
 // Renders the program's windows into PNG files for the README.
 // Usage: ww_screenshots <output folder>   (run by scripts/screenshots.sh under Xvfb)
+//        ww_screenshots --tour            (run by tests/atspi_check.py: shows each window in turn,
+//                                          writes its name as a line on standard output and
+//                                          goes on when a line comes on standard input)
 #include "screenshots.h"
 
 #include "biabout.h"
@@ -11,15 +14,42 @@
 #include "platform/application.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QMap>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 QMap<int, Shot> &shots()
 {
     static QMap<int, Shot> map;
     return map;
+}
+
+// Announces the window on standard output and waits for the go-ahead on standard input, with the
+// event loop running so that the accessibility bus gets its answers meanwhile. False once the
+// input has ended.
+bool holdForTour(const QString &name)
+{
+    std::fputs(qPrintable(name + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+    static QFile input;
+    if (!input.isOpen() && !input.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QSocketNotifier notifier(0, QSocketNotifier::Read);
+    QEventLoop loop;
+    bool more = true;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        // A line at a time: a bigger read on a pipe waits until it is filled.
+        more = !input.readLine().isEmpty();
+        loop.quit();
+    });
+    loop.exec();
+    return more;
 }
 } // namespace
 
@@ -33,7 +63,9 @@ int main(int argc, char *argv[])
     InitializeDecisionData();
     WwApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
-    QDir().mkpath(out);
+    const bool tour = out == QLatin1String("--tour");
+    if (!tour)
+        QDir().mkpath(out);
 
     Form1 = new TForm1;
     frmReduct = new TfrmReduct;
@@ -49,6 +81,14 @@ int main(int argc, char *argv[])
             continue;
         }
         QTest::qWait(200);
+        if (tour) {
+            const bool more = holdForTour(shot.name);
+            if (shot.cleanup)
+                shot.cleanup();
+            if (!more)
+                break;
+            continue;
+        }
         const QString file = QDir(out).filePath(shot.name + QStringLiteral(".png"));
         if (!w->grab().save(file))
             ++failures;

@@ -1,13 +1,69 @@
 #include "updown.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
+namespace {
+
+// To a screen reader the spinner is the spin button it looks like; its two halves are its
+// increase and decrease actions, and the arrow keys their key bindings. It has no value to
+// report: the counter means nothing to the user.
+class AccessibleUpDown : public QAccessibleWidget
+{
+public:
+    explicit AccessibleUpDown(UpDown *upDown)
+        : QAccessibleWidget(upDown, QAccessible::SpinBox)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        auto *upDown = static_cast<UpDown *>(widget());
+        // A disabled spinner takes no clicks, from a screen reader neither.
+        if (actionName == increaseAction() || actionName == decreaseAction()) {
+            if (upDown->isEnabled())
+                upDown->click(actionName == increaseAction() ? UpDown::Up : UpDown::Down);
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == increaseAction())
+            return { QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText) };
+        if (actionName == decreaseAction())
+            return { QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText) };
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
+QAccessibleInterface *upDownAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("UpDown") && object && object->isWidgetType())
+        return new AccessibleUpDown(static_cast<UpDown *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 UpDown::UpDown(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(upDownAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

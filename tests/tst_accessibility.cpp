@@ -1,0 +1,708 @@
+// What a screen reader and a keyboard-only user get from every window: a name for every control
+// they can reach, row names that follow the rows, the verdict in words, the designed tab orders,
+// and the whole road from the description to the verdict and a fresh start with the keyboard
+// alone.
+#include "biabout.h"
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "biset.h"
+#include "bivars.h"
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object) { return accessible(object)->text(QAccessible::Name); }
+QString descriptionOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Description);
+}
+
+// "c13/QLineEdit (role 0x2a)": where a fault is, for the failure message.
+QString describe(QAccessibleInterface *iface)
+{
+    QString where;
+    for (const QObject *o = iface->object(); o; o = o->parent()) {
+        if (!o->objectName().isEmpty()) {
+            where = o->objectName() + where;
+            break;
+        }
+        where = QLatin1Char('/') + QLatin1String(o->metaObject()->className()) + where;
+    }
+    return QStringLiteral("%1 (role 0x%2)").arg(where).arg(int(iface->role()), 0, 16);
+}
+
+// A drop-down is named, on a Linux desktop's accessibility bus, by the text it shows; what it is
+// must come from its description, a label, or the name of its text field.
+bool dropDownIsNamed(QAccessibleInterface *box)
+{
+    if (!box->text(QAccessible::Description).trimmed().isEmpty()
+        || !box->relations(QAccessible::Label).isEmpty())
+        return true;
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface *child = box->child(i);
+        if (child && child->role() == QAccessible::EditableText
+            && !child->text(QAccessible::Name).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void collectUnnamed(QAccessibleInterface *iface, QStringList &faults)
+{
+    if (!iface || !iface->isValid())
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible)
+        return; // a closed drop-down list, a hidden scroll bar: nothing the user reaches
+    if (state.focusable) {
+        const bool named = iface->role() == QAccessible::ComboBox
+            ? dropDownIsNamed(iface)
+            : !iface->text(QAccessible::Name).trimmed().isEmpty();
+        if (!named)
+            faults << describe(iface);
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), faults);
+}
+
+// Every control of the window that takes the keyboard focus and that a screen reader could not
+// name, and the window itself when it has no name.
+QStringList unnamedControls(QWidget *window)
+{
+    QStringList faults;
+    QAccessibleInterface *root = accessible(window);
+    if (root->text(QAccessible::Name).isEmpty())
+        faults << QStringLiteral("the window ") + window->objectName();
+    collectUnnamed(root, faults);
+    return faults;
+}
+
+// One key as the keyboard gives it: to the window that has the focus, which hands it to its
+// focus widget, to an open drop-down list or to a shortcut, as it does with real keys.
+bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    QTest::keyClick(window, Qt::Key(key), modifiers);
+    return true;
+}
+
+// Alt with a Cyrillic letter, as a Russian keyboard layout sends it (QTest's own key helpers take
+// Latin letters only).
+bool pressAlt(QChar letter)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()),
+        QString(letter.toLower()), Qt::AltModifier);
+    return true;
+}
+
+// Types into whatever has the focus, a key per character (Cyrillic included).
+void type(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (auto *box = qobject_cast<QComboBox *>(target))
+        target = box->lineEdit();
+    typeText(target, text);
+}
+
+// Tab until `target` has the focus: it must be reachable from where the focus is now.
+bool tabTo(QWidget *target, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+        if (!press(Qt::Key_Tab, modifiers))
+            return false;
+    }
+    return QApplication::focusWidget() == target;
+}
+
+// The object names along the Tab chain from the focus, `count` steps.
+QStringList tabChain(int count)
+{
+    QStringList chain;
+    for (int i = 0; i < count; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        chain << (focus ? focus->objectName() : QStringLiteral("-"));
+        if (!press(Qt::Key_Tab))
+            break;
+    }
+    return chain;
+}
+
+// Waits for the window the program has just shown to become the active one: the window system's
+// part, which no key press does.
+bool waitActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000)
+        || activate(window);
+}
+
+QStringList rowTitles(const ItemRow *rows, int count)
+{
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << rows[i].TitleEdit->text();
+    return titles;
+}
+
+// The row names the active list should carry, against those its controls carry.
+QString rowNameFault(const ItemRow *rows, int count)
+{
+    for (int n = 1; n <= count; ++n) {
+        const QString item = QStringLiteral(", пункт %1").arg(n);
+        const ItemRow &row = rows[n - 1];
+        const struct
+        {
+            QComboBox *box;
+            QString name;
+        } boxes[] = { { row.PriorityBox, QStringLiteral("Приоритет") + item },
+            { row.ProbabilityBox, QStringLiteral("Вероятность") + item } };
+        if (nameOf(row.TitleEdit) != QStringLiteral("Наименование") + item)
+            return QStringLiteral("title %1 is named %2").arg(n).arg(nameOf(row.TitleEdit));
+        for (const auto &b : boxes) {
+            if (descriptionOf(b.box) != b.name || nameOf(b.box->lineEdit()) != b.name)
+                return QStringLiteral("%1 is described as %2").arg(b.name, descriptionOf(b.box));
+        }
+    }
+    return {};
+}
+
+const QString Description = QStringLiteral("Купить машину");
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void rowNamesFollowTheSlots();
+    void verdictInWords();
+    void warningReachesTheReader();
+    void tabOrders_data();
+    void tabOrders();
+    void spaceOnEveryButton_data();
+    void spaceOnEveryButton();
+    void spinnersByKeyboard();
+    void dropDownsOpenByKeyboard_data();
+    void dropDownsOpenByKeyboard();
+    void menusByKeyboard();
+    void keyboardRoad();
+
+private:
+    TForm2 *openStepOne();
+    void addRows(const QStringList &titles);
+    QWidget *bringUp(const QString &window);
+};
+
+void TestAccessibility::init()
+{
+    // The fixed windows in the start-up order, as the program's entry creates them.
+    Form1 = new TForm1;
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    frmSetting = new TfrmSetting;
+    frmAbout = new TfrmAbout;
+    Form1->show();
+    QVERIFY(activate(Form1));
+}
+
+void TestAccessibility::cleanup()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    const QString modalTitle = modal ? modal->windowTitle() : QString();
+    if (modal)
+        modal->close();
+    delete frmAbout;
+    delete frmSetting;
+    delete frmResult;
+    delete frmReduct;
+    delete Form1; // with it both list windows and their rows
+    frmAbout = nullptr;
+    frmSetting = nullptr;
+    frmResult = nullptr;
+    frmReduct = nullptr;
+    Form1 = nullptr;
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    PlusCount = MinusCount = CurrentRow = 0;
+    ActiveList = 0;
+    Verdict = 0;
+    DescriptionLines = nullptr;
+    QVERIFY2(modalTitle.isEmpty(), qPrintable(QStringLiteral("left open: ") + modalTitle));
+    QVERIFY(visibleTopLevels().isEmpty());
+}
+
+TForm2 *TestAccessibility::openStepOne()
+{
+    Form1->BitBtn1->click();
+    return PlusForm && waitActive(PlusForm) ? PlusForm.data() : nullptr;
+}
+
+// Adds rows to the shown list window as the user does with the keyboard: title, Enter.
+void TestAccessibility::addRows(const QStringList &titles)
+{
+    TForm2 *form = ActiveList == 0 ? PlusForm.data() : MinusForm.data();
+    form->Edit1->setFocus();
+    for (const QString &title : titles) {
+        type(title);
+        press(Qt::Key_Return);
+    }
+}
+
+// Shows one window in a typical state and returns it, active.
+QWidget *TestAccessibility::bringUp(const QString &window)
+{
+    if (window == QLatin1String("main"))
+        return Form1;
+    if (window == QLatin1String("about") || window == QLatin1String("settings")) {
+        // Shown, not run modally: the walk needs no modal loop.
+        QDialog *dialog
+            = window == QLatin1String("about") ? static_cast<QDialog *>(frmAbout) : frmSetting;
+        dialog->show();
+        return waitActive(dialog) ? dialog : nullptr;
+    }
+    if (!openStepOne())
+        return nullptr;
+    addRows({ QStringLiteral("Удобно ездить"), QStringLiteral("Престиж") });
+    if (window == QLatin1String("step 1"))
+        return PlusForm;
+    PlusForm->BitBtn4->click();
+    if (!MinusForm || !waitActive(MinusForm))
+        return nullptr;
+    addRows({ QStringLiteral("Дорого") });
+    if (window == QLatin1String("step 2"))
+        return MinusForm;
+    MinusForm->BitBtn4->click();
+    if (!waitActive(frmReduct))
+        return nullptr;
+    if (window == QLatin1String("step 3"))
+        return frmReduct;
+    frmReduct->BitBtn2->click();
+    return waitActive(frmResult) ? frmResult : nullptr;
+}
+
+void TestAccessibility::everyControlIsNamed_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *w : { "main", "about", "step 1", "step 2", "step 3", "result", "settings" })
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+void TestAccessibility::everyControlIsNamed()
+{
+    QFETCH(QString, window);
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    const QStringList faults = unnamedControls(w);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+// Deletes renumber the rows and their names with them; moves exchange contents, so each name
+// stays with its slot.
+void TestAccessibility::rowNamesFollowTheSlots()
+{
+    QVERIFY(openStepOne());
+    addRows({ "1", "2", "3", "4", "5" });
+    QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
+
+    QLineEdit *fourth = PlusRows[3].TitleEdit;
+    PlusRows[2].TitleEdit->setFocus();
+    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
+    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "1", "2", "4", "5" }));
+    QCOMPARE(PlusRows[2].TitleEdit.data(), fourth);
+    QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
+    QCOMPARE(nameOf(fourth), QStringLiteral("Наименование, пункт 3"));
+
+    // Row 1 goes down: the controls stay, so the slot names do too.
+    QComboBox *firstPriority = PlusRows[0].PriorityBox;
+    PlusRows[0].PriorityBox->setFocus();
+    QVERIFY(press(Qt::Key_Down, Qt::ControlModifier));
+    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "2", "1", "4", "5" }));
+    QCOMPARE(PlusRows[0].PriorityBox.data(), firstPriority);
+    QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
+    QCOMPARE(nameOf(PlusRows[1].TitleEdit), QStringLiteral("Наименование, пункт 2"));
+
+    const QStringList faults = unnamedControls(PlusForm);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+// Red and blue tell a screen reader nothing, and "Не принимать" and "50/50" share their red: each
+// verdict is named in words, on the label and on the window, whose focus starts on a button.
+void TestAccessibility::verdictInWords()
+{
+    QTextDocument description(Description);
+    DescriptionLines = &description;
+    const QList<std::pair<int, QString>> verdicts = { { 1, "Результат: Принять" },
+        { -1, "Результат: Не принимать" }, { 0, "Результат: 50/50" } };
+    QSet<QString> meanings;
+    for (const auto &[verdict, name] : verdicts) {
+        Verdict = verdict;
+        frmResult->show();
+        QCOMPARE(nameOf(frmResult->Label1), name);
+        QVERIFY(name.endsWith(frmResult->Label1->text()));
+        QVERIFY(descriptionOf(frmResult).startsWith(name));
+        meanings.insert(descriptionOf(frmResult->Label1));
+        frmResult->hide();
+    }
+    QCOMPARE(meanings.size(), 3);
+    QVERIFY(!meanings.contains(QString()));
+}
+
+// The empty-list warning appears while the focus stays on "Далее >>": the button passes it on,
+// and "<< Назад" takes it back with the warning.
+void TestAccessibility::warningReachesTheReader()
+{
+    frmReduct->show();
+    QVERIFY(activate(frmReduct));
+    const QString usual = descriptionOf(frmReduct->BitBtn2);
+    QVERIFY(!usual.isEmpty());
+    QVERIFY(tabTo(frmReduct->BitBtn2));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(frmReduct->Label3->text().startsWith(QStringLiteral("Внимание!")));
+    QCOMPARE(descriptionOf(frmReduct->BitBtn2), frmReduct->Label3->text());
+    QVERIFY(tabTo(frmReduct->BitBtn1));
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(descriptionOf(frmReduct->BitBtn2), usual);
+}
+
+void TestAccessibility::tabOrders_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main") << "main" << QStringList { "BitBtn1", "Memo1", "BitBtn3" };
+    QTest::newRow("about") << "about" << QStringList { "Memo2", "BitBtn1" };
+    QTest::newRow("step 1") << "step 1"
+                            << QStringList { "Edit1", "btnAdd", "le1", "c11", "c21", "le2", "c12",
+                                   "c22", "UpDown1", "BitBtn3", "BitBtn4", "BitBtn5" };
+    QTest::newRow("step 3") << "step 3"
+                            << QStringList { "Memo1", "Edit1", "Edit2", "ComboBox1", "Edit3",
+                                   "Edit4", "BitBtn1", "BitBtn2" };
+    QTest::newRow("result") << "result" << QStringList { "BitBtn1", "BitBtn2", "Memo1" };
+    // Disabled controls are skipped.
+    QTest::newRow("settings") << "settings"
+                              << QStringList { "Edit2", "Edit3", "Edit4", "Edit5", "UpDown2",
+                                     "UpDown3", "UpDown4", "UpDown5", "Edit6", "Edit7", "Edit8",
+                                     "Edit9", "Edit10", "UpDown6", "UpDown7", "UpDown8", "UpDown9",
+                                     "UpDown10", "Edit11", "UpDown12", "BitBtn1", "BitBtn2",
+                                     "Button1" };
+}
+
+// Tab goes round every window in its designed order, starting from the control that has the
+// focus when the window comes up.
+void TestAccessibility::tabOrders()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    QCOMPARE(tabChain(int(order.size()) + 1), order + QStringList { order.first() });
+}
+
+void TestAccessibility::spaceOnEveryButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    const QList<std::pair<const char *, QStringList>> buttons = {
+        { "main", { "BitBtn1", "BitBtn3" } },
+        { "about", { "BitBtn1" } },
+        { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
+        { "step 3", { "BitBtn1", "BitBtn2" } },
+        { "result", { "BitBtn1", "BitBtn2" } },
+        { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
+    };
+    for (const auto &[window, names] : buttons) {
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char(' ') + name))
+                << QString::fromLatin1(window) << name;
+    }
+}
+
+// Every button of every window is reached with Tab and pressed with Space.
+void TestAccessibility::spaceOnEveryButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    auto *b = w->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QVERIFY(tabTo(b));
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(clicked.count(), 1);
+}
+
+// The list window's spinner and the settings dialog's spinners are reached with Tab and work
+// with the arrow keys; a screen reader finds their halves as actions.
+void TestAccessibility::spinnersByKeyboard()
+{
+    QVERIFY(openStepOne());
+    addRows({ "1", "2", "3" });
+    PlusRows[2].TitleEdit->setFocus();
+    QVERIFY(tabTo(PlusForm->UpDown1));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "1", "3", "2" }));
+    // The focus follows the item, as after a click.
+    QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
+
+    QAccessibleActionInterface *actions = accessible(PlusForm->UpDown1)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(accessible(PlusForm->UpDown1)->role(), QAccessible::SpinBox);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "3", "1", "2" }));
+    PlusForm->hide();
+
+    SeparatorScope comma(QLatin1Char(','));
+    frmSetting->show();
+    QVERIFY(activate(frmSetting));
+    QVERIFY(tabTo(frmSetting->UpDown2));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,3"));
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,2"));
+    // A disabled spinner takes no step from a screen reader either.
+    accessible(frmSetting->UpDown15)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(frmSetting->Edit1->text(), QStringLiteral("1"));
+    frmSetting->hide();
+}
+
+void TestAccessibility::dropDownsOpenByKeyboard_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("row priority, F4") << "priority" << int(Qt::Key_F4) << 0 << "несущественный";
+    QTest::newRow("row priority, Alt+Down")
+        << "priority" << int(Qt::Key_Down) << int(Qt::AltModifier) << "несущественный";
+    QTest::newRow("row probability, F4") << "probability" << int(Qt::Key_F4) << 0 << "высокая";
+    QTest::newRow("step 3, Space")
+        << "step 3" << int(Qt::Key_Space) << 0 << "\"минус\" несущественно весомее";
+    QTest::newRow("step 3, F4") << "step 3" << int(Qt::Key_F4) << 0
+                                << "\"минус\" несущественно весомее";
+    QTest::newRow("step 3, Alt+Down") << "step 3" << int(Qt::Key_Down) << int(Qt::AltModifier)
+                                      << "\"минус\" несущественно весомее";
+}
+
+// A drop-down opens from the keyboard, its list takes the arrow keys, and Enter picks the entry.
+void TestAccessibility::dropDownsOpenByKeyboard()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, chosen);
+    MessageLog messages;
+    QComboBox *combo = nullptr;
+    if (box == QLatin1String("step 3")) {
+        QVERIFY(bringUp(box));
+        combo = frmReduct->ComboBox1;
+    } else {
+        QVERIFY(bringUp(QStringLiteral("step 1")));
+        combo = box == QLatin1String("priority") ? PlusRows[0].PriorityBox.data()
+                                                 : PlusRows[0].ProbabilityBox.data();
+    }
+    QVERIFY(tabTo(combo));
+    QVERIFY(press(key, Qt::KeyboardModifiers(modifiers)));
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Return));
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), chosen);
+    QCOMPARE(QApplication::focusWidget(), combo);
+    // Leaving the row drop-down runs its check, which lets a list word pass.
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(combo->currentText(), chosen);
+}
+
+// The menu bar answers its access key; the settings dialog and About open and close from the
+// keyboard, and are named throughout while they are up.
+void TestAccessibility::menusByKeyboard()
+{
+    QStringList faults;
+    bool settingsSeen = false;
+    ModalDriver settings([&](QWidget *modal) {
+        settingsSeen = modal == frmSetting;
+        faults << unnamedControls(modal);
+        if (!waitActive(modal))
+            return;
+        // No cancel button: Escape leaves the dialog open; "Отмена" is reached with Tab.
+        press(Qt::Key_Escape);
+        if (!modal->isVisible() || !tabTo(frmSetting->BitBtn2))
+            return;
+        press(Qt::Key_Space);
+    });
+    // "&Файл" opens with Alt+Ф; the arrow keys go on to "Настройки" and its one item.
+    QVERIFY(pressAlt(QChar(0x0424))); // Ф
+    QTRY_VERIFY(Form1->N1->isVisible());
+    QVERIFY(press(Qt::Key_Right));
+    QTRY_VERIFY(Form1->N2->isVisible());
+    QVERIFY(press(Qt::Key_Return));
+    QTRY_VERIFY(settings.acted());
+    QTRY_VERIFY(!frmSetting->isVisible());
+    QVERIFY(settingsSeen);
+    QVERIFY(!settings.timedOut());
+
+    // The offscreen platform leaves no window active once a modal one has closed; a window
+    // system gives the activation back.
+    QVERIFY(activate(Form1));
+    bool aboutSeen = false;
+    ModalDriver about([&](QWidget *modal) {
+        aboutSeen = modal == frmAbout;
+        faults << unnamedControls(modal);
+        if (waitActive(modal))
+            press(Qt::Key_Return); // "OK" is the About window's default button
+    });
+    QVERIFY(pressAlt(QChar(0x0424))); // Ф
+    QTRY_VERIFY(Form1->N1->isVisible());
+    QVERIFY(press(Qt::Key_Left)); // round to "?"
+    QTRY_VERIFY(Form1->N4->isVisible());
+    QVERIFY(press(Qt::Key_Return));
+    QTRY_VERIFY(about.acted());
+    QTRY_VERIFY(!frmAbout->isVisible());
+    QVERIFY(aboutSeen);
+    QVERIFY(!about.timedOut());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+// The whole road with Tab, Space, Enter, the arrow keys and typing only: describe, add pluses
+// and minuses, grade them, put them in order, delete one, compare, read the verdict, start again.
+void TestAccessibility::keyboardRoad()
+{
+    // The main window: the description, then "Далее >>".
+    QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
+    QVERIFY(tabTo(Form1->Memo1));
+    QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
+    type(Description);
+    QVERIFY(tabTo(Form1->BitBtn1, Qt::ShiftModifier));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(PlusForm && waitActive(PlusForm));
+
+    // Step 1: three pluses, each title typed and taken with Enter.
+    QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
+    for (const char *title : { "Лишний пункт", "Удобно ездить", "Возить детей" }) {
+        type(QString::fromUtf8(title));
+        QVERIFY(press(Qt::Key_Return));
+    }
+    QCOMPARE(PlusCount, 3);
+    // Grades of the last: a list word picked from the opened list, a typed probability.
+    QVERIFY(tabTo(PlusRows[2].PriorityBox));
+    QVERIFY(press(Qt::Key_F4));
+    QTRY_VERIFY(PlusRows[2].PriorityBox->view()->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Return));
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), PlusRows[2].ProbabilityBox.data());
+    QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
+    type(QStringLiteral("30"));
+    QVERIFY(press(Qt::Key_Tab)); // leaving it runs the row check, on to the spinner
+    QCOMPARE(PlusRows[2].PriorityBox->currentText(), QStringLiteral("существенный"));
+    QCOMPARE(PlusRows[2].ProbabilityBox->currentText(), QStringLiteral("30%"));
+    // It goes up with the spinner's arrow key, then on up with Ctrl+Up from its row.
+    QCOMPARE(QApplication::focusWidget(), PlusForm->UpDown1);
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
+    QVERIFY(press(Qt::Key_Up, Qt::ControlModifier));
+    QCOMPARE(rowTitles(PlusRows, PlusCount),
+        QStringList({ "Возить детей", "Лишний пункт", "Удобно ездить" }));
+    QCOMPARE(PlusRows[0].PriorityBox->currentText(), QStringLiteral("существенный"));
+    QCOMPARE(PlusRows[0].ProbabilityBox->currentText(), QStringLiteral("30%"));
+    // The one in the middle goes with Ctrl+Delete from its row.
+    QVERIFY(tabTo(PlusRows[1].TitleEdit));
+    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
+    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "Возить детей", "Удобно ездить" }));
+    QCOMPARE(QApplication::focusWidget(), PlusForm->BitBtn5);
+    QVERIFY(tabTo(PlusForm->BitBtn4, Qt::ShiftModifier));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(MinusForm && waitActive(MinusForm));
+
+    // Step 2: one minus, graded with the arrow keys in its closed drop-down.
+    QCOMPARE(QApplication::focusWidget(), MinusForm->Edit1);
+    type(QStringLiteral("Дорогое обслуживание"));
+    QVERIFY(press(Qt::Key_Return));
+    QVERIFY(tabTo(MinusRows[0].PriorityBox));
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(MinusRows[0].PriorityBox->currentText(), QStringLiteral("несущественный"));
+    QVERIFY(tabTo(MinusForm->BitBtn4));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(waitActive(frmReduct));
+
+    // Step 3: the comparison from the opened list, then "Далее >>".
+    QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Возить детей [30%]"));
+    QVERIFY(tabTo(frmReduct->ComboBox1));
+    QVERIFY(press(Qt::Key_Space));
+    QTRY_VERIFY(frmReduct->ComboBox1->view()->isVisible());
+    QVERIFY(press(Qt::Key_End));
+    QVERIFY(press(Qt::Key_Return));
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 10); // "минус" на порядок весомее
+    QVERIFY(tabTo(frmReduct->BitBtn2));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(waitActive(frmResult));
+
+    // The verdict, in words for a screen reader.
+    QCOMPARE(Verdict, -1);
+    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(nameOf(frmResult->Label1), QStringLiteral("Результат: Не принимать"));
+    QCOMPARE(frmResult->Memo1->toPlainText(), Description);
+
+    // "Закончить", and Enter takes the question's default answer: start again.
+    QStringList boxFaults;
+    QString question;
+    ModalDriver answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        question = box ? box->text() : QString();
+        boxFaults = unnamedControls(modal);
+        if (waitActive(modal))
+            press(Qt::Key_Return);
+    });
+    QVERIFY(tabTo(frmResult->BitBtn2));
+    QVERIFY(press(Qt::Key_Space));
+    QTRY_VERIFY(answer.acted());
+    QVERIFY(!answer.timedOut());
+    QCOMPARE(question, QStringLiteral("Вернуться к началу?"));
+    QVERIFY2(boxFaults.isEmpty(), qPrintable(boxFaults.join(QStringLiteral(", "))));
+    QVERIFY(waitActive(Form1));
+    QVERIFY(!PlusForm);
+    QCOMPARE(Form1->Memo1->toPlainText(), Description);
+
+    // A fresh decision begins where the first did.
+    QVERIFY(tabTo(Form1->BitBtn1));
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(PlusForm && waitActive(PlusForm));
+    QCOMPARE(PlusCount, 0);
+    QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
+}
+
+WW_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,246 @@
+// The windows at the screen scale factors of usual desktops (100 %, 150 %, 200 %): the designed
+// geometry is kept in Qt's device-independent pixels, so a window covers its designed size times
+// the factor on the screen, and no caption, grade word, number or instruction is clipped.
+//
+// Qt takes the scale factor once, when the application starts, so each factor runs in a process
+// of its own: the test program starts itself once per factor.
+#include "biabout.h"
+#include "bicalc.h"
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "biset.h"
+#include "bivars.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QTextBlock>
+
+namespace {
+
+const char *const ChildMarker = "WW_HIGHDPI_FACTOR";
+
+// The room a combo box leaves for its text.
+int comboTextRoom(QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+        .width();
+}
+
+// The controls of `window` whose text does not fit them, in the fonts they are drawn with.
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList clipped;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().trimmed().isEmpty())
+            continue;
+        // A line is measured by its ink: a lone "+" is drawn whole in a box narrower than the
+        // advance its font gives it.
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect ink = metrics.boundingRect(label->text());
+        const QRect room = label->contentsRect();
+        const bool fits = label->wordWrap()
+            ? label->heightForWidth(label->width()) <= label->height()
+            : ((label->alignment() & Qt::AlignHCenter) ? ink.width() <= room.width()
+                                                       : ink.right() < room.width())
+                && metrics.height() <= room.height();
+        if (!fits)
+            clipped << label->objectName();
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+            clipped << button->objectName();
+    }
+    for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
+        if (group->fontMetrics().horizontalAdvance(group->title()) + 8 > group->width())
+            clipped << group->objectName();
+    }
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->fontMetrics().horizontalAdvance(box->itemText(i)) + 4 > comboTextRoom(box))
+                clipped << box->objectName() + QLatin1Char(':') + box->itemText(i);
+        }
+    }
+    // Number edits (the coefficients), whose whole text must show.
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QComboBox *>(edit->parentWidget()) || edit->width() > 100)
+            continue; // a drop-down's own field, or a title field made for long free text
+        const int room = edit->contentsRect().width() - 4;
+        if (edit->fontMetrics().horizontalAdvance(edit->text()) > room)
+            clipped << edit->objectName();
+    }
+    // Fixed instruction texts shown line by line, without a scroll bar.
+    for (QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
+        if (!memo->isReadOnly() || memo->lineWrapMode() != QPlainTextEdit::NoWrap)
+            continue;
+        const QFontMetrics metrics(memo->font());
+        const QRect room = memo->viewport()->rect();
+        int height = 2 * int(memo->document()->documentMargin());
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            if (metrics.horizontalAdvance(b.text()) + 2 * memo->document()->documentMargin()
+                > room.width())
+                clipped << memo->objectName() + QLatin1Char(':') + b.text();
+            height += metrics.lineSpacing();
+        }
+        if (height > room.height())
+            clipped << memo->objectName() + QStringLiteral(" (height)");
+    }
+    return clipped;
+}
+
+} // namespace
+
+class TestHighDpi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windows_data();
+    void windows();
+
+private:
+    QWidget *bringUp(const QString &window);
+};
+
+void TestHighDpi::init()
+{
+    Form1 = new TForm1;
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    frmSetting = new TfrmSetting;
+    frmAbout = new TfrmAbout;
+}
+
+void TestHighDpi::cleanup()
+{
+    delete frmAbout;
+    delete frmSetting;
+    delete frmResult;
+    delete frmReduct;
+    delete Form1; // with it the list windows
+    frmAbout = nullptr;
+    frmSetting = nullptr;
+    frmResult = nullptr;
+    frmReduct = nullptr;
+    Form1 = nullptr;
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    PlusCount = MinusCount = CurrentRow = 0;
+    ActiveList = 0;
+    DescriptionLines = nullptr;
+}
+
+// Shows a window with its longest texts: the longest grade words in the rows, the empty-list
+// warning, the longest verdict, the coefficients with the most digits.
+QWidget *TestHighDpi::bringUp(const QString &window)
+{
+    SeparatorScope comma(QLatin1Char(','));
+    if (window == QLatin1String("main")) {
+        Form1->show();
+        return Form1;
+    }
+    if (window == QLatin1String("about")) {
+        frmAbout->show();
+        return frmAbout;
+    }
+    if (window == QLatin1String("settings")) {
+        frmSetting->show();
+        return frmSetting;
+    }
+    if (window == QLatin1String("step 3")) {
+        frmReduct->show();
+        frmReduct->BitBtn2Click(); // the empty lists bring the warning
+        return frmReduct;
+    }
+    if (window == QLatin1String("result")) {
+        Verdict = -1;
+        frmResult->show();
+        return frmResult;
+    }
+    Form1->BitBtn1Click();
+    PlusForm->AddEdits(QStringLiteral("Своя квартира через пять лет"));
+    PlusRows[0].PriorityBox->setCurrentIndex(1); // "несущественный"
+    PlusForm->AddEdits(QStringLiteral("Ремонт можно сделать сразу"));
+    PlusRows[1].ProbabilityBox->setEditText(QStringLiteral("100%"));
+    return PlusForm;
+}
+
+void TestHighDpi::windows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("designed"); // the designed client size; empty for resizable windows
+    QTest::newRow("main") << "main" << QSize(512, 201);
+    QTest::newRow("about") << "about" << QSize();
+    QTest::newRow("step 1") << "step 1" << QSize(540, 360);
+    QTest::newRow("step 3") << "step 3" << QSize(540, 360);
+    QTest::newRow("result") << "result" << QSize();
+    QTest::newRow("settings") << "settings" << QSize(434, 412);
+}
+
+void TestHighDpi::windows()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, designed);
+    const qreal factor = qEnvironmentVariable(ChildMarker, QStringLiteral("1")).toDouble();
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // The designed size stays in device-independent pixels and covers factor times as many
+    // pixels of the screen.
+    QWidget *client = w == Form1 ? Form1->centralWidget() : w;
+    if (designed.isValid())
+        QCOMPARE(client->size(), designed);
+    QCOMPARE(w->devicePixelRatio(), factor);
+    const QSize pixels = client->grab().size();
+    QCOMPARE(pixels, (QSizeF(client->size()) * factor).toSize());
+
+    const QStringList clipped = clippedTexts(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(ChildMarker)) {
+        TestHighDpi test;
+        return runTestObject(argc, argv, &test);
+    }
+    // One run per factor, each with its own application; the output of each goes straight on.
+    int failed = 0;
+    for (const char *factor : { "1", "1.5", "2" }) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ChildMarker), QString::fromLatin1(factor));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        env.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        std::printf("*** scale factor %s\n", factor);
+        std::fflush(stdout);
+        child.start(QString::fromLocal8Bit(argv[0]), args);
+        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0)
+            ++failed;
+    }
+    return failed;
+}
+
+#include "tst_highdpi.moc"
