@@ -39,10 +39,13 @@ report() {
     shift
     program=$(measure "$@" build/ww_startup_probe)
     bare=$(measure "$@" build/ww_bare_startup)
-    awk -v p="$program" -v b="$bare" -v name="$platform" 'BEGIN {
-        split(p, P, " "); split(b, B, " ");
+    text=$(measure "$@" build/ww_bare_startup --text)
+    awk -v p="$program" -v b="$bare" -v t="$text" -v name="$platform" 'BEGIN {
+        split(p, P, " "); split(b, B, " "); split(t, T, " ");
         printf "%-10s program %.4f s %6d KiB | bare %.4f s %6d KiB | ratio wall %.2f, RSS %.2f\n",
-               name, P[1], P[2], B[1], B[2], (B[1] > 0 ? P[1] / B[1] : 0), P[2] / B[2] }'
+               name, P[1], P[2], B[1], B[2], P[1] / B[1], P[2] / B[2]
+        printf "%-10s (bare window with one line of text: %.4f s %6d KiB; program / that: wall %.2f, RSS %.2f)\n",
+               "", T[1], T[2], P[1] / T[1], P[2] / T[2] }'
 }
 
 echo "Start-up to first paint and exit, median of $runs runs after 3 warm-ups:"

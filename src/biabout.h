@@ -1,6 +1,7 @@
 // The About window: a fixed text and an OK button, shown modally from the main window's menu.
 #pragma once
 
+#include "platform/formbuild.h"
 #include "ui_biabout.h"
 
 #include <QDialog>
@@ -9,7 +10,12 @@ class TfrmAbout : public QDialog, public Ui::TfrmAbout
 {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget *parent = nullptr);
+    explicit TfrmAbout(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
+    void setVisible(bool visible) override;
+
+private:
+    void build();
+    bool m_built = false;
 };
 
 extern TfrmAbout *frmAbout;

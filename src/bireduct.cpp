@@ -29,9 +29,26 @@ QString topItemText(const ItemRow &row)
 
 } // namespace
 
-TfrmReduct::TfrmReduct(QWidget *parent)
+TfrmReduct::TfrmReduct(QWidget *parent, FormBuild build)
     : QWidget(parent)
+    , Ui::TfrmReduct() // controls read as none until they are built
 {
+    if (build == FormBuild::Now)
+        this->build();
+}
+
+void TfrmReduct::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void TfrmReduct::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

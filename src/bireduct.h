@@ -2,6 +2,7 @@
 // grade from the drop-down or by two magnitudes in the user's own units.
 #pragma once
 
+#include "platform/formbuild.h"
 #include "ui_bireduct.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@ class TfrmReduct : public QWidget, public Ui::TfrmReduct
 {
     Q_OBJECT
 public:
-    explicit TfrmReduct(QWidget *parent = nullptr);
+    explicit TfrmReduct(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
+    void setVisible(bool visible) override;
 
     void FormShow();
     void BitBtn1Click(); // "<< Назад"
@@ -21,6 +23,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void build();
+    bool m_built = false;
     bool takeNumber(QLineEdit *edit, double &value);
 
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up

@@ -11,9 +11,26 @@
 
 TfrmResult *frmResult = nullptr;
 
-TfrmResult::TfrmResult(QWidget *parent)
+TfrmResult::TfrmResult(QWidget *parent, FormBuild build)
     : QWidget(parent)
+    , Ui::TfrmResult() // controls read as none until they are built
 {
+    if (build == FormBuild::Now)
+        this->build();
+}
+
+void TfrmResult::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void TfrmResult::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,6 +1,7 @@
 // The verdict, and the way out: back to step 3, a fresh decision, or the end of the program.
 #pragma once
 
+#include "platform/formbuild.h"
 #include "ui_biresult.h"
 
 #include <QWidget>
@@ -9,7 +10,8 @@ class TfrmResult : public QWidget, public Ui::TfrmResult
 {
     Q_OBJECT
 public:
-    explicit TfrmResult(QWidget *parent = nullptr);
+    explicit TfrmResult(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
+    void setVisible(bool visible) override;
 
     void FormShow();
     void BitBtn1Click(); // "Назад"
@@ -23,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void build();
+    bool m_built = false;
     void restart();
 
     // Set once the user has chosen to end the program: the end asks every window to close, and

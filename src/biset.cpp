@@ -42,9 +42,26 @@ constexpr int ComparisonsEnd = 9; // the reciprocals follow the first nine, befo
 
 } // namespace
 
-TfrmSetting::TfrmSetting(QWidget *parent)
+TfrmSetting::TfrmSetting(QWidget *parent, FormBuild build)
     : QDialog(parent)
+    , Ui::TfrmSetting() // controls read as none until they are built
 {
+    if (build == FormBuild::Now)
+        this->build();
+}
+
+void TfrmSetting::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void TfrmSetting::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     setupUi(this);
     // The places and sizes are fixed pixels made for an 11-pixel font; the usual larger default
     // would clip the longest grade words.

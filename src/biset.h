@@ -2,6 +2,7 @@
 // coefficient table. It holds nothing of its own but the texts of its edits.
 #pragma once
 
+#include "platform/formbuild.h"
 #include "ui_biset.h"
 
 #include <QDialog>
@@ -12,7 +13,8 @@ class TfrmSetting : public QDialog, public Ui::TfrmSetting
 {
     Q_OBJECT
 public:
-    explicit TfrmSetting(QWidget *parent = nullptr);
+    explicit TfrmSetting(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
+    void setVisible(bool visible) override;
 
     // The filling: every edit from its coefficient.
     void FormShow();
@@ -44,6 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void build();
+    bool m_built = false;
     void step(QLineEdit *edit, UpDown::Button button);
 
     bool m_refusing = false; // a refused text is being answered and put back to "1"

@@ -45,12 +45,13 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // The fixed windows, created hidden in this order; Form1 is the main window.
+    // The fixed windows, created hidden in this order; Form1 is the main window. The hidden ones
+    // build their controls when they are first shown.
     Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
+    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
+    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
+    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
     QuitAfterFirstPaint quitter;

@@ -33,18 +33,21 @@ private slots:
     void closingEndsTheLoop_data();
     void closingEndsTheLoop();
     void textsFit();
+    void hiddenWindowsBuildOnFirstShow();
 };
 
 void TestMainWindow::initTestCase()
 {
-    // The fixed windows in the start-up order, created hidden, as the program's entry does.
+    // The fixed windows in the start-up order, created hidden, as the program's entry does: the
+    // hidden ones build their controls only when first shown.
     Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
+    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
+    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
+    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
     for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
         QVERIFY(!w->isVisible());
+    QVERIFY(!frmReduct->ComboBox1 && !frmResult->Label1 && !frmSetting->Edit2 && !frmAbout->Memo2);
     QVERIFY(!PlusForm);
 }
 
@@ -321,6 +324,28 @@ void TestMainWindow::textsFit()
     }
     QVERIFY2(clipped.isEmpty(),
         qPrintable(clipped.isEmpty() ? QString() : clipped.first()->objectName()));
+}
+
+// A window built on its first showing comes up exactly as one built at once: designed size and
+// title, and its show handler has run on the freshly built controls.
+void TestMainWindow::hiddenWindowsBuildOnFirstShow()
+{
+    TfrmReduct reduct(nullptr, FormBuild::OnFirstShow);
+    QVERIFY(!reduct.ComboBox1);
+    reduct.show();
+    QVERIFY(reduct.ComboBox1);
+    QCOMPARE(reduct.windowTitle(), QStringLiteral("Шаг 3"));
+    QCOMPARE(reduct.size(), QSize(540, 360));
+    QCOMPARE(reduct.ComboBox1->currentIndex(), 5);
+    QCOMPARE(reduct.ComboBox1->count(), 11);
+    reduct.hide();
+
+    TfrmResult result(nullptr, FormBuild::OnFirstShow);
+    Verdict = 1;
+    result.show();
+    QCOMPARE(result.Label1->text(), QStringLiteral("Принять"));
+    result.hide();
+    Verdict = 0;
 }
 
 WW_TEST_MAIN(TestMainWindow)
