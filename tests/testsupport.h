@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -121,6 +122,11 @@ private:
 // Makes `window` the active window and waits for it (after a modal box closes, the offscreen
 // platform leaves no window active, and focus events only reach an active window).
 bool activate(QWidget *window);
+
+// Picks entry `index` of a drop-down's list with the mouse, as the user does: a click on the
+// arrow opens the list, a click on the entry chooses it and closes the list. False when the list
+// did not open or did not close.
+bool pickFromList(QComboBox *box, int index);
 
 // Types text into the focused widget one key event per character, Cyrillic included
 // (QTest::keyClicks cannot send Cyrillic).
