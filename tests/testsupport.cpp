@@ -158,6 +158,9 @@ bool pickFromList(QComboBox *box, int index)
     option.subControls = QStyle::SC_All;
     const QRect arrow = box->style()->subControlRect(
         QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    // The pointer travels to the arrow and then to the entry: the list takes a release only from
+    // a pointer that has moved since the press, as a hand on the mouse always has.
+    QTest::mouseMove(box, arrow.center());
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
