@@ -300,14 +300,14 @@ void Soak::listAdd(int how)
     } else {
         ++m_report.fullListAdds;
     }
-    check(QApplication::focusWidget() == form->Edit1, "the focus did not go back to Edit1");
+    check(form->focusWidget() == form->Edit1, "the focus did not go back to Edit1");
 }
 
 // The user clicks into a row control (scrolling it into view first).
 void Soak::focusRow(int list, int n, QWidget *control)
 {
     listForm(list)->ScrollBox1->ensureWidgetVisible(control);
-    const bool had = QApplication::focusWidget() == control;
+    const bool had = control->window()->focusWidget() == control;
     listfixture::clickInto(control);
     settlePending();
     if (!had)
@@ -362,7 +362,7 @@ void Soak::listPick(int n, bool priority)
             .arg(n));
     QComboBox *target = box(list, n, priority);
     listForm(list)->ScrollBox1->ensureWidgetVisible(target);
-    const bool had = QApplication::focusWidget() == target;
+    const bool had = target->window()->focusWidget() == target;
     check(pickFromList(target, index), "the drop-down's list did not open and close");
     settlePending();
     if (!had)
@@ -383,7 +383,7 @@ void Soak::listKeyStep(int n, bool priority)
             .arg(priority ? 1 : 2)
             .arg(n));
     QComboBox *target = box(list, n, priority);
-    if (QApplication::focusWidget() != target)
+    if (target->window()->focusWidget() != target)
         focusRow(list, n, target);
     QTest::keyClick(target, down ? Qt::Key_Down : Qt::Key_Up);
     Box &b = modelBox(list, n, priority);
@@ -403,7 +403,7 @@ void Soak::listEnter(int n, bool priority)
     beginAction(QStringLiteral("list: Enter in a drop-down"),
         QStringLiteral("list %1: Enter in c%2%3").arg(list).arg(priority ? 1 : 2).arg(n));
     QComboBox *target = box(list, n, priority);
-    if (QApplication::focusWidget() != target)
+    if (target->window()->focusWidget() != target)
         focusRow(list, n, target);
     QTest::keyClick(target, Qt::Key_Return);
     Box &b = modelBox(list, n, priority);
@@ -435,11 +435,11 @@ void Soak::listLeave()
     }
     chain << form->UpDown1 << form->BitBtn3 << form->BitBtn4 << form->BitBtn5;
     rowOf << 0 << 0 << 0 << 0;
-    QWidget *from = QApplication::focusWidget();
+    QWidget *from = form->focusWidget();
     const qsizetype at = chain.indexOf(from);
     QTest::keyClick(from ? from : form, Qt::Key_Tab);
     settlePending();
-    QWidget *to = QApplication::focusWidget();
+    QWidget *to = form->focusWidget();
     if (at >= 0) {
         const qsizetype next = (at + 1) % chain.size();
         check(to == chain[next], [&] {
@@ -503,7 +503,7 @@ void Soak::listMove(UpDown::Button direction)
     show(partner.priority, was.priority.text, PriorityGrades);
     show(partner.probability, was.probability.text, ProbabilityGrades);
     m.currentRow = p;
-    check(QApplication::focusWidget() == uiRows(list)[p - 1].TitleEdit,
+    check(listForm(list)->focusWidget() == uiRows(list)[p - 1].TitleEdit,
         "the focus did not follow the moved item");
 }
 
@@ -680,7 +680,7 @@ void Soak::finish(bool yes, bool titleBar)
                     .arg(titleBar ? "title bar" : "Закончить", yes ? "Yes" : "No"),
         QStringLiteral("result: %1, answered %2")
             .arg(titleBar ? "close from the title bar" : "\"Закончить\"", yes ? "Yes" : "No"));
-    m_log->queueAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+    answerQuestion(yes ? QMessageBox::Yes : QMessageBox::No);
     expect(MessageKind::Question, RestartQuestion);
     CloseCounter closes(Form1);
     if (titleBar)
@@ -701,8 +701,6 @@ void Soak::finish(bool yes, bool titleBar)
     // The question was answered: the program ends here, and starts again.
     settlePending();
     checkMessages();
-    m_expected.clear();
-    m_logMark = m_log->count();
     programEnded();
 }
 

@@ -132,8 +132,7 @@ SoakReport Soak::run()
 {
     SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
     QFile::remove(SettingsFilePath());
-    MessageLog log;
-    m_log = &log;
+    m_log.emplace();
     m.table = StandardTable;
     startProgram();
     while (m_report.actions < m_budget && !m_failed) {
@@ -144,7 +143,9 @@ SoakReport Soak::run()
     if (QWidget *modal = QApplication::activeModalWidget())
         modal->close();
     endProgram();
-    m_log = nullptr;
+    m_answerer.reset();
+    m_log.reset();
+    SetMessageInterceptor({});
     m_report.runs = 1;
     return m_report;
 }
@@ -156,14 +157,40 @@ void Soak::beginAction(const QString &kind, const QString &what)
     ++m_report.actions;
     ++m_report.actionCounts[kind];
     m_action = QStringLiteral("#%1 %2").arg(m_report.actions).arg(what);
-    m_logMark = m_log->count();
     m_expected.clear();
     m_actionOpen = true;
+    // One action in ten shows its boxes for real, answered on screen as the user would.
+    m_realBoxes = chance(10);
+    if (m_realBoxes) {
+        m_action += QStringLiteral(" [real message boxes]");
+        m_log.reset();
+        m_shown.clear();
+        SetMessageInterceptor(
+            [this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+                m_shown.append(r);
+                return std::nullopt;
+            });
+        m_answerer.emplace(QList<QMessageBox::StandardButton>(40, QMessageBox::Ok));
+    } else {
+        m_logMark = m_log->count();
+    }
+}
+
+void Soak::answerQuestion(QMessageBox::StandardButton answer)
+{
+    if (m_realBoxes)
+        m_answerer.emplace(QList<QMessageBox::StandardButton> { answer });
+    else
+        m_log->queueAnswer(answer);
 }
 
 void Soak::endAction()
 {
     m_actionOpen = false;
+    // When a box closes, the window system gives the activation back to the window below it;
+    // the offscreen platform leaves that to the user's next move.
+    if (m_realBoxes && !m_shown.isEmpty())
+        activateNow(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible));
     settlePending();
     checkMessages();
     checkInvariants();
@@ -189,9 +216,11 @@ void Soak::fail(const QString &fault)
     m_report.failures << text;
 }
 
+// The boxes the action brought are the ones expected, each once; afterwards the next action
+// starts with none expected.
 void Soak::checkMessages()
 {
-    const QList<MessageRecord> seen = m_log->records().mid(m_logMark);
+    const QList<MessageRecord> seen = m_realBoxes ? m_shown : m_log->records().mid(m_logMark);
     m_report.messages += seen.size();
     auto kindName = [](MessageKind k) {
         return QString::fromLatin1(k == MessageKind::Plain ? "message"
@@ -213,6 +242,31 @@ void Soak::checkMessages()
         return QStringLiteral("message boxes: expected %1, shown %2")
             .arg(list(m_expected), list(seen));
     });
+    if (m_realBoxes) {
+        // Every box came on screen as the kind it was asked for, and was answered there.
+        const QList<RealBoxAnswerer::Seen> &boxes = m_answerer->seen();
+        bool onScreen
+            = boxes.size() == seen.size() && !m_answerer->timedOut() && !m_answerer->unexpected();
+        for (qsizetype i = 0; onScreen && i < boxes.size(); ++i) {
+            const QMessageBox::Icon icon = seen[i].kind == MessageKind::Plain ? QMessageBox::NoIcon
+                : seen[i].kind == MessageKind::Question ? QMessageBox::Question
+                                                        : QMessageBox::Critical;
+            onScreen = boxes[i].text == seen[i].text && boxes[i].icon == icon
+                && boxes[i].title == QLatin1String("Weighwise");
+        }
+        check(onScreen, [&] {
+            return QStringLiteral("%1 boxes on screen for %2 asked%3")
+                .arg(boxes.size())
+                .arg(seen.size())
+                .arg(m_answerer->timedOut() ? QStringLiteral(", one left unanswered") : QString());
+        });
+        m_answerer.reset();
+        SetMessageInterceptor({});
+        m_log.emplace();
+        m_realBoxes = false;
+    }
+    m_expected.clear();
+    m_logMark = m_log->count();
 }
 
 // The invariants of the decision data and of the windows, whatever the action was.
@@ -434,9 +488,12 @@ void Soak::checkSettingsFile()
 void Soak::notePending()
 {
     m_pending.reset();
-    auto *focused = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    if (m.visible != Window::Plus && m.visible != Window::Minus)
+        return;
+    // The window's own focus: after a real box no window is active until the user comes back.
+    auto *focused = qobject_cast<QComboBox *>(uiWindow(m.visible)->focusWidget());
     const int list = m.activeList;
-    if (!focused || (m.visible != Window::Plus && m.visible != Window::Minus))
+    if (!focused)
         return;
     for (int n = 1; n <= m.lists[list].size(); ++n) {
         for (bool priority : { true, false }) {
@@ -451,7 +508,7 @@ void Soak::notePending()
 // the focused row drop-down lost it, its check has run.
 void Soak::settlePending()
 {
-    if (!m_pending || (m_pending->box && QApplication::focusWidget() == m_pending->box))
+    if (!m_pending || (m_pending->box && m_pending->box->window()->focusWidget() == m_pending->box))
         return;
     const Pending p = *m_pending;
     m_pending.reset();

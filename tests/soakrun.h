@@ -188,8 +188,14 @@ private:
     qint64 m_budget;
     SoakReport m_report;
     Model m;
-    MessageLog *m_log = nullptr;
+    // Message boxes: most actions answer them through the seam; some let the real boxes come up
+    // and answer them on screen.
+    std::optional<MessageLog> m_log;
     qsizetype m_logMark = 0;
+    bool m_realBoxes = false;
+    QList<MessageRecord> m_shown; // what reached the seam on the way to the real boxes
+    std::optional<RealBoxAnswerer> m_answerer;
+    void answerQuestion(QMessageBox::StandardButton answer);
     QList<MessageRecord> m_expected;
     std::deque<QString> m_trace;
     QString m_action;
