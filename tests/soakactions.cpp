@@ -157,7 +157,7 @@ void Soak::act()
 void Soak::actMain()
 {
     const int r = rnd(0, 99);
-    if (r < 50) {
+    if (r < 46) {
         beginAction(QStringLiteral("main: Далее"), QStringLiteral("main window: \"Далее >>\""));
         click(Form1->BitBtn1);
         m.activeList = 0;
@@ -169,7 +169,7 @@ void Soak::actMain()
         m.visible = Window::Plus;
         if (PlusForm)
             check(PlusForm->windowTitle() == QStringLiteral("Шаг 1"), "step 1's caption");
-    } else if (r < 63) {
+    } else if (r < 59) {
         const QString text = randomDescription();
         beginAction(QStringLiteral("main: description"),
             QStringLiteral("main window: description \"%1\"").arg(text));
@@ -184,15 +184,15 @@ void Soak::actMain()
             typeText(Form1->Memo1, lines[i]);
         }
         m.description = text;
-    } else if (r < 66) {
+    } else if (r < 63) {
         beginAction(QStringLiteral("main: Очистить"), QStringLiteral("main window: \"Очистить\""));
         click(Form1->BitBtn3);
         m.description.clear();
-    } else if (r < 80) {
+    } else if (r < 81) {
         openSettings();
-    } else if (r < 86) {
+    } else if (r < 87) {
         openAbout();
-    } else if (r < 88) {
+    } else if (r < 91) {
         const bool menu = chance(50);
         beginAction(QStringLiteral("main: end the program"),
             QStringLiteral("main window: %1").arg(menu ? "\"Выход\"" : "close from the title bar"));
@@ -478,7 +478,12 @@ void Soak::listMove(UpDown::Button direction)
             .arg(list)
             .arg(m.currentRow)
             .arg(up ? "up" : "down"));
-    clickHalf(listForm(list)->UpDown1, direction);
+    UpDown *spinner = listForm(list)->UpDown1;
+    // With the focus on the spinner already, its arrow keys do what its halves do.
+    if (listForm(list)->focusWidget() == spinner && chance(50))
+        QTest::keyClick(spinner, up ? Qt::Key_Up : Qt::Key_Down);
+    else
+        clickHalf(spinner, direction);
     settlePending();
     QList<Row> &rows = m.lists[list];
     const int c = m.currentRow;
@@ -650,17 +655,17 @@ void Soak::compute()
 void Soak::actResult()
 {
     const int r = rnd(0, 99);
-    if (r < 50) {
+    if (r < 46) {
         beginAction(QStringLiteral("result: Назад"), QStringLiteral("result: \"Назад\""));
         click(frmResult->BitBtn1);
         showStep3();
-    } else if (r < 65) {
+    } else if (r < 60) {
         finish(true, false);
-    } else if (r < 75) {
+    } else if (r < 70) {
         finish(true, true);
-    } else if (r < 80) {
+    } else if (r < 77) {
         finish(false, false);
-    } else if (r < 84) {
+    } else if (r < 83) {
         finish(false, true);
     } else {
         const QString text = randomDescription();

@@ -112,7 +112,7 @@ void Soak::actSettings()
         }
     };
     const int r = rnd(0, 99);
-    if (r < 30) {
+    if (r < 28) {
         const QString value = randomCoefficient(!s.validated);
         beginAction(QStringLiteral("settings: type"),
             QStringLiteral("settings: type \"%1\" into %2").arg(value, s.edit->objectName()));
@@ -129,7 +129,7 @@ void Soak::actSettings()
             typeText(s.edit, value.mid(k, 1));
             changed(k == 0 ? value.left(1) : text + value[k]);
         }
-    } else if (r < 50) {
+    } else if (r < 46) {
         const QString value = randomCoefficient(!s.validated);
         beginAction(QStringLiteral("settings: paste"),
             QStringLiteral("settings: paste \"%1\" into %2").arg(value, s.edit->objectName()));
@@ -144,7 +144,7 @@ void Soak::actSettings()
             QApplication::sendEvent(s.edit, &press);
             changed(value);
         }
-    } else if (r < 72) {
+    } else if (r < 64) {
         const UpDown::Button half = chance(50) ? UpDown::Up : UpDown::Down;
         beginAction(QStringLiteral("settings: step"),
             QStringLiteral("settings: %1 on %2 (\"%3\")")
@@ -159,7 +159,7 @@ void Soak::actSettings()
             if (stepped != text)
                 changed(stepped);
         }
-    } else if (r < 78) {
+    } else if (r < 74) {
         beginAction(
             QStringLiteral("settings: Стандартные"), QStringLiteral("settings: \"Стандартные\""));
         click(frmSetting->Button1);
@@ -167,10 +167,10 @@ void Soak::actSettings()
         for (int k = 0; k < Coefficients; ++k)
             m.settingTexts[k] = FloatToStr(StandardTable[k]);
         checkSettingsFile();
-    } else if (r < 81) {
+    } else if (r < 79) {
         beginAction(QStringLiteral("settings: Escape"), QStringLiteral("settings: Escape"));
         QTest::keyClick(frmSetting, Qt::Key_Escape);
-    } else if (r < 90) {
+    } else if (r < 89) {
         beginAction(QStringLiteral("settings: ОК"), QStringLiteral("settings: \"ОК\""));
         Table values {};
         int bad = -1;

@@ -59,6 +59,9 @@ int main(int argc, char **argv)
         << "\ntime:             " << QString::number(seconds, 'f', 1) << " s ("
         << qint64(double(total.actions) / qMax(seconds, 0.001)) << " actions/s)"
         << "\nfailures:         " << total.failures.size() << "\n\n"
-        << total.summary() << Qt::endl;
+        << total.summary() << "\n\nactions by kind:\n";
+    for (auto it = total.actionCounts.cbegin(); it != total.actionCounts.cend(); ++it)
+        out << "  " << it.value() << "\t" << it.key() << "\n";
+    out.flush();
     return total.failures.isEmpty() ? 0 : 1;
 }
