@@ -1,3 +1,5 @@
+// The random user in the wizard's windows: what they type, and what each action of the main
+// window, the list windows, step 3 and the result window is expected to do.
 #include "soakrun.h"
 
 #include "biabout.h"

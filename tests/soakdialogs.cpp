@@ -1,3 +1,5 @@
+// The random user in the two modal dialogs: About, and the coefficient dialog with its checks,
+// steps, standard values and ways out.
 #include "soakrun.h"
 
 #include "biabout.h"

@@ -1,3 +1,5 @@
+// The soak's run: the program started and ended as a process would, and after every action the
+// invariants of the decision, the message boxes it brought and everything the model expects.
 #include "soakrun.h"
 
 #include "biabout.h"
