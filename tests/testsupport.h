@@ -77,7 +77,9 @@ public:
     };
 
     // An answer that closes the box as the close button of its title bar would.
-    static constexpr auto CloseBox = QMessageBox::StandardButton(QMessageBox::LastButton << 1);
+    // (A value of the enumeration that no button has: one past the last button would lie outside
+    // the enumeration's range, which the undefined-behaviour sanitizer rightly refuses.)
+    static constexpr auto CloseBox = QMessageBox::FlagMask;
 
     explicit RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
     const QList<Seen> &seen() const { return m_seen; }
