@@ -181,19 +181,21 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress)
         return rowKey(static_cast<QKeyEvent *>(event));
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusIn) {
+        // Whichever way the focus arrives, its row is the current one. That includes the focus
+        // coming back with the window: a click into another row that made a refused entry's
+        // message come up lands there only once the message is answered.
+        RunGuarded([&] { ListItemEnter(watched); });
+    } else if (event->type() == QEvent::FocusOut) {
         // Focus that leaves for another window (a message box among them) or for a popup (the
         // drop-down's own list, which moves the focus around inside itself once open) comes back
-        // to the same control: the row was not left, so nothing runs. This is what keeps a
+        // to the same control: the row was not left, so nothing is checked. This is what keeps a
         // refused entry from being checked again while its message is up.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
             || QApplication::activePopupWidget())
             return false;
-        if (event->type() == QEvent::FocusIn)
-            RunGuarded([&] { ListItemEnter(watched); });
-        else
-            RunGuarded([&] { ListItemExit(watched); });
+        RunGuarded([&] { ListItemExit(watched); });
     }
     return false;
 }

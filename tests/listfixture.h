@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -72,13 +73,15 @@ inline QStringList rowTexts()
     return list;
 }
 
-// Checks every invariant of the active list in `form`; returns the first fault found, or an
-// empty text.
-inline QString rowFault(TForm2 *form)
+// Checks every invariant of the list `rows` with `count` rows shown in `form`; returns the first
+// fault found, or an empty text.
+inline QString rowFault(TForm2 *form, const ItemRow *rows, int count)
 {
-    const int count = activeCount();
-    const ItemRow *rows = activeRows();
     QWidget *area = form->ScrollBox1->widget();
+    // The row controls are the list area's own children; each name must be there once.
+    QHash<QString, int> names;
+    for (const QObject *child : area->children())
+        ++names[child->objectName()];
     if (count < 0 || count > MaxRows)
         return QStringLiteral("count %1").arg(count);
     for (int n = 1; n <= count; ++n) {
@@ -103,7 +106,7 @@ inline QString rowFault(TForm2 *form)
                 return QStringLiteral("%1 is not shown in the list area").arg(e.name);
             if (e.w->geometry() != e.place)
                 return QStringLiteral("%1 is not at its place").arg(e.name);
-            if (area->findChildren<QWidget *>(e.name).size() != 1)
+            if (names.value(e.name) != 1)
                 return QStringLiteral("%1 is not unique").arg(e.name);
         }
         if (row.PriorityBox->count() != 5 || row.ProbabilityBox->count() != 3)
@@ -114,7 +117,7 @@ inline QString rowFault(TForm2 *form)
         if (row.TitleEdit || row.PriorityBox || row.ProbabilityBox)
             return QStringLiteral("slot %1 past the count is filled").arg(n);
     }
-    if (area->findChild<QWidget *>(QStringLiteral("le%1").arg(count + 1)))
+    if (names.contains(QStringLiteral("le%1").arg(count + 1)))
         return QStringLiteral("a row past the count exists");
     if (area->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly).size() != count)
         return QStringLiteral("stray row controls");
@@ -122,6 +125,9 @@ inline QString rowFault(TForm2 *form)
         return QStringLiteral("list area height %1").arg(area->height());
     return {};
 }
+
+// The same for the active list.
+inline QString rowFault(TForm2 *form) { return rowFault(form, activeRows(), activeCount()); }
 
 // Puts the keyboard focus into a row control with the mouse, as the user does.
 inline void clickInto(QWidget *control)

@@ -4,10 +4,12 @@
 #include "platform/convert.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 
 namespace {
 QTemporaryDir *g_settingsDir = nullptr;
@@ -146,6 +148,29 @@ bool activate(QWidget *window)
     QApplication::setActiveWindow(window);
     QT_WARNING_POP
     return QApplication::activeWindow() == window;
+}
+
+bool pickFromList(QComboBox *box, int index)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    // The pointer travels to the arrow and then to the entry: the list takes a release only from
+    // a pointer that has moved since the press, as a hand on the mouse always has.
+    QTest::mouseMove(box, arrow.center());
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *view = box->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
+        return false;
+    const QModelIndex entry = box->model()->index(index, box->modelColumn());
+    view->scrollTo(entry);
+    const QPoint at = view->visualRect(entry).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
 }
 
 void typeText(QWidget *widget, const QString &text)

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -75,10 +76,10 @@ public:
         QMessageBox::StandardButton defaultButton;
     };
 
-    // An answer that closes the box as the close button of its title bar would. It borrows a
-    // button that no box of the program has (a value outside the enumeration would be undefined
-    // behaviour).
-    static constexpr auto CloseBox = QMessageBox::Abort;
+    // An answer that closes the box as the close button of its title bar would.
+    // (A value of the enumeration that no button has: one past the last button would lie outside
+    // the enumeration's range, which the undefined-behaviour sanitizer rightly refuses.)
+    static constexpr auto CloseBox = QMessageBox::FlagMask;
 
     explicit RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
     const QList<Seen> &seen() const { return m_seen; }
@@ -123,6 +124,11 @@ private:
 // Makes `window` the active window and waits for it (after a modal box closes, the offscreen
 // platform leaves no window active, and focus events only reach an active window).
 bool activate(QWidget *window);
+
+// Picks entry `index` of a drop-down's list with the mouse, as the user does: a click on the
+// arrow opens the list, a click on the entry chooses it and closes the list. False when the list
+// did not open or did not close.
+bool pickFromList(QComboBox *box, int index);
 
 // Types text into the focused widget one key event per character, Cyrillic included
 // (QTest::keyClicks cannot send Cyrillic).

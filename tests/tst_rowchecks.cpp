@@ -25,6 +25,7 @@ private slots:
     void boxTakingTheFocusIsNoLossOfFocus();
     void anotherWindowIsNoLossOfFocus();
     void moveChecksTheEntryBeforeItTravels();
+    void clickedRowIsCurrentAfterTheMessage();
 
 private:
     TForm2 *m_form = nullptr;
@@ -352,6 +353,28 @@ void TestRowChecks::moveChecksTheEntryBeforeItTravels()
     clickUpDown(m_form, UpDown::Down);
     QCOMPARE(log.count(), 1);
     QCOMPARE(rowTexts(), QStringList({ "первый/одинаковый/достоверно", "второй/одинаковый/40%" }));
+}
+
+void TestRowChecks::clickedRowIsCurrentAfterTheMessage()
+{
+    // The refused entry's message comes up while the focus is on its way into the clicked row;
+    // once it is answered and the window is back, that row is the current one, so "Удалить"
+    // deletes the row the user is in, not the one the message was about.
+    addRows(m_form, { "третий" });
+    typeInto(PlusRows[0].PriorityBox, QStringLiteral("abc"));
+    QCOMPARE(CurrentRow, 1);
+    {
+        RealBoxAnswerer answerer({ QMessageBox::Ok });
+        clickInto(PlusRows[2].TitleEdit);
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QVERIFY(activate(m_form));
+    QCOMPARE(QApplication::focusWidget(), PlusRows[2].TitleEdit.data());
+    QCOMPARE(CurrentRow, 3);
+    MessageLog log;
+    QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+    QCOMPARE(titles(), QStringList({ "первый", "второй" }));
+    QCOMPARE(log.count(), 0);
 }
 
 WW_TEST_MAIN(TestRowChecks)

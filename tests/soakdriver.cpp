@@ -1,0 +1,601 @@
+// The soak's run: the program started and ended as a process would, and after every action the
+// invariants of the decision, the message boxes it brought and everything the model expects.
+#include "soakrun.h"
+
+#include "biabout.h"
+#include "bimain.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "listfixture.h"
+#include "platform/profile.h"
+
+namespace soak {
+
+std::array<Setting, Coefficients> settingsOf(TfrmSetting *d)
+{
+    return { {
+        { d->Edit2, d->UpDown2, &iKW2, true, true, "Priority", "iKW2" },
+        { d->Edit3, d->UpDown3, &iKW3, true, true, "Priority", "iKW3" },
+        { d->Edit4, d->UpDown4, &iKW4, true, true, "Priority", "iKW4" },
+        { d->Edit5, d->UpDown5, &iKW5, true, true, "Priority", "iKW5" },
+        { d->Edit6, d->UpDown6, &iChgVal11, true, true, "Compare", "iChgVal11" },
+        { d->Edit7, d->UpDown7, &iChgVal7, true, true, "Compare", "iChgVal7" },
+        { d->Edit8, d->UpDown8, &iChgVal8, true, true, "Compare", "iChgVal8" },
+        { d->Edit9, d->UpDown9, &iChgVal9, true, true, "Compare", "iChgVal9" },
+        { d->Edit10, d->UpDown10, &iChgVal10, true, true, "Compare", "iChgVal10" },
+        { d->Edit1, d->UpDown15, &iKP1, false, false, "Probability", "iKP1" },
+        { d->Edit11, d->UpDown12, &iKP2, false, true, "Probability", "iKP2" },
+        { d->Edit12, d->UpDown13, &iKP3, false, false, "Probability", "iKP3" },
+    } };
+}
+
+// Activates a window without waiting: after a window change, focus events reach only the
+// active window.
+void activateNow(QWidget *window)
+{
+    if (!window || QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
+}
+
+// ---- the program's life ---------------------------------------------------------------------
+
+// As a new process: the decision data at its start-up values, the table from the settings file,
+// the fixed windows created hidden in the start-up order, the main window shown.
+void Soak::startProgram()
+{
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    ActiveList = 0;
+    PlusValue = MinusValue = TopRatio = 0;
+    Verdict = 0;
+    DescriptionLines = nullptr;
+    InitializeDecisionData();
+
+    Form1 = new TForm1;
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    frmSetting = new TfrmSetting;
+    frmAbout = new TfrmAbout;
+    Form1->show();
+    activateNow(Form1);
+
+    const Table table = m.table;
+    m = Model {};
+    m.table = table;
+    // Step 3 is designed on the first item; every showing moves it to equal weight.
+    m.compareItem = frmReduct->ComboBox1->currentIndex();
+    newDecision();
+    const int topLevels = int(QApplication::topLevelWidgets().size());
+    if (m_topLevels < 0)
+        m_topLevels = topLevels;
+    check(topLevels == m_topLevels, [&] {
+        return QStringLiteral("%1 top-level widgets after a start, %2 after the first")
+            .arg(topLevels)
+            .arg(m_topLevels);
+    });
+}
+
+// As the entry does when the message loop has ended.
+void Soak::endProgram()
+{
+    delete frmAbout;
+    frmAbout = nullptr;
+    delete frmSetting;
+    frmSetting = nullptr;
+    delete frmResult;
+    frmResult = nullptr;
+    delete frmReduct;
+    frmReduct = nullptr;
+    delete Form1; // with it a list window that still exists
+    Form1 = nullptr;
+    check(!PlusForm && !MinusForm, "a list window outlived the main window");
+}
+
+// The user ended the program; they start it again, and the table comes back from the file.
+void Soak::programEnded()
+{
+    ++m_report.programEnds;
+    check(!Form1->isVisible(), "the main window stayed open at the end");
+    endProgram();
+    for (double &v : m.table) {
+        double back = 0;
+        TryStrToFloat(FloatToStr(v), back);
+        v = back;
+    }
+    startProgram();
+}
+
+QWidget *Soak::uiWindow(Window w) const
+{
+    switch (w) {
+    case Window::Main:
+        return Form1;
+    case Window::Plus:
+        return PlusForm;
+    case Window::Minus:
+        return MinusForm;
+    case Window::Step3:
+        return frmReduct;
+    case Window::Result:
+        return frmResult;
+    }
+    return nullptr;
+}
+
+SoakReport Soak::run()
+{
+    SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
+    QFile::remove(SettingsFilePath());
+    m_log.emplace();
+    m.table = StandardTable;
+    startProgram();
+    while (m_report.actions < m_budget && !m_failed) {
+        act();
+        if (m_actionOpen)
+            endAction();
+    }
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    endProgram();
+    m_answerer.reset();
+    m_log.reset();
+    SetMessageInterceptor({});
+    m_report.runs = 1;
+    return m_report;
+}
+
+// ---- one action -----------------------------------------------------------------------------
+
+void Soak::beginAction(const QString &kind, const QString &what)
+{
+    ++m_report.actions;
+    ++m_report.actionCounts[kind];
+    m_action = QStringLiteral("#%1 %2").arg(m_report.actions).arg(what);
+    m_expected.clear();
+    m_actionOpen = true;
+    // One action in ten shows its boxes for real, answered on screen as the user would.
+    m_realBoxes = chance(10);
+    if (m_realBoxes) {
+        m_action += QStringLiteral(" [real message boxes]");
+        m_log.reset();
+        m_shown.clear();
+        SetMessageInterceptor(
+            [this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+                m_shown.append(r);
+                return std::nullopt;
+            });
+        m_answerer.emplace(QList<QMessageBox::StandardButton>(40, QMessageBox::Ok));
+    } else {
+        m_logMark = m_log->count();
+    }
+}
+
+void Soak::answerQuestion(QMessageBox::StandardButton answer)
+{
+    if (m_realBoxes)
+        m_answerer.emplace(QList<QMessageBox::StandardButton> { answer });
+    else
+        m_log->queueAnswer(answer);
+}
+
+void Soak::endAction()
+{
+    m_actionOpen = false;
+    // When a box closes, the window system gives the activation back to the window below it;
+    // the offscreen platform leaves that to the user's next move.
+    if (m_realBoxes && !m_shown.isEmpty())
+        activateNow(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible));
+    settlePending();
+    checkMessages();
+    checkInvariants();
+    if (!m_failed)
+        checkAgainstModel();
+    notePending();
+    m_trace.push_back(m_action);
+    if (m_trace.size() > 12)
+        m_trace.pop_front();
+}
+
+void Soak::fail(const QString &fault)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    QString text = QStringLiteral("seed %1, action %2: %3\n  last actions:")
+                       .arg(m_seed)
+                       .arg(m_action, fault);
+    for (const QString &a : m_trace)
+        text += QStringLiteral("\n    ") + a;
+    text += QStringLiteral("\n    ") + m_action;
+    m_report.failures << text;
+}
+
+// The boxes the action brought are the ones expected, each once; afterwards the next action
+// starts with none expected.
+void Soak::checkMessages()
+{
+    const QList<MessageRecord> seen = m_realBoxes ? m_shown : m_log->records().mid(m_logMark);
+    m_report.messages += seen.size();
+    auto kindName = [](MessageKind k) {
+        return QString::fromLatin1(k == MessageKind::Plain ? "message"
+                : k == MessageKind::Question               ? "question"
+                                                           : "error");
+    };
+    auto list = [&](const QList<MessageRecord> &records) {
+        QStringList texts;
+        for (const MessageRecord &r : records)
+            texts << QStringLiteral("%1 \"%2\"").arg(kindName(r.kind), r.text);
+        return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
+    };
+    bool same = seen.size() == m_expected.size();
+    for (qsizetype i = 0; same && i < seen.size(); ++i) {
+        same = seen[i].kind == m_expected[i].kind && seen[i].text == m_expected[i].text
+            && seen[i].caption == QLatin1String("Weighwise");
+    }
+    check(same, [&] {
+        return QStringLiteral("message boxes: expected %1, shown %2")
+            .arg(list(m_expected), list(seen));
+    });
+    if (m_realBoxes) {
+        // Every box came on screen as the kind it was asked for, and was answered there.
+        const QList<RealBoxAnswerer::Seen> &boxes = m_answerer->seen();
+        bool onScreen
+            = boxes.size() == seen.size() && !m_answerer->timedOut() && !m_answerer->unexpected();
+        for (qsizetype i = 0; onScreen && i < boxes.size(); ++i) {
+            const QMessageBox::Icon icon = seen[i].kind == MessageKind::Plain ? QMessageBox::NoIcon
+                : seen[i].kind == MessageKind::Question ? QMessageBox::Question
+                                                        : QMessageBox::Critical;
+            onScreen = boxes[i].text == seen[i].text && boxes[i].icon == icon
+                && boxes[i].title == QLatin1String("Weighwise");
+        }
+        check(onScreen, [&] {
+            return QStringLiteral("%1 boxes on screen for %2 asked%3")
+                .arg(boxes.size())
+                .arg(seen.size())
+                .arg(m_answerer->timedOut() ? QStringLiteral(", one left unanswered") : QString());
+        });
+        m_answerer.reset();
+        SetMessageInterceptor({});
+        m_log.emplace();
+        m_realBoxes = false;
+    }
+    m_expected.clear();
+    m_logMark = m_log->count();
+}
+
+// The invariants of the decision data and of the windows, whatever the action was.
+void Soak::checkInvariants()
+{
+    check(PlusCount >= 0 && PlusCount <= MaxRows && MinusCount >= 0 && MinusCount <= MaxRows,
+        [] { return QStringLiteral("counts %1 and %2").arg(PlusCount).arg(MinusCount); });
+    check(CurrentRow >= 0 && CurrentRow <= MaxRows,
+        [] { return QStringLiteral("CurrentRow %1").arg(CurrentRow); });
+    check(Verdict >= -1 && Verdict <= 1, [] { return QStringLiteral("Verdict %1").arg(Verdict); });
+    bool reciprocal = CompareScale[5] == 1.0;
+    for (int i = 0; i < 5; ++i)
+        reciprocal = reciprocal && CompareScale[i] == 1.0 / CompareScale[10 - i];
+    check(reciprocal, "the comparison scale is not reciprocal at rest");
+    check(!QApplication::activePopupWidget(), "a drop-down list was left open");
+
+    // Exactly one wizard window visible, and nothing else but the open dialog.
+    QList<QWidget *> wizard;
+    for (QWidget *w : { static_cast<QWidget *>(Form1), static_cast<QWidget *>(PlusForm),
+             static_cast<QWidget *>(MinusForm), static_cast<QWidget *>(frmReduct),
+             static_cast<QWidget *>(frmResult) }) {
+        if (w && w->isVisible())
+            wizard << w;
+    }
+    if (!check(wizard.size() == 1,
+            [&] { return QStringLiteral("%1 wizard windows visible").arg(wizard.size()); }))
+        return;
+    QList<QWidget *> others = visibleTopLevels();
+    others.removeAll(wizard.first());
+    if (m_modal)
+        others.removeAll(m_modal);
+    check(others.isEmpty(), [&] {
+        return QStringLiteral("window left open: %1 (%2)")
+            .arg(others.first()->windowTitle(), others.first()->metaObject()->className());
+    });
+
+    // The visible list window is the one ActiveList names, and its rows are in order.
+    for (int list = 0; list < 2; ++list) {
+        if (wizard.first() == listForm(list))
+            check(ActiveList == list, [&] {
+                return QStringLiteral("ActiveList %1 with the list window of list %2 visible")
+                    .arg(ActiveList)
+                    .arg(list);
+            });
+    }
+    for (int list = 0; list < 2; ++list)
+        checkListWindow(list);
+}
+
+// Rows 1..count are live controls named and placed by their slot; the slots past the count, and
+// every slot of a list that has no window, are empty.
+void Soak::checkListWindow(int list)
+{
+    const ItemRow *rows = uiRows(list);
+    const int count = uiCount(list);
+    TForm2 *form = listForm(list);
+    if (!form) {
+        bool empty = count == 0;
+        for (int i = 0; i < MaxRows; ++i)
+            empty = empty && !rows[i].TitleEdit && !rows[i].PriorityBox && !rows[i].ProbabilityBox;
+        check(empty, [&] { return QStringLiteral("list %1 has rows but no window").arg(list); });
+        return;
+    }
+    const QString fault = listfixture::rowFault(form, rows, count);
+    check(fault.isEmpty(), [&] { return QStringLiteral("list %1: %2").arg(list).arg(fault); });
+    m_report.mostRows = qMax(m_report.mostRows, count);
+}
+
+// Everything the user has done so far shows as the model says.
+void Soak::checkAgainstModel()
+{
+    QWidget *visible = uiWindow(m.visible);
+    check(visible && visible->isVisible(),
+        [&] { return QStringLiteral("window %1 expected on screen").arg(int(m.visible)); });
+    for (int list = 0; list < 2; ++list) {
+        const TForm2 *form = listForm(list);
+        check(bool(form) == m.listWindow[list], [&] {
+            return QStringLiteral("list window %1 %2").arg(list).arg(form ? "exists" : "is gone");
+        });
+        const int count = uiCount(list);
+        if (!check(count == m.lists[list].size(),
+                [&] {
+                    return QStringLiteral("list %1 holds %2 rows, %3 entered")
+                        .arg(list)
+                        .arg(count)
+                        .arg(m.lists[list].size());
+                })
+            || !form)
+            continue;
+        for (int n = 1; n <= count; ++n) {
+            const ItemRow &ui = uiRows(list)[n - 1];
+            const Row &row = m.lists[list][n - 1];
+            check(ui.TitleEdit->text() == row.title
+                    && ui.PriorityBox->currentText() == row.priority.text
+                    && ui.ProbabilityBox->currentText() == row.probability.text
+                    && ui.PriorityBox->currentIndex() == row.priority.index
+                    && ui.ProbabilityBox->currentIndex() == row.probability.index,
+                [&] {
+                    return QStringLiteral("list %1 row %2 shows \"%3\"/\"%4\"(%5)/\"%6\"(%7), "
+                                          "expected \"%8\"/\"%9\"(%10)/\"%11\"(%12)")
+                        .arg(list)
+                        .arg(n)
+                        .arg(ui.TitleEdit->text(), ui.PriorityBox->currentText())
+                        .arg(ui.PriorityBox->currentIndex())
+                        .arg(ui.ProbabilityBox->currentText())
+                        .arg(ui.ProbabilityBox->currentIndex())
+                        .arg(row.title, row.priority.text)
+                        .arg(row.priority.index)
+                        .arg(row.probability.text)
+                        .arg(row.probability.index);
+                });
+        }
+        check(form->Edit1->text() == m.titleToAdd[list], [&] {
+            return QStringLiteral("list %1: Edit1 holds \"%2\"").arg(list).arg(form->Edit1->text());
+        });
+    }
+    check(CurrentRow == m.currentRow, [&] {
+        return QStringLiteral("CurrentRow %1, expected %2").arg(CurrentRow).arg(m.currentRow);
+    });
+    check(ActiveList == m.activeList, [&] {
+        return QStringLiteral("ActiveList %1, expected %2").arg(ActiveList).arg(m.activeList);
+    });
+    check(Verdict == m.verdict,
+        [&] { return QStringLiteral("Verdict %1, expected %2").arg(Verdict).arg(m.verdict); });
+    check(PlusValue == m.plusValue && MinusValue == m.minusValue && TopRatio == m.topRatio, [&] {
+        return QStringLiteral("PlusValue %1, MinusValue %2, TopRatio %3; expected %4, %5, %6")
+            .arg(PlusValue)
+            .arg(MinusValue)
+            .arg(TopRatio)
+            .arg(m.plusValue)
+            .arg(m.minusValue)
+            .arg(m.topRatio);
+    });
+    check(Form1->Memo1->toPlainText() == m.description, "the description is not as typed");
+    if (m.listWindow[0])
+        check(DescriptionLines == Form1->Memo1->document(), "DescriptionLines is not the memo's");
+
+    check(frmReduct->ComboBox1->currentIndex() == m.compareItem, [&] {
+        return QStringLiteral("step 3 on item %1, expected %2")
+            .arg(frmReduct->ComboBox1->currentIndex())
+            .arg(m.compareItem);
+    });
+    check(
+        frmReduct->Edit3->text() == m.numbers[0] && frmReduct->Edit4->text() == m.numbers[1], [&] {
+            return QStringLiteral("step 3 numbers \"%1\" and \"%2\", expected \"%3\" and \"%4\"")
+                .arg(
+                    frmReduct->Edit3->text(), frmReduct->Edit4->text(), m.numbers[0], m.numbers[1]);
+        });
+    check(frmReduct->Label3->text() == m.warning,
+        [&] { return QStringLiteral("step 3 warning \"%1\"").arg(frmReduct->Label3->text()); });
+    if (m.visible == Window::Step3) {
+        check(frmReduct->Edit1->text() == m.tops[0] && frmReduct->Edit2->text() == m.tops[1], [&] {
+            return QStringLiteral("step 3 shows \"%1\" and \"%2\", expected \"%3\" and \"%4\"")
+                .arg(frmReduct->Edit1->text(), frmReduct->Edit2->text(), m.tops[0], m.tops[1]);
+        });
+    }
+    if (m.visible == Window::Result) {
+        static const QString captions[] = { QStringLiteral("Не принимать"), QStringLiteral("50/50"),
+            QStringLiteral("Принять") };
+        check(frmResult->Label1->text() == captions[m.verdict + 1], [&] {
+            return QStringLiteral("the result reads \"%1\"").arg(frmResult->Label1->text());
+        });
+        check(frmResult->Label1->palette().color(QPalette::WindowText)
+                == (m.verdict > 0 ? QColor(Qt::blue) : QColor(Qt::red)),
+            "the verdict's colour");
+        if (m.resultMemoAsShown)
+            check(frmResult->Memo1->toPlainText() == m.description,
+                "the result window's description is not the main window's");
+    }
+
+    const auto settings = settingsOf(frmSetting);
+    for (int i = 0; i < Coefficients; ++i) {
+        check(*settings[i].coefficient == m.table[i], [&] {
+            return QStringLiteral("%1 is %2, expected %3")
+                .arg(settings[i].key)
+                .arg(*settings[i].coefficient, 0, 'g', 17)
+                .arg(m.table[i], 0, 'g', 17);
+        });
+    }
+    for (int item = 0; item <= 10; ++item)
+        check(CompareScale[item] == m.compareScale(item),
+            [&] { return QStringLiteral("CompareScale[%1] is not the table's").arg(item); });
+
+    if (m_modal == frmSetting && frmSetting->isVisible()) {
+        for (int i = 0; i < Coefficients; ++i) {
+            const Setting &s = settings[i];
+            check(s.edit->text() == m.settingTexts[i], [&] {
+                return QStringLiteral("%1 holds \"%2\", expected \"%3\"")
+                    .arg(s.edit->objectName(), s.edit->text(), m.settingTexts[i]);
+            });
+            if (s.validated)
+                check(acceptedCoefficient(s.edit->text()), [&] {
+                    return QStringLiteral("%1 holds \"%2\", no coefficient")
+                        .arg(s.edit->objectName(), s.edit->text());
+                });
+            check(s.edit->isEnabled() == s.enabled && s.spinner->isEnabled() == s.enabled,
+                "a coefficient edit's enabled state");
+        }
+    }
+}
+
+// The file holds what the table holds, as number texts.
+void Soak::checkSettingsFile()
+{
+    const IniProfile file(SettingsFilePath());
+    const auto settings = settingsOf(frmSetting);
+    for (int i = 0; i < Coefficients; ++i) {
+        const QString stored
+            = file.ReadString(QLatin1String(settings[i].section), QLatin1String(settings[i].key));
+        check(stored == FloatToStr(m.table[i]), [&] {
+            return QStringLiteral("the file holds %1=\"%2\", the table %3")
+                .arg(settings[i].key, stored, FloatToStr(m.table[i]));
+        });
+    }
+}
+
+// ---- the row check that waits for the focus to leave ----------------------------------------
+
+void Soak::notePending()
+{
+    m_pending.reset();
+    if (m.visible != Window::Plus && m.visible != Window::Minus)
+        return;
+    // The window's own focus: after a real box no window is active until the user comes back.
+    auto *focused = qobject_cast<QComboBox *>(uiWindow(m.visible)->focusWidget());
+    const int list = m.activeList;
+    if (!focused)
+        return;
+    for (int n = 1; n <= m.lists[list].size(); ++n) {
+        for (bool priority : { true, false }) {
+            if (box(list, n, priority) == focused)
+                m_pending
+                    = Pending { focused, list, n, priority, modelBox(list, n, priority).text };
+        }
+    }
+}
+
+// Called right after the first event of an action that may take the focus somewhere else: if
+// the focused row drop-down lost it, its check has run.
+void Soak::settlePending()
+{
+    if (!m_pending || (m_pending->box && m_pending->box->window()->focusWidget() == m_pending->box))
+        return;
+    const Pending p = *m_pending;
+    m_pending.reset();
+    const CheckOutcome outcome = rowCheck(p.priority, p.text);
+    if (outcome.refused) {
+        expect(MessageKind::Plain, RowValueMessage);
+        ++m_report.refusals;
+    }
+    Box &b = modelBox(p.list, p.row, p.priority);
+    b.text = outcome.text;
+    // A drop-down whose edited text is one of its list words selects that word as the edit ends.
+    const QStringList &words = p.priority ? PriorityGrades : ProbabilityGrades;
+    if (const qsizetype word = words.indexOf(b.text); word >= 0)
+        b.index = int(word);
+}
+
+} // namespace soak
+
+// ---- the report -----------------------------------------------------------------------------
+
+void SoakReport::add(const SoakReport &o)
+{
+    runs += o.runs;
+    actions += o.actions;
+    checks += o.checks;
+    messages += o.messages;
+    refusals += o.refusals;
+    errorReports += o.errorReports;
+    computations += o.computations;
+    for (int i = 0; i < 3; ++i)
+        verdicts[i] += o.verdicts[i];
+    restarts += o.restarts;
+    programEnds += o.programEnds;
+    settingsSessions += o.settingsSessions;
+    fullListAdds += o.fullListAdds;
+    mostRows = qMax(mostRows, o.mostRows);
+    for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
+        actionCounts[it.key()] += it.value();
+    failures += o.failures;
+}
+
+QString SoakReport::summary() const
+{
+    return QStringLiteral(
+        "%1 actions in %2 runs, %3 checks, %4 failures; %5 message boxes (%6 refused values, %7 "
+        "error reports); %8 verdicts (%9 take, %10 even, %11 do not); %12 restarts, %13 program "
+        "ends, %14 settings sessions; longest list %15 rows, %16 adds to a full list")
+        .arg(actions)
+        .arg(runs)
+        .arg(checks)
+        .arg(failures.size())
+        .arg(messages)
+        .arg(refusals)
+        .arg(errorReports)
+        .arg(computations)
+        .arg(verdicts[2])
+        .arg(verdicts[1])
+        .arg(verdicts[0])
+        .arg(restarts)
+        .arg(programEnds)
+        .arg(settingsSessions)
+        .arg(mostRows)
+        .arg(fullListAdds);
+}
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform notes every raise and keyboard grab it cannot do; thousands of actions
+// would bury anything worth reading under those notes.
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+SoakReport RunSoak(std::uint32_t seed, qint64 actions)
+{
+    g_previousHandler = qInstallMessageHandler(quietPlatformNotes);
+    const SoakReport report = soak::Soak(seed, actions).run();
+    qInstallMessageHandler(g_previousHandler);
+    return report;
+}

@@ -1,0 +1,40 @@
+// The randomized soak of the whole program: seeded, reproducible runs of random user actions
+// across all windows, with the decision's invariants and the expected outcome of every action
+// checked after each one. The test suite runs it briefly (tst_soak); tools/soak.cpp runs it long.
+#pragma once
+
+#include <QChar>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+struct SoakReport
+{
+    qint64 runs = 0; // seeds run, each from a fresh start of the program
+    qint64 actions = 0; // user actions, sub-actions inside the dialogs included
+    qint64 checks = 0; // invariant and expectation checks made
+    qint64 messages = 0; // message boxes answered
+    qint64 refusals = 0; // of them, refused custom values (rows, step 3, settings)
+    qint64 errorReports = 0;
+    qint64 computations = 0; // verdicts reached
+    qint64 verdicts[3] = {}; // -1, 0, 1
+    qint64 restarts = 0; // "Вернуться к началу?" answered Yes
+    qint64 programEnds = 0; // the program ended (and was started again)
+    qint64 settingsSessions = 0;
+    qint64 fullListAdds = 0; // adds refused by a full list
+    int mostRows = 0; // the longest list met
+    QMap<QString, qint64> actionCounts; // by kind of action
+    QStringList failures; // each with its seed, the action and the actions before it
+
+    void add(const SoakReport &other);
+    // One paragraph of figures, for the tools and for the test log.
+    QString summary() const;
+};
+
+// Runs `actions` random user actions with `seed`, from a fresh start of the program to its end:
+// no settings file at first (the file lives where SettingsFilePath() points, which must be a
+// scratch folder), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
+// application object and no window of the program; leaves none. Stops at the first failure.
+SoakReport RunSoak(std::uint32_t seed, qint64 actions);

@@ -1,0 +1,223 @@
+// The soak's driver, shared by its files: the run, the program's life and the checks
+// (soakdriver.cpp), the random user and the wizard's actions (soakactions.cpp), the dialogs
+// (soakdialogs.cpp).
+#pragma once
+
+#include "bipmwin.h"
+#include "biset.h"
+#include "bivars.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "soakdriver.h"
+#include "soakmodel.h"
+#include "testsupport.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <random>
+
+namespace soak {
+
+inline const QString NumberMessage = QStringLiteral("Введенное значение должно быть больше 1");
+inline const QString RestartQuestion = QStringLiteral("Вернуться к началу?");
+inline const QString EmptyListWarning = QStringLiteral(
+    "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
+
+// The error report a text that is no decimal number brings.
+inline QString floatErrorReport(const QString &text)
+{
+    try {
+        StrToFloat(text);
+    } catch (const AppError &e) {
+        return WithFullStop(e.message());
+    }
+    return QStringLiteral("(converts)");
+}
+
+// Counts the close requests that reach a window.
+class CloseCounter : public QObject
+{
+public:
+    explicit CloseCounter(QWidget *window) { window->installEventFilter(this); }
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+
+inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+inline void clickHalf(UpDown *spinner, UpDown::Button half)
+{
+    const QPoint at(spinner->width() / 2,
+        half == UpDown::Up ? spinner->height() / 4 : spinner->height() * 3 / 4);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, at);
+}
+
+// Replaces the whole text of an edit as the user does: select it all, then type over it (or
+// delete it).
+inline void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        typeText(edit, text);
+}
+
+// One edit of the coefficient dialog with its spinner, its coefficient and its key.
+struct Setting
+{
+    QLineEdit *edit;
+    UpDown *spinner;
+    double *coefficient;
+    bool validated; // a change is checked: a coefficient below 1 is refused
+    bool enabled;
+    const char *section;
+    const char *key;
+};
+
+std::array<Setting, Coefficients> settingsOf(TfrmSetting *dialog);
+
+// Activates a window without waiting: after a window change, focus events reach only the
+// active window.
+void activateNow(QWidget *window);
+
+class Soak
+{
+public:
+    Soak(std::uint32_t seed, qint64 actions)
+        : m_rng(seed)
+        , m_seed(seed)
+        , m_budget(actions)
+    {
+    }
+    SoakReport run();
+
+private:
+    // Randomness.
+    int rnd(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+    bool chance(int percent) { return rnd(0, 99) < percent; }
+    QString oneOf(const QStringList &list) { return list.at(rnd(0, int(list.size()) - 1)); }
+    QString cyrillicWord(int shortest, int longest);
+    QString randomTitle();
+    QString randomDescription();
+    QString randomRowText(bool priority);
+    QString randomNumber();
+    QString randomCoefficient(bool high);
+
+    // The life of the program.
+    void startProgram();
+    void endProgram();
+    void programEnded();
+
+    // One action: what it is, what it is expected to bring, and the checks after it.
+    void beginAction(const QString &kind, const QString &what);
+    void endAction();
+    void expect(MessageKind kind, const QString &text) { m_expected.append({ kind, {}, text }); }
+    void fail(const QString &fault);
+    template <typename Describe> bool check(bool ok, Describe &&describe)
+    {
+        ++m_report.checks;
+        if (!ok)
+            fail(describe());
+        return ok;
+    }
+    bool check(bool ok, const char *fault)
+    {
+        return check(ok, [fault] { return QString::fromUtf8(fault); });
+    }
+    void checkMessages();
+    void checkInvariants();
+    void checkAgainstModel();
+    void checkListWindow(int list);
+    void checkSettingsFile();
+    void notePending();
+    void settlePending();
+
+    // The actions of each window.
+    void act();
+    void actMain();
+    void actList();
+    void actStep3();
+    void actResult();
+    void openSettings();
+    void settingsSession();
+    void actSettings();
+    void openAbout();
+
+    void listAdd(int how);
+    void listTypeTitle(int n);
+    void listTypeBox(int n, bool priority);
+    void listPick(int n, bool priority);
+    void listKeyStep(int n, bool priority);
+    void listEnter(int n, bool priority);
+    void listLeave();
+    void listDelete();
+    void listMove(UpDown::Button direction);
+    void listBack();
+    void listNext();
+    void showStep3();
+    void compute();
+    void finish(bool yes, bool titleBar);
+
+    TForm2 *listForm(int list) const { return list == 0 ? PlusForm : MinusForm; }
+    ItemRow *uiRows(int list) const { return list == 0 ? PlusRows : MinusRows; }
+    int uiCount(int list) const { return list == 0 ? PlusCount : MinusCount; }
+    QWidget *uiWindow(Window w) const;
+    QComboBox *box(int list, int n, bool priority) const
+    {
+        const ItemRow &row = uiRows(list)[n - 1];
+        return priority ? row.PriorityBox : row.ProbabilityBox;
+    }
+    Box &modelBox(int list, int n, bool priority)
+    {
+        Row &row = m.lists[list][n - 1];
+        return priority ? row.priority : row.probability;
+    }
+    void focusRow(int list, int n, QWidget *control);
+
+    std::mt19937 m_rng;
+    std::uint32_t m_seed;
+    qint64 m_budget;
+    SoakReport m_report;
+    Model m;
+    // Message boxes: most actions answer them through the seam; some let the real boxes come up
+    // and answer them on screen.
+    std::optional<MessageLog> m_log;
+    qsizetype m_logMark = 0;
+    bool m_realBoxes = false;
+    QList<MessageRecord> m_shown; // what reached the seam on the way to the real boxes
+    std::optional<RealBoxAnswerer> m_answerer;
+    void answerQuestion(QMessageBox::StandardButton answer);
+    QList<MessageRecord> m_expected;
+    std::deque<QString> m_trace;
+    QString m_action;
+    bool m_actionOpen = false;
+    bool m_failed = false;
+    QWidget *m_modal = nullptr; // the modal dialog open now
+    int m_topLevels = -1; // top-level widgets right after the first start
+
+    // The row drop-down that holds the focus: its check runs when the focus leaves it.
+    struct Pending
+    {
+        QPointer<QComboBox> box;
+        int list = 0;
+        int row = 0;
+        bool priority = false;
+        QString text;
+    };
+    std::optional<Pending> m_pending;
+    std::optional<Window> m_visit; // the list window being visited, and how long to stay
+    int m_stay = 0;
+    int m_rowLimit = MaxRows; // some decisions are small: a row or two on each side
+    void newDecision() { m_rowLimit = chance(30) ? rnd(1, 2) : MaxRows; }
+};
+
+} // namespace soak

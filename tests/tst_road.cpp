@@ -1,0 +1,427 @@
+// The whole road of a decision, through the real windows and only through their controls: the
+// description in the main window, the pluses and the minuses entered, graded and sorted, the
+// comparison on step 3, the verdict, and the restart into an empty second decision.
+#include "biabout.h"
+#include "bicalc.h"
+#include "biresult.h"
+#include "biset.h"
+#include "listfixture.h"
+
+#include <QPlainTextEdit>
+
+using namespace listfixture;
+
+namespace {
+
+// How the user fills one drop-down of a row: picks a word from its list, or types a value of
+// their own, which the row checks may rewrite ("80" is shown as "80%").
+struct Entry
+{
+    QString input;
+    bool typed = false;
+    QString shown;
+};
+
+Entry pick(const QString &word) { return { word, false, word }; }
+Entry typed(const QString &text, const QString &shown) { return { text, true, shown }; }
+Entry typed(const QString &text) { return typed(text, text); }
+
+struct Item
+{
+    QString title;
+    Entry priority;
+    Entry probability;
+};
+using Items = QList<Item>;
+
+// Step 3: the drop-down's item (5, equal weight, is where every showing starts) and the two
+// magnitudes as typed (empty: not typed).
+struct Comparison
+{
+    int item = 5;
+    QString plusNumber;
+    QString minusNumber;
+};
+
+struct Expected
+{
+    double plusTotal;
+    double topMinusTerm;
+    double minusTotal;
+    double ratio;
+    int verdict;
+};
+
+const QString Example = QStringLiteral("Пример: взять ссуду в банке");
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+QString shownRow(const Item &item)
+{
+    return item.title + QLatin1Char('/') + item.priority.shown + QLatin1Char('/')
+        + item.probability.shown;
+}
+
+QStringList shownRows(const Items &items)
+{
+    QStringList rows;
+    for (const Item &item : items)
+        rows << shownRow(item);
+    return rows;
+}
+
+// What the computation reads: the texts the rows show, top first.
+ListTexts listTexts(const ItemRow *rows, int count)
+{
+    ListTexts texts;
+    for (int n = 0; n < count; ++n) {
+        texts.priorities << rows[n].PriorityBox->currentText();
+        texts.probabilities << rows[n].ProbabilityBox->currentText();
+    }
+    return texts;
+}
+
+bool near(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
+}
+
+void fillEntry(QComboBox *box, const Entry &entry, const QStringList &words)
+{
+    if (entry.typed) {
+        typeInto(box, entry.input);
+        tabAway(); // the row check runs as the focus leaves
+    } else {
+        QVERIFY(pickFromList(box, int(words.indexOf(entry.input))));
+    }
+    QCOMPARE(box->currentText(), entry.shown);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Items)
+Q_DECLARE_METATYPE(Comparison)
+Q_DECLARE_METATYPE(Expected)
+
+class TestRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void road_data();
+    void road();
+
+private:
+    // Adds the items in the order they came to mind, grades every row, then sorts the list with
+    // the spinner into `items` order: from the top with "up" for the pluses, from the bottom
+    // with "down" for the minuses.
+    void enterList(TForm2 *form, const Items &items, UpDown::Button sorting);
+    void secondDecisionStartsEmpty(const QString &description, const Comparison &comparison);
+};
+
+void TestRoad::initTestCase()
+{
+    // The fixed windows as the program's start creates them; the main window comes up first.
+    Form1 = new TForm1;
+    frmReduct = new TfrmReduct;
+    frmResult = new TfrmResult;
+    frmSetting = new TfrmSetting;
+    frmAbout = new TfrmAbout;
+    Form1->show();
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+    QCOMPARE(Form1->Memo1->toPlainText(), Example);
+}
+
+// Each road ends back in the main window with no list window; a road that failed half-way is
+// wound back to that point so that the next one starts as after a restart.
+void TestRoad::cleanup()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    delete MinusForm;
+    delete PlusForm;
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    PlusCount = MinusCount = CurrentRow = 0;
+    for (QWidget *w : visibleTopLevels())
+        w->hide();
+    Form1->show();
+}
+
+void TestRoad::cleanupTestCase()
+{
+    Form1->hide();
+    delete frmAbout;
+    delete frmSetting;
+    delete frmResult;
+    delete frmReduct;
+    delete Form1;
+}
+
+void TestRoad::road_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<Items>("pluses"); // top first
+    QTest::addColumn<Items>("minuses");
+    QTest::addColumn<Comparison>("comparison");
+    QTest::addColumn<Expected>("expected");
+
+    const QString same = QStringLiteral("одинаковый");
+    const QString slight = QStringLiteral("несущественный");
+    const QString minor = QStringLiteral("незначительный");
+    const QString marked = QStringLiteral("существенный");
+    const QString major = QStringLiteral("значительный");
+    const QString certain = QStringLiteral("достоверно");
+    const QString high = QStringLiteral("высокая");
+    const QString even = QStringLiteral("50 на 50");
+
+    const Items holiday = {
+        { QStringLiteral("Отпуск"), pick(marked), pick(high) },
+        { QStringLiteral("Загар"), pick(same), pick(even) },
+    };
+    const Items cost = { { QStringLiteral("Расходы"), pick(same), pick(certain) } };
+
+    QTest::newRow("two pluses against one minus, equal weight")
+        << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday << cost
+        << Comparison {} << Expected { 1.8125, 1.3125, 1.3125, 1.8125 / 1.3125, 1 };
+    QTest::newRow("the minus an order heavier")
+        << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday << cost
+        << Comparison { 10, {}, {} } << Expected { 1.8125, 13.125, 13.125, 1.8125 / 13.125, -1 };
+    QTest::newRow("one against one weighs even")
+        << QChar(',') << QStringLiteral("Купить машину")
+        << Items { { QStringLiteral("Свобода"), pick(same), pick(high) } }
+        << Items { { QStringLiteral("Страховка"), pick(major), pick(even) } } << Comparison {}
+        << Expected { 0.75, 0.75, 0.75, 1.0, 0 };
+    // The bottom minus's 50 % typed by the user; the top minus slightly heavier than the top plus.
+    QTest::newRow("two minuses outweigh, typed 50")
+        << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday
+        << Items {
+               { QStringLiteral("Расходы"), pick(major), pick(high) },
+               { QStringLiteral("Долги"), pick(slight), typed(QStringLiteral("50"), QStringLiteral("50%")) },
+           }
+        << Comparison { 7, {}, {} } << Expected { 1.8125, 1.96875, 2.625, 1.8125 / 2.625, -1 };
+    // Magnitudes in the user's own units decide the top-minus term.
+    for (const auto &[name, separator, plus, minus] : {
+             std::tuple { "numbers 100 and 50", QChar(','), "100", "50" },
+             std::tuple { "numbers with a decimal comma", QChar(','), "12,5", "6,25" },
+             std::tuple { "numbers with a decimal point", QChar('.'), "12.5", "6.25" },
+             std::tuple { "numbers with an exponent", QChar('.'), "1e2", "5E1" },
+         }) {
+        QTest::newRow(name) << separator << QStringLiteral("Взять ссуду в банке") << holiday << cost
+                            << Comparison { 5, plus, minus }
+                            << Expected { 1.8125, 0.875, 0.875, 1.8125 / 0.875, 1 };
+    }
+    // Typed priorities and probabilities on both sides; the top plus slightly heavier.
+    QTest::newRow("typed grades, the plus heavier")
+        << QChar(',') << QStringLiteral("Сменить работу")
+        << Items {
+               { QStringLiteral("Зарплата"), typed(QStringLiteral("3")),
+                   typed(QStringLiteral("80"), QStringLiteral("80%")) },
+               { QStringLiteral("Опыт"), pick(minor), pick(high) },
+               { QStringLiteral("Коллектив"), pick(same), pick(certain) },
+           }
+        << Items {
+               { QStringLiteral("Дорога"), typed(QStringLiteral("2")), pick(certain) },
+               { QStringLiteral("Переработки"), pick(same), typed(QStringLiteral("25%")) },
+           }
+        << Comparison { 3, {}, {} } << Expected { 5.725, 2.4, 2.7, 5.725 / 2.7, 1 };
+}
+
+void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sorting)
+{
+    MessageLog log; // a good entry brings no message
+    const int n = int(items.size());
+    // Pluses come to mind bottom first, minuses top last.
+    QList<int> order;
+    for (int i = 0; i < n; ++i)
+        order << (sorting == UpDown::Up ? n - 1 - i : (i + 1) % n);
+
+    for (int k = 0; k < n; ++k) {
+        clickInto(form->Edit1);
+        typeText(form->Edit1, items[order[k]].title);
+        if (k % 2 == 0)
+            QTest::keyClick(form->Edit1, Qt::Key_Return);
+        else
+            click(form->btnAdd);
+        QVERIFY(form->Edit1->text().isEmpty());
+    }
+    QCOMPARE(activeCount(), n);
+    ItemRow *rows = activeRows();
+    for (int k = 0; k < n; ++k) {
+        const Item &item = items[order[k]];
+        QCOMPARE(rows[k].TitleEdit->text(), item.title);
+        fillEntry(rows[k].PriorityBox, item.priority, PriorityGrades);
+        fillEntry(rows[k].ProbabilityBox, item.probability, ProbabilityGrades);
+    }
+
+    // Sort: the item that belongs at `target` is found where it stands now and moved there one
+    // click at a time; its entries travel with it.
+    auto rowOf = [&](const QString &title) {
+        for (int r = 0; r < n; ++r)
+            if (rows[r].TitleEdit->text() == title)
+                return r + 1;
+        return 0;
+    };
+    for (int step = 0; step < n; ++step) {
+        const int target = sorting == UpDown::Up ? step + 1 : n - step;
+        const int at = rowOf(items[target - 1].title);
+        QVERIFY(at > 0);
+        clickInto(rows[at - 1].TitleEdit);
+        for (int moves = qAbs(target - at); moves > 0; --moves)
+            clickUpDown(form, sorting);
+        QCOMPARE(CurrentRow, target);
+        QCOMPARE(QApplication::focusWidget(), rows[target - 1].TitleEdit.data());
+    }
+    QCOMPARE(rowTexts(), shownRows(items));
+    QVERIFY2(rowFault(form).isEmpty(), qPrintable(rowFault(form)));
+    QCOMPARE(log.count(), 0);
+}
+
+void TestRoad::road()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, description);
+    QFETCH(Items, pluses);
+    QFETCH(Items, minuses);
+    QFETCH(Comparison, comparison);
+    QFETCH(Expected, expected);
+    SeparatorScope scope(separator);
+
+    // The description.
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+    QVERIFY(activate(Form1));
+    click(Form1->BitBtn3);
+    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+    click(Form1->Memo1);
+    typeText(Form1->Memo1, description);
+    click(Form1->BitBtn1);
+
+    // Step 1, the pluses.
+    QVERIFY(PlusForm);
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { PlusForm.data() });
+    QVERIFY(activate(PlusForm));
+    QCOMPARE(PlusForm->windowTitle(), QStringLiteral("Шаг 1"));
+    QCOMPARE(PlusCount, 0);
+    enterList(PlusForm, pluses, UpDown::Up);
+    if (QTest::currentTestFailed())
+        return;
+    click(PlusForm->BitBtn4);
+
+    // Step 2, the minuses.
+    QVERIFY(MinusForm);
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { MinusForm.data() });
+    QVERIFY(activate(MinusForm));
+    QCOMPARE(MinusForm->windowTitle(), QStringLiteral("Шаг 2"));
+    QCOMPARE(ActiveList, std::uint8_t(1));
+    enterList(MinusForm, minuses, UpDown::Down);
+    if (QTest::currentTestFailed())
+        return;
+    click(MinusForm->BitBtn4);
+
+    // Step 3 shows the two tops; back to step 1 and on again changes nothing.
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { frmReduct });
+    const auto top = [](const Items &items) {
+        return items[0].title + QStringLiteral(" [") + items[0].probability.shown
+            + QLatin1Char(']');
+    };
+    QCOMPARE(frmReduct->Edit1->text(), top(pluses));
+    QCOMPARE(frmReduct->Edit2->text(), top(minuses));
+    click(frmReduct->BitBtn1);
+    QVERIFY(MinusForm->isVisible());
+    click(MinusForm->BitBtn3);
+    QVERIFY(PlusForm->isVisible());
+    QCOMPARE(rowTexts(), shownRows(pluses));
+    click(PlusForm->BitBtn4);
+    QCOMPARE(rowTexts(), shownRows(minuses));
+    click(MinusForm->BitBtn4);
+    QVERIFY(activate(frmReduct));
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+
+    // The comparison: a grade picked from the list, or two magnitudes typed.
+    if (comparison.item != 5)
+        QVERIFY(pickFromList(frmReduct->ComboBox1, comparison.item));
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), comparison.item);
+    for (const auto &[edit, number] : { std::pair { frmReduct->Edit3, comparison.plusNumber },
+             std::pair { frmReduct->Edit4, comparison.minusNumber } }) {
+        click(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, number);
+    }
+    {
+        MessageLog log;
+        click(frmReduct->BitBtn2);
+        QCOMPARE(log.count(), 0);
+    }
+
+    // The verdict, beside the description.
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { frmResult });
+    const struct
+    {
+        QString caption;
+        QColor colour;
+    } looks[] = { { QStringLiteral("Не принимать"), Qt::red }, { QStringLiteral("50/50"), Qt::red },
+        { QStringLiteral("Принять"), Qt::blue } };
+    QCOMPARE(Verdict, expected.verdict);
+    QCOMPARE(frmResult->Label1->text(), looks[expected.verdict + 1].caption);
+    QCOMPARE(frmResult->Label1->palette().color(QPalette::WindowText),
+        looks[expected.verdict + 1].colour);
+    QCOMPARE(frmResult->Memo1->toPlainText(), description);
+
+    // The totals behind it, weighed again from what the rows show.
+    QCOMPARE(TopRatio, CompareScale[comparison.item]);
+    const Weighing w = WeighDecision(listTexts(PlusRows, PlusCount),
+        listTexts(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
+    QVERIFY2(near(w.plusTotal, expected.plusTotal), qPrintable(QString::number(w.plusTotal)));
+    QVERIFY2(
+        near(w.topMinusTerm, expected.topMinusTerm), qPrintable(QString::number(w.topMinusTerm)));
+    QVERIFY2(near(w.minusTotal, expected.minusTotal), qPrintable(QString::number(w.minusTotal)));
+    QVERIFY2(near(w.ratio, expected.ratio), qPrintable(QString::number(w.ratio, 'g', 17)));
+    QCOMPARE(w.verdict, expected.verdict);
+
+    // "Закончить", Yes: a new decision.
+    RealBoxAnswerer answerer({ QMessageBox::Yes });
+    click(frmResult->BitBtn2);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("Вернуться к началу?"));
+    secondDecisionStartsEmpty(description, comparison);
+}
+
+// After the restart: the previous description, and both lists empty in new windows; step 3 shows
+// no stale tops but keeps the typed magnitudes.
+void TestRoad::secondDecisionStartsEmpty(const QString &description, const Comparison &comparison)
+{
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+    QVERIFY(!PlusForm);
+    QVERIFY(!MinusForm);
+    QCOMPARE(Form1->Memo1->toPlainText(), description);
+    QCOMPARE(Verdict, 0);
+    QVERIFY(activate(Form1));
+    click(Form1->BitBtn1);
+    QVERIFY(PlusForm);
+    QCOMPARE(PlusCount, 0);
+    QVERIFY(!PlusForm->findChild<QLineEdit *>(QStringLiteral("le1")));
+    click(PlusForm->BitBtn4);
+    QVERIFY(MinusForm);
+    QCOMPARE(MinusCount, 0);
+    QVERIFY(!MinusForm->findChild<QLineEdit *>(QStringLiteral("le1")));
+    click(MinusForm->BitBtn4);
+    QVERIFY(frmReduct->isVisible());
+    QVERIFY(frmReduct->Edit1->text().isEmpty());
+    QVERIFY(frmReduct->Edit2->text().isEmpty());
+    QCOMPARE(frmReduct->Edit3->text(), comparison.plusNumber);
+    QCOMPARE(frmReduct->Edit4->text(), comparison.minusNumber);
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmReduct->Label3->text().startsWith(QStringLiteral("Внимание!")));
+    click(frmReduct->BitBtn1);
+    click(MinusForm->BitBtn3);
+    click(PlusForm->BitBtn3);
+    QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
+}
+
+WW_TEST_MAIN(TestRoad)
+#include "tst_road.moc"

@@ -1,0 +1,80 @@
+// A short soak of the whole program: random user actions across all windows from a few fixed
+// seeds, with every invariant and the expected outcome checked after each action. The long run
+// is scripts/soak.sh.
+#include "soakdriver.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr qint64 ActionsPerSeed = 1200;
+const std::uint32_t Seeds[] = { 1, 2, 3, 4, 5 };
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void run_data();
+    void run();
+    void everyPathTaken();
+
+private:
+    SoakReport m_total;
+};
+
+void TestSoak::run_data()
+{
+    QTest::addColumn<uint>("seed");
+    for (const std::uint32_t seed : Seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << uint(seed);
+}
+
+void TestSoak::run()
+{
+    QFETCH(uint, seed);
+    const SoakReport report = RunSoak(seed, ActionsPerSeed);
+    m_total.add(report);
+    QVERIFY2(report.failures.isEmpty(), qPrintable(report.failures.join(QLatin1Char('\n'))));
+    QVERIFY(report.actions >= ActionsPerSeed);
+    QVERIFY(visibleTopLevels().isEmpty());
+}
+
+// A soak that never reached step 3, the dialogs or a full list would pass while shaking little:
+// the fixed seeds must take every road.
+void TestSoak::everyPathTaken()
+{
+    if (m_total.runs < qint64(std::size(Seeds)))
+        QSKIP("only some seeds ran");
+    qInfo().noquote() << m_total.summary();
+    QVERIFY(m_total.checks > m_total.actions);
+    for (const qint64 verdicts : m_total.verdicts)
+        QVERIFY(verdicts > 0);
+    QVERIFY(m_total.restarts > 0);
+    QVERIFY(m_total.programEnds > 0);
+    QVERIFY(m_total.settingsSessions > 0);
+    QVERIFY(m_total.refusals > 0);
+    QVERIFY(m_total.errorReports > 0);
+    QCOMPARE(m_total.mostRows, 20);
+    QVERIFY(m_total.fullListAdds > 0);
+    const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
+        "main: Экспертные оценки", "main: О программе", "main: end the program",
+        "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
+        "list: type a probability", "list: pick from the list", "list: arrow key in a drop-down",
+        "list: Enter in a drop-down", "list: Tab", "list: Удалить", "list: move up",
+        "list: move down", "list: scroll", "list: Назад", "list: Далее", "list: close",
+        "step 3: pick a comparison", "step 3: key in the comparison", "step 3: type a number",
+        "step 3: Далее", "step 3: Назад", "step 3: close", "result: Назад",
+        "result: Закончить, Yes", "result: title bar, Yes", "result: Закончить, No",
+        "result: title bar, No", "settings: type", "settings: paste", "settings: step",
+        "settings: Стандартные", "settings: ОК", "settings: Отмена", "settings: close",
+        "settings: Escape" };
+    QStringList missing;
+    for (const QString &kind : kinds)
+        if (m_total.actionCounts.value(kind) == 0)
+            missing << kind;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+WW_TEST_MAIN(TestSoak)
+#include "tst_soak.moc"
