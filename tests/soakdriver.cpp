@@ -59,6 +59,9 @@ void Soak::startProgram()
     DescriptionLines = nullptr;
     InitializeDecisionData();
 
+    // Built at once rather than on first showing as in the program, because the model reads the
+    // hidden step-3 and result windows after every action (the road test and the main-window test
+    // run the program's own way).
     Form1 = new TForm1;
     frmReduct = new TfrmReduct;
     frmResult = new TfrmResult;

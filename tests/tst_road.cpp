@@ -126,10 +126,10 @@ void TestRoad::initTestCase()
 {
     // The fixed windows as the program's start creates them; the main window comes up first.
     Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
+    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
+    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
+    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
     Form1->show();
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(Form1->Memo1->toPlainText(), Example);
