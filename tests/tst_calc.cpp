@@ -12,10 +12,10 @@
 namespace {
 
 // "priority|probability" per row, rows separated by ';', top row first.
-ListTexts rows(const QString &spec)
+ListTexts rows(const QString &table)
 {
     ListTexts t;
-    for (const QString &row : spec.split(QLatin1Char(';'))) {
+    for (const QString &row : table.split(QLatin1Char(';'))) {
         const QStringList cells = row.split(QLatin1Char('|'));
         t.priorities.append(cells.value(0));
         t.probabilities.append(cells.value(1));
