@@ -5,6 +5,7 @@
 //   bivars      the decision under way and the coefficient table with its settings file
 //   bicalc      grade vocabulary and the weighing that gives the verdict
 //   bimain      TForm1, the main window (description, menu)     biabout  TfrmAbout
+//   biwindows   the five fixed windows in their start-up order
 //   bipmwin     TForm2, the list window used for pluses and minuses, with its row checks
 //   bireduct    TfrmReduct, step 3: top plus against top minus
 //   biresult    TfrmResult, the verdict and the restart

@@ -1,10 +1,7 @@
 // Entry: the start-up order and the message loop.
-#include "biabout.h"
 #include "bimain.h"
-#include "bireduct.h"
-#include "biresult.h"
-#include "biset.h"
 #include "bivars.h"
+#include "biwindows.h"
 #include "platform/application.h"
 
 #include <QIcon>
@@ -47,11 +44,7 @@ int main(int argc, char *argv[])
 
     // The fixed windows, created hidden in this order; Form1 is the main window. The hidden ones
     // build their controls when they are first shown.
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
-    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
-    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
-    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
+    CreateFixedWindows(FormBuild::OnFirstShow);
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
     QuitAfterFirstPaint quitter;
@@ -61,10 +54,6 @@ int main(int argc, char *argv[])
     Form1->show();
     const int code = app.exec();
 
-    delete frmAbout;
-    delete frmSetting;
-    delete frmResult;
-    delete frmReduct;
-    delete Form1; // with it a list window that still exists
+    DestroyFixedWindows();
     return code;
 }

@@ -6,6 +6,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
+#include "biwindows.h"
 #include "listfixture.h"
 #include "platform/profile.h"
 
@@ -62,11 +63,7 @@ void Soak::startProgram()
     // Built at once rather than on first showing as in the program, because the model reads the
     // hidden step-3 and result windows after every action (the road test and the main-window test
     // run the program's own way).
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    CreateFixedWindows(FormBuild::Now);
     Form1->show();
     activateNow(Form1);
 
@@ -89,16 +86,7 @@ void Soak::startProgram()
 // As the entry does when the message loop has ended.
 void Soak::endProgram()
 {
-    delete frmAbout;
-    frmAbout = nullptr;
-    delete frmSetting;
-    frmSetting = nullptr;
-    delete frmResult;
-    frmResult = nullptr;
-    delete frmReduct;
-    frmReduct = nullptr;
-    delete Form1; // with it a list window that still exists
-    Form1 = nullptr;
+    DestroyFixedWindows(); // with Form1 a list window that still exists
     check(!PlusForm && !MinusForm, "a list window outlived the main window");
 }
 

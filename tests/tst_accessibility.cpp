@@ -9,6 +9,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
+#include "biwindows.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -222,11 +223,7 @@ private:
 void TestAccessibility::init()
 {
     // The fixed windows in the start-up order, as the program's entry creates them.
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    CreateFixedWindows(FormBuild::Now);
     Form1->show();
     QVERIFY(activate(Form1));
 }
@@ -237,16 +234,7 @@ void TestAccessibility::cleanup()
     const QString modalTitle = modal ? modal->windowTitle() : QString();
     if (modal)
         modal->close();
-    delete frmAbout;
-    delete frmSetting;
-    delete frmResult;
-    delete frmReduct;
-    delete Form1; // with it both list windows and their rows
-    frmAbout = nullptr;
-    frmSetting = nullptr;
-    frmResult = nullptr;
-    frmReduct = nullptr;
-    Form1 = nullptr;
+    DestroyFixedWindows(); // with Form1 both list windows and their rows
     for (int i = 0; i < MaxRows; ++i)
         PlusRows[i] = MinusRows[i] = {};
     PlusCount = MinusCount = CurrentRow = 0;

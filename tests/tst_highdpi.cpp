@@ -12,6 +12,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
+#include "biwindows.h"
 #include "testsupport.h"
 
 #include <QComboBox>
@@ -118,25 +119,12 @@ private:
 
 void TestHighDpi::init()
 {
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    CreateFixedWindows(FormBuild::Now);
 }
 
 void TestHighDpi::cleanup()
 {
-    delete frmAbout;
-    delete frmSetting;
-    delete frmResult;
-    delete frmReduct;
-    delete Form1; // with it the list windows
-    frmAbout = nullptr;
-    frmSetting = nullptr;
-    frmResult = nullptr;
-    frmReduct = nullptr;
-    Form1 = nullptr;
+    DestroyFixedWindows(); // with Form1 both list windows and their rows
     for (int i = 0; i < MaxRows; ++i)
         PlusRows[i] = MinusRows[i] = {};
     PlusCount = MinusCount = CurrentRow = 0;

@@ -6,6 +6,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
+#include "biwindows.h"
 #include "testsupport.h"
 
 #include <QPlainTextEdit>
@@ -40,11 +41,7 @@ void TestMainWindow::initTestCase()
 {
     // The fixed windows in the start-up order, created hidden, as the program's entry does: the
     // hidden ones build their controls only when first shown.
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
-    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
-    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
-    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
+    CreateFixedWindows(FormBuild::OnFirstShow);
     for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
         QVERIFY(!w->isVisible());
     QVERIFY(!frmReduct->ComboBox1 && !frmResult->Label1 && !frmSetting->Edit2 && !frmAbout->Memo2);
@@ -84,11 +81,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::cleanupTestCase()
 {
-    delete frmAbout;
-    delete frmSetting;
-    delete frmResult;
-    delete frmReduct;
-    delete Form1;
+    DestroyFixedWindows();
 }
 
 void TestMainWindow::startsWithTheMainWindowOnly()

@@ -5,6 +5,7 @@
 #include "bicalc.h"
 #include "biresult.h"
 #include "biset.h"
+#include "biwindows.h"
 #include "listfixture.h"
 
 #include <QPlainTextEdit>
@@ -125,11 +126,7 @@ private:
 void TestRoad::initTestCase()
 {
     // The fixed windows as the program's start creates them; the main window comes up first.
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct(nullptr, FormBuild::OnFirstShow);
-    frmResult = new TfrmResult(nullptr, FormBuild::OnFirstShow);
-    frmSetting = new TfrmSetting(nullptr, FormBuild::OnFirstShow);
-    frmAbout = new TfrmAbout(nullptr, FormBuild::OnFirstShow);
+    CreateFixedWindows(FormBuild::OnFirstShow);
     Form1->show();
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(Form1->Memo1->toPlainText(), Example);
@@ -154,11 +151,7 @@ void TestRoad::cleanup()
 void TestRoad::cleanupTestCase()
 {
     Form1->hide();
-    delete frmAbout;
-    delete frmSetting;
-    delete frmResult;
-    delete frmReduct;
-    delete Form1;
+    DestroyFixedWindows();
 }
 
 void TestRoad::road_data()

@@ -11,6 +11,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
+#include "biwindows.h"
 #include "platform/application.h"
 
 #include <QDir>
@@ -67,11 +68,7 @@ int main(int argc, char *argv[])
     if (!tour)
         QDir().mkpath(out);
 
-    Form1 = new TForm1;
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
-    frmSetting = new TfrmSetting;
-    frmAbout = new TfrmAbout;
+    CreateFixedWindows(FormBuild::Now);
 
     int failures = 0;
     for (const Shot &shot : shots()) {
