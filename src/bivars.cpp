@@ -37,17 +37,53 @@ namespace {
 std::unique_ptr<IniProfile> g_iniFile;
 QString g_settingsFilePath;
 
-const QString Priority = QStringLiteral("Priority");
-const QString Probability = QStringLiteral("Probability");
-const QString Compare = QStringLiteral("Compare");
-
-// A comparison coefficient needs a finite reciprocal, or step 3 could not use it.
-double readCompareCoefficient(const QString &key, double defaultValue)
+// Every coefficient of the settings file: its section, its key, where it lives and its standard
+// value. The comparison coefficients need a finite reciprocal, or step 3 could not use them.
+struct Coefficient
 {
-    const double value = IniFile->ReadFloat(Compare, key, defaultValue);
-    if (value == 0 || !std::isfinite(1.0 / value))
-        return defaultValue;
-    return value;
+    const char *section;
+    const char *key;
+    double *value;
+    double standard;
+    bool comparison;
+};
+
+const Coefficient Coefficients[] = {
+    { "Priority", "iKW2", &iKW2, 1.25, false },
+    { "Priority", "iKW3", &iKW3, 1.5, false },
+    { "Priority", "iKW4", &iKW4, 1.75, false },
+    { "Priority", "iKW5", &iKW5, 2.0, false },
+    { "Probability", "iKP1", &iKP1, 1.0, false },
+    { "Probability", "iKP2", &iKP2, 0.75, false },
+    { "Probability", "iKP3", &iKP3, 0.5, false },
+    { "Compare", "iChgVal7", &CompareScale[6], 1.25, true },
+    { "Compare", "iChgVal8", &CompareScale[7], 1.5, true },
+    { "Compare", "iChgVal9", &CompareScale[8], 1.75, true },
+    { "Compare", "iChgVal10", &CompareScale[9], 2.0, true },
+    { "Compare", "iChgVal11", &CompareScale[10], 10.0, true },
+};
+
+bool usable(const Coefficient &c, double value)
+{
+    return !c.comparison || (value != 0 && std::isfinite(1.0 / value));
+}
+
+// A stored text counts when it is a number the table can use, and when the text the settings
+// dialog will show for it reads back as such a number too: otherwise the dialog would refuse its
+// own text on every "ОК".
+bool readCoefficient(const Coefficient &c, const QString &text, double &value)
+{
+    double shown = 0;
+    return !text.isEmpty() && TryStrToFloat(text, value) && usable(c, value)
+        && TryStrToFloat(FloatToStr(value), shown) && usable(c, shown);
+}
+
+void openSettingsFile()
+{
+    if (!IniFile) {
+        g_iniFile = std::make_unique<IniProfile>(SettingsFilePath());
+        IniFile = g_iniFile.get();
+    }
 }
 
 } // namespace
@@ -71,19 +107,23 @@ void LoadCoefficients()
     IniFile = g_iniFile.get();
 
     SameCoefficient = 1.0;
-    iKW2 = IniFile->ReadFloat(Priority, QStringLiteral("iKW2"), 1.25);
-    iKW3 = IniFile->ReadFloat(Priority, QStringLiteral("iKW3"), 1.5);
-    iKW4 = IniFile->ReadFloat(Priority, QStringLiteral("iKW4"), 1.75);
-    iKW5 = IniFile->ReadFloat(Priority, QStringLiteral("iKW5"), 2.0);
-    iKP1 = IniFile->ReadFloat(Probability, QStringLiteral("iKP1"), 1.0);
-    iKP2 = IniFile->ReadFloat(Probability, QStringLiteral("iKP2"), 0.75);
-    iKP3 = IniFile->ReadFloat(Probability, QStringLiteral("iKP3"), 0.5);
     CompareScale[5] = 1.0;
-    iChgVal7 = readCompareCoefficient(QStringLiteral("iChgVal7"), 1.25);
-    iChgVal8 = readCompareCoefficient(QStringLiteral("iChgVal8"), 1.5);
-    iChgVal9 = readCompareCoefficient(QStringLiteral("iChgVal9"), 1.75);
-    iChgVal10 = readCompareCoefficient(QStringLiteral("iChgVal10"), 2.0);
-    iChgVal11 = readCompareCoefficient(QStringLiteral("iChgVal11"), 10.0);
+    SetStandardCoefficients();
+    // The load runs before anything can report an error, so nothing in it may end the program:
+    // whatever goes wrong (even running out of memory) leaves the standard table.
+    try {
+        QList<IniKey> keys;
+        for (const Coefficient &c : Coefficients)
+            keys.append({ QLatin1String(c.section), QLatin1String(c.key) });
+        const QStringList texts = IniFile->ReadStrings(keys); // one read of the file
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            double value = 0;
+            if (readCoefficient(Coefficients[i], texts[i], value))
+                *Coefficients[i].value = value;
+        }
+    } catch (...) {
+        SetStandardCoefficients();
+    }
     RecomputeCompareScale();
 }
 
@@ -95,41 +135,18 @@ void RecomputeCompareScale()
 
 void SetStandardCoefficients()
 {
-    iKW2 = 1.25;
-    iKW3 = 1.5;
-    iKW4 = 1.75;
-    iKW5 = 2;
-    iChgVal11 = 10;
-    iChgVal7 = 1.25;
-    iChgVal8 = 1.5;
-    iChgVal9 = 1.75;
-    iChgVal10 = 2;
+    for (const Coefficient &c : Coefficients)
+        *c.value = c.standard;
     RecomputeCompareScale();
-    iKP1 = 1;
-    iKP2 = 0.75;
-    iKP3 = 0.5;
 }
 
 void SaveCoefficients()
 {
-    if (!IniFile) {
-        g_iniFile = std::make_unique<IniProfile>(SettingsFilePath());
-        IniFile = g_iniFile.get();
-    }
-    IniFile->WriteStrings({
-        { Priority, QStringLiteral("iKW2"), FloatToStr(iKW2) },
-        { Priority, QStringLiteral("iKW3"), FloatToStr(iKW3) },
-        { Priority, QStringLiteral("iKW4"), FloatToStr(iKW4) },
-        { Priority, QStringLiteral("iKW5"), FloatToStr(iKW5) },
-        { Probability, QStringLiteral("iKP1"), FloatToStr(iKP1) },
-        { Probability, QStringLiteral("iKP2"), FloatToStr(iKP2) },
-        { Probability, QStringLiteral("iKP3"), FloatToStr(iKP3) },
-        { Compare, QStringLiteral("iChgVal7"), FloatToStr(iChgVal7) },
-        { Compare, QStringLiteral("iChgVal8"), FloatToStr(iChgVal8) },
-        { Compare, QStringLiteral("iChgVal9"), FloatToStr(iChgVal9) },
-        { Compare, QStringLiteral("iChgVal10"), FloatToStr(iChgVal10) },
-        { Compare, QStringLiteral("iChgVal11"), FloatToStr(iChgVal11) },
-    });
+    openSettingsFile();
+    QList<IniWrite> writes;
+    for (const Coefficient &c : Coefficients)
+        writes.append({ QLatin1String(c.section), QLatin1String(c.key), FloatToStr(*c.value) });
+    IniFile->WriteStrings(writes);
 }
 
 void InitializeDecisionData()

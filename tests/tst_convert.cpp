@@ -185,6 +185,12 @@ void TestConvert::floatToStr_data()
     QTest::newRow("no group separator") << comma << 1234567.0 << "1234567";
     QTest::newRow("large") << point << 1e20 << "1E20";
     QTest::newRow("small") << comma << 1.5e-7 << "1,5E-7";
+    QTest::newRow("largest double rounds toward zero")
+        << comma << std::numeric_limits<double>::max() << "1,79769313486231E308";
+    QTest::newRow("lowest double rounds toward zero")
+        << point << std::numeric_limits<double>::lowest() << "-1.79769313486231E308";
+    QTest::newRow("largest 15-digit number unchanged") << point << 1.79769313486231e308
+                                                       << "1.79769313486231E308";
 }
 
 void TestConvert::floatToStr()
@@ -204,6 +210,9 @@ void TestConvert::floatRoundTrip_data()
     QTest::newRow("large") << 1.5e300;
     QTest::newRow("tiny") << 2.5e-300;
     QTest::newRow("negative") << -123.456;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+    QTest::newRow("just below the largest double") << 1.7976931348623155e308;
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
 }
 
 // What the program writes it reads back, under either separator (up to 15 digits).

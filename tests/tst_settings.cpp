@@ -616,6 +616,11 @@ void TestSettings::okWithoutChange_data()
                "[Priority]\niKW3=1,23456789012345678\n[Probability]\niKP2=0,123456789012345678\n")
         << QStringList { "1,25", "1,23456789012346", "1,75", "2", "1", "0,123456789012346", "0,5",
                "1,25", "1,5", "1,75", "2", "10" };
+    // The dialog's text for the largest double must read back, or "ОК" would refuse it for ever.
+    QTest::newRow("largest double")
+        << QByteArray("[Probability]\niKP3=1,7976931348623157E308\n")
+        << QStringList { "1,25", "1,5", "1,75", "2", "1", "0,75", "1,79769313486231E308", "1,25",
+               "1,5", "1,75", "2", "10" };
 }
 
 void TestSettings::okWithoutChange()

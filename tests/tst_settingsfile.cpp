@@ -2,6 +2,7 @@
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "testsupport.h"
 
@@ -10,6 +11,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +87,7 @@ private slots:
     void findValue();
     void applyWrites_data();
     void applyWrites();
+    void applyWritesTwice();
     void noFileGivesDefaults();
     void loadReadsKeys_data();
     void loadReadsKeys();
@@ -90,6 +99,10 @@ private slots:
     void saveFailureKeepsOldFile();
     void saveIntoUnwritablePlaces_data();
     void saveIntoUnwritablePlaces();
+    void fullDiskKeepsOldFile();
+    void specialFilesReadAsNone_data();
+    void specialFilesReadAsNone();
+    void saveRemovesItsOwnLeftovers();
 
 private:
     QTemporaryDir m_dir;
@@ -152,6 +165,25 @@ void TestSettingsFile::applyWrites_data()
                                           << QByteArray("[B]\r\nm=3\r\n\r\n[A]\r\nk=1\r\nj=2\r\n");
     QTest::newRow("no final line end") << QByteArray("[A]\nk=0")
                                        << QByteArray("[A]\nk=1\nj=2\n\n[B]\nm=3\n");
+    QTest::newRow("header is the last line, without line end")
+        << QByteArray("[A]") << QByteArray("[A]\nk=1\nj=2\n\n[B]\nm=3\n");
+    QTest::newRow("blank last line without line end")
+        << QByteArray("[C]\nz=1\n  ") << QByteArray("[C]\nz=1\n  \n[A]\nk=1\nj=2\n\n[B]\nm=3\n");
+    QTest::newRow("only the first section of a name")
+        << QByteArray("[A]\nx=1\n[a]\nk=0\n")
+        << QByteArray("[A]\nx=1\nk=1\nj=2\n[a]\nk=0\n\n[B]\nm=3\n");
+    QTest::newRow("sections in another order")
+        << QByteArray("[B]\n[A]\nj=0\n") << QByteArray("[B]\nm=3\n[A]\nj=2\nk=1\n");
+}
+
+// Keys written twice in one save, and sections that only the save creates.
+void TestSettingsFile::applyWritesTwice()
+{
+    const QList<IniWrite> writes
+        = { { "A", "k", "1" }, { "B", "m", "2" }, { "a", "K", "3" }, { "A", "j", "4" } };
+    QCOMPARE(ApplyIniWrites("", writes), QByteArray("[A]\nK=3\nj=4\n\n[B]\nm=2\n"));
+    QCOMPARE(ApplyIniWrites("[B]\nx=0\n", writes),
+             QByteArray("[B]\nx=0\nm=2\n\n[A]\nK=3\nj=4\n"));
 }
 
 void TestSettingsFile::applyWrites()
@@ -203,6 +235,9 @@ void TestSettingsFile::loadReadsKeys_data()
         << comma << QByteArray("[Compare]\niChgVal9=1e-320\n") << "iChgVal9" << 1.75;
     QTest::newRow("comparison coefficient below 1 kept")
         << point << QByteArray("[Compare]\niChgVal7=0.5\n") << "iChgVal7" << 0.5;
+    QTest::newRow("largest double") << comma
+                                    << QByteArray("[Probability]\niKP3=1,7976931348623157E308\n")
+                                    << "iKP3" << DBL_MAX;
     QTest::newRow("exponent") << point << QByteArray("[Compare]\niChgVal11=1E2\n") << "iChgVal11"
                               << 100.0;
 }
@@ -346,5 +381,170 @@ void TestSettingsFile::saveIntoUnwritablePlaces()
     }
 }
 
+namespace {
+
+// Unmounts what the test mounted, also when the test fails halfway.
+class Mount
+{
+public:
+    explicit Mount(QString folder)
+        : m_folder(std::move(folder))
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      { "-t", "tmpfs", "-o", "size=16k", "tmpfs", m_folder })
+            == 0;
+    }
+    ~Mount()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), { m_folder });
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// Fills the file system that holds `path` until a write fails.
+void fillUp(const QString &path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+}
+
+} // namespace
+
+// On a full disk the small save fails only when its bytes leave Qt's buffer: the save must see
+// that, report it and keep the old file byte for byte.
+void TestSettingsFile::fullDiskKeepsOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Weighwise"));
+    QVERIFY(QDir().mkpath(folder));
+    Mount mount(folder);
+    if (!mount.mounted())
+        QSKIP("cannot mount a tmpfs here");
+    const QString path = folder + QStringLiteral("/ww.ini");
+    const QByteArray old("[Priority]\niKW2=3\n\n[Mine]\nx=1\n");
+    writeAll(path, old);
+    fillUp(folder + QStringLiteral("/filler"));
+    SetSettingsFilePath(path);
+    LoadCoefficients();
+    iKW2 = 5;
+    try {
+        SaveCoefficients();
+        QFAIL("the save on a full disk reported success");
+    } catch (const SettingsWriteError &e) {
+        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path) + QStringLiteral(": "))
+                     && !e.message().endsWith(QStringLiteral(": ")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "filler", "ww.ini" }));
+}
+
+void TestSettingsFile::specialFilesReadAsNone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("larger than the cap") << "large";
+}
+
+// Only an ordinary file of sane size is read: anything else reads as no file at start-up, and a
+// save refuses to replace it.
+void TestSettingsFile::specialFilesReadAsNone()
+{
+    QFETCH(QString, kind);
+    const QByteArray keys("[Priority]\niKW2=7\n");
+    std::atomic<bool> stop { false };
+    std::atomic<int> served { 0 };
+    std::thread writer;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        // Whoever opens the pipe for reading is served the keys: a reader that opens it either
+        // blocks until then or reads them, and both are faults.
+        const QByteArray name = QFile::encodeName(m_path);
+        writer = std::thread([&stop, &served, name, keys] {
+            while (!stop) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    if (::write(fd, keys.constData(), size_t(keys.size())) > 0)
+                        ++served;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+    } else {
+        writeAll(m_path, keys);
+        QVERIFY(QFile::resize(m_path, MaxFileSize + 1)); // sparse: costs no disk
+    }
+    const auto finishWriter = [&] {
+        stop = true;
+        if (writer.joinable())
+            writer.join();
+    };
+    const auto guard = qScopeGuard(finishWriter);
+
+    iKW2 = 9;
+    LoadCoefficients();
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(table()[i], Defaults[i]);
+
+    iKW2 = 5;
+    try {
+        SaveCoefficients();
+        QFAIL("the save replaced a special file");
+    } catch (const SettingsWriteError &e) {
+        QVERIFY2(e.message().contains(QDir::toNativeSeparators(m_path)), qPrintable(e.message()));
+    }
+    finishWriter();
+    QCOMPARE(served.load(), 0);
+    const QFileInfo after(m_path);
+    if (kind == QLatin1String("large")) {
+        QVERIFY(after.isFile());
+        QCOMPARE(after.size(), MaxFileSize + 1);
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(keys.size()), keys);
+    } else {
+        QVERIFY(after.exists() && !after.isFile());
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("zero"));
+    }
+}
+
+// Interrupted saves leave their temporary copies ("ww.ini.AbCdEf"); the next good save removes
+// exactly those and nothing else.
+void TestSettingsFile::saveRemovesItsOwnLeftovers()
+{
+    const QStringList leftovers = { "ww.ini.AbCdEf", "ww.ini.zz09XY" };
+    const QStringList others = { "ww.ini.bak", "ww.ini.AbCdE", "ww.ini.AbCdEfG", "ww.ini.AbC-Ef",
+                                 "xx.ini.AbCdEf", "ww.ini" };
+    QDir folder(m_dir.path());
+    for (const QString &name : leftovers + others)
+        writeAll(folder.filePath(name), "[Mine]\nx=1\n");
+    QVERIFY(folder.mkdir(QStringLiteral("ww.ini.Folder")));
+    SaveCoefficients();
+    for (const QString &name : leftovers)
+        QVERIFY2(!folder.exists(name), qPrintable(name));
+    for (const QString &name : others + QStringList { "ww.ini.Folder" })
+        QVERIFY2(folder.exists(name), qPrintable(name));
+    QVERIFY(readAll(m_path).startsWith("[Mine]\nx=1\n"));
+    for (const QString &name : others)
+        QFile::remove(folder.filePath(name));
+    folder.rmdir(QStringLiteral("ww.ini.Folder"));
+}
+
 WW_TEST_MAIN(TestSettingsFile)
+
 #include "tst_settingsfile.moc"

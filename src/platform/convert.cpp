@@ -147,8 +147,10 @@ bool parseFloat(const QString &text, double &value)
 
     ascii = (intDigits.empty() ? std::string("0") : intDigits) + "."
         + (fracDigits.empty() ? std::string("0") : fracDigits);
-    if (hasExponent)
-        ascii += "e" + std::to_string(exponent);
+    if (hasExponent) {
+        ascii += 'e';
+        ascii += std::to_string(exponent);
+    }
 
     double result = 0;
     const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result,
@@ -211,6 +213,13 @@ QString FloatToStr(double value)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0"); // also for -0
+
+    // Rounded to nearest, the few numbers just below the largest double would come out as
+    // "1,79769313486232E308", a text beyond the double range that reads back as no number; they
+    // round toward zero instead, so every text written here reads back.
+    constexpr double Largest15Digits = 1.79769313486231e308;
+    if (std::fabs(value) > Largest15Digits)
+        value = std::copysign(Largest15Digits, value);
 
     char buffer[64];
     const auto result

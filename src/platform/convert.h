@@ -18,6 +18,7 @@ QString IntToStr(int value);
 double StrToFloat(const QString &text);
 bool TryStrToFloat(const QString &text, double &value);
 // General format, at most 15 significant digits, no trailing zeros, no thousands separators.
+// Every finite number's text reads back (the largest ones round toward zero to stay in range).
 QString FloatToStr(double value);
 
 // The separator is read from QLocale() by LoadDecimalSeparator (once, at start-up).

@@ -1,10 +1,18 @@
-// The INI profile service: reads one key's text at a time and writes keys into the file,
-// leaving every other line as it was. No file stays open between calls.
+// The INI profile service: reads keys' texts from the file and writes keys into it, leaving every
+// other line as it was. Each read or write goes through the file once; no file stays open between
+// calls.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+struct IniKey
+{
+    QString section;
+    QString key;
+};
 
 struct IniWrite
 {
@@ -13,12 +21,16 @@ struct IniWrite
     QString value;
 };
 
-// Pure text operations, kept apart from the file so that tests and the fuzzer reach them.
+// Pure text operations, kept apart from the file so that tests and the fuzzer reach them. Both go
+// through the text once, line by line, without copying its lines.
 // Section and key names compare without regard to ASCII letter case; spaces around a value are
-// ignored. A missing section or key reads as an empty text.
+// ignored. Only the first section of a name counts, and in it the first line of a key. A missing
+// section or key reads as an empty text.
+QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys);
 QString FindIniValue(const QByteArray &content, const QString &section, const QString &key);
 // Replaces a key in place, appends a missing key at the end of its section and a missing
-// section at the end of the text; all other lines stay byte for byte.
+// section at the end of the text; all other lines stay byte for byte. Section and key names are
+// plain names (no line breaks, no "=" in a key).
 QByteArray ApplyIniWrites(const QByteArray &content, const QList<IniWrite> &writes);
 
 class IniProfile
@@ -28,18 +40,17 @@ public:
 
     const QString &fileName() const { return m_fileName; }
 
-    // A missing file, section or key gives an empty text.
+    // One read of the file for all the keys. Only an ordinary file (or a link to one) of at most
+    // MaxFileSize is read; anything else, like a missing or unreadable file, gives empty texts.
+    QStringList ReadStrings(const QList<IniKey> &keys) const;
     QString ReadString(const QString &section, const QString &key) const;
-    // Empty or unreadable text gives the default.
-    double ReadFloat(const QString &section, const QString &key, double defaultValue) const;
 
     // Writes all the keys in one atomic replace of the file (a temporary file in the same
-    // folder, then a rename), creating the file and its folder when missing. On failure the old
-    // file stays whole and SettingsWriteError names the file.
+    // folder, then a rename), creating the file and its folder when missing. A file that is no
+    // ordinary file, or larger than MaxFileSize, is never replaced. On failure the old file
+    // stays byte for byte and SettingsWriteError names the file.
     void WriteStrings(const QList<IniWrite> &writes);
 
 private:
-    QByteArray readContent() const;
-
     QString m_fileName;
 };

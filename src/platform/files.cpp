@@ -1,0 +1,91 @@
+#include "files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason)
+{
+    content.clear();
+    const QFileInfo info(fileName); // follows links
+    if (!info.exists())
+        return FileRead::Missing;
+    if (!info.isFile())
+        return FileRead::NotRegular;
+    if (info.size() > MaxFileSize)
+        return FileRead::TooLarge;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return FileRead::Failed;
+    }
+    // In pieces, never past the cap: the file may have grown since it was looked at.
+    content.reserve(qsizetype(info.size()));
+    char piece[64 * 1024];
+    qint64 n = 0;
+    while ((n = file.read(piece, sizeof piece)) > 0) {
+        content.append(piece, qsizetype(n));
+        if (content.size() > MaxFileSize) {
+            content.clear();
+            return FileRead::TooLarge;
+        }
+    }
+    if (n < 0) {
+        if (reason)
+            *reason = file.errorString();
+        content.clear();
+        return FileRead::Failed;
+    }
+    return FileRead::Read;
+}
+
+QString saveFileAtomically(const QString &fileName, const QByteArray &content)
+{
+    // Unbuffered, so that a failing write (a full disk) is seen by the write itself and marks the
+    // save as failed; a buffered write would fail only while commit() flushes, which goes on to
+    // rename the truncated file over the old one.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += n;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    for (const QString &leftover : saveLeftovers(fileName))
+        QFile::remove(leftover);
+    return {};
+}
+
+QStringList saveLeftovers(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    // The save's temporary names are the file's name, a dot and six random letters or digits.
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QStringList found;
+    const QStringList names = folder.entryList({ target.fileName() + QStringLiteral(".??????") },
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        if (pattern.match(name).hasMatch() && !QFileInfo(path).isSymLink())
+            found.append(path);
+    }
+    return found;
+}

@@ -1,0 +1,28 @@
+// Reading and writing whole files safely: the settings file (and any file the program writes
+// later) is read only when it is an ordinary file of sane size, and written in one checked,
+// atomic replace.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// No file the program reads or replaces is larger than this (64 MiB).
+constexpr qint64 MaxFileSize = qint64(64) << 20;
+
+enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
+
+// Reads the whole file into `content` when it is an ordinary file (or a link to one) no larger
+// than MaxFileSize. A named pipe, a device or a folder is never opened, so nothing can block or
+// stream without end; `content` is left empty unless the result is Read. `reason` gets the
+// system's reason when the read failed.
+FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason = nullptr);
+
+// Replaces the file with `content` in one step: a temporary file beside it, every write, the
+// flush and the commit checked, then a rename. On any failure the old file stays byte for byte
+// and the result is the system's reason; on success it is empty, and the temporary copies that
+// earlier interrupted saves of this file left behind are removed.
+[[nodiscard]] QString saveFileAtomically(const QString &fileName, const QByteArray &content);
+
+// The leftover temporary copies of `fileName` in its folder: exactly the names the save gives its
+// temporary files ("ww.ini.AbCdEf" beside "ww.ini").
+QStringList saveLeftovers(const QString &fileName);
