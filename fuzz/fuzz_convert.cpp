@@ -1,10 +1,12 @@
-// Fuzzes the number texts: no crash on any text, and every number that reads back is written
-// as a text that reads back to the same 15-digit text.
+// Fuzzes the number texts: no crash on any text, every number that reads back is written as a
+// text that reads back to the same 15-digit text, and so is every finite double at all (the input's
+// bytes taken as one), since the settings dialog shows whatever the table holds.
 #include "platform/convert.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -28,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         double back = 0;
         if (!TryStrToFloat(written, back) || FloatToStr(back) != written)
             std::abort();
+    }
+    double raw = 0;
+    if (size - 1 >= sizeof raw) {
+        std::memcpy(&raw, data + 1, sizeof raw);
+        if (std::isfinite(raw)) {
+            const QString written = FloatToStr(raw);
+            double back = 0;
+            if (!TryStrToFloat(written, back) || FloatToStr(back) != written)
+                std::abort();
+        }
     }
     return 0;
 }

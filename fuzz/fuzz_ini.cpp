@@ -1,6 +1,8 @@
-// Fuzzes the INI reader and writer: any bytes must read without crashing, and a write must
-// leave a text from which the written value reads back.
+// Fuzzes the INI reader and writer: any bytes must read without crashing and read the same in
+// pieces of any size, and a write must leave a text from which the written value reads back.
 #include "platform/profile.h"
+
+#include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,8 +10,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    FindIniValue(content, QStringLiteral("Priority"), QStringLiteral("iKW2"));
-    FindIniValue(content, QStringLiteral("Compare"), QStringLiteral("iChgVal11"));
+    const QList<IniKey> keys = { { QStringLiteral("Priority"), QStringLiteral("iKW2") },
+                                 { QStringLiteral("Compare"), QStringLiteral("iChgVal11") } };
+    const QStringList found = FindIniValues(content, keys);
+    // Read in small pieces, as a file is, the text gives the same values.
+    for (const qsizetype piece : { 1, 3 }) {
+        QBuffer device;
+        device.setData(content);
+        device.open(QIODevice::ReadOnly);
+        if (FindIniValues(device, keys, piece) != found)
+            std::abort();
+    }
 
     const QList<IniWrite> writes = {
         { QStringLiteral("Priority"), QStringLiteral("iKW2"), QStringLiteral("1,25") },

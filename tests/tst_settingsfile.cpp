@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -139,6 +140,12 @@ void TestSettingsFile::findValue_data()
     QTest::newRow("value with equals") << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "a=b";
     QTest::newRow("missing section") << QByteArray("[B]\n") << "A" << "k" << "";
     QTest::newRow("empty file") << QByteArray() << "A" << "k" << "";
+    QTest::newRow("header after a blank start") << QByteArray("x=0\n  \t[A]\nk=v") << "A" << "k"
+                                                << "v";
+    QTest::newRow("bracket inside a line is no header")
+        << QByteArray("[B]\nx=[A]\nk=1\n") << "A" << "k" << "";
+    QTest::newRow("last line blank then bracket, no line end")
+        << QByteArray("[A]\n  [B]") << "B" << "k" << "";
     QTest::newRow("binary junk") << QByteArray("\0[\xff]\n=\n[A\n", 10) << "A" << "k" << "";
 }
 
@@ -148,6 +155,12 @@ void TestSettingsFile::findValue()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QTEST(FindIniValue(content, section, key), "value");
+    // A file is read in pieces: lines that straddle two pieces read the same.
+    for (const qsizetype piece : { 1, 2, 3, 5 }) {
+        QBuffer device(&content);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QTEST(FindIniValues(device, { { section, key } }, piece).front(), "value");
+    }
 }
 
 void TestSettingsFile::applyWrites_data()

@@ -6,9 +6,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason)
+FileRead regularFileStatus(const QString &fileName)
 {
-    content.clear();
     const QFileInfo info(fileName); // follows links
     if (!info.exists())
         return FileRead::Missing;
@@ -16,17 +15,32 @@ FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *
         return FileRead::NotRegular;
     if (info.size() > MaxFileSize)
         return FileRead::TooLarge;
+    return FileRead::Read;
+}
+
+FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason)
+{
+    content.clear();
+    const FileRead status = regularFileStatus(fileName);
+    if (status != FileRead::Read)
+        return status;
+    const QFileInfo info(fileName);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (reason)
             *reason = file.errorString();
         return FileRead::Failed;
     }
-    // In pieces, never past the cap: the file may have grown since it was looked at.
-    content.reserve(qsizetype(info.size()));
-    char piece[64 * 1024];
+    // Straight into one buffer of the size seen, then in pieces in case the file has grown
+    // since, never past the cap.
+    content.resize(qsizetype(info.size()));
+    qsizetype got = 0;
     qint64 n = 0;
-    while ((n = file.read(piece, sizeof piece)) > 0) {
+    while (got < content.size() && (n = file.read(content.data() + got, content.size() - got)) > 0)
+        got += qsizetype(n);
+    content.resize(got);
+    char piece[16 * 1024];
+    while (n >= 0 && (n = file.read(piece, sizeof piece)) > 0) {
         content.append(piece, qsizetype(n));
         if (content.size() > MaxFileSize) {
             content.clear();

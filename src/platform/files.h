@@ -11,6 +11,9 @@ constexpr qint64 MaxFileSize = qint64(64) << 20;
 
 enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
 
+// What readRegularFile would find, without opening the file: Read when it may be read.
+FileRead regularFileStatus(const QString &fileName);
+
 // Reads the whole file into `content` when it is an ordinary file (or a link to one) no larger
 // than MaxFileSize. A named pipe, a device or a folder is never opened, so nothing can block or
 // stream without end; `content` is left empty unless the result is Read. `reason` gets the

@@ -3,13 +3,17 @@
 #include "errors.h"
 #include "files.h"
 
+#include <QBuffer>
 #include <QByteArrayView>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // One line of the text, as positions in it: [start, textEnd) is its text, [textEnd, end) its line
 // end ("\n", "\r\n", or nothing for a last line without one). Lines are never copied, so a
@@ -49,6 +53,29 @@ public:
         return true;
     }
 
+    // Skips to the next line that may be a section header (its first non-blank character is
+    // "["), without looking at the lines between: outside the sections a reader wants, only
+    // headers matter, and a large file is crossed at the speed of a byte search.
+    bool nextHeaderCandidate(LineSpan &line)
+    {
+        qsizetype from = m_pos;
+        for (;;) {
+            const qsizetype bracket = m_content.indexOf('[', from);
+            if (bracket < 0) {
+                m_pos = m_content.size();
+                return false;
+            }
+            qsizetype start = bracket;
+            while (start > m_pos && isBlank(m_content[start - 1]))
+                --start;
+            if (start == m_pos || m_content[start - 1] == '\n') {
+                m_pos = start;
+                return next(line);
+            }
+            from = bracket + 1;
+        }
+    }
+
     QByteArrayView text(const LineSpan &line) const
     {
         return QByteArrayView(m_content.constData() + line.start, line.textEnd - line.start);
@@ -59,7 +86,104 @@ private:
     qsizetype m_pos = 0;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// The lines of a device read piece by piece, for the reader: a file of any size is read once with
+// a buffer of one piece (plus the line that straddles two pieces), never held whole.
+class StreamLines
+{
+public:
+    StreamLines(QIODevice &device, qsizetype pieceSize)
+        : m_device(device)
+        , m_pieceSize(std::max<qsizetype>(pieceSize, 1))
+    {
+    }
+
+    // The next line's text, without its line end; false at the end or when the device fails.
+    bool next(QByteArrayView &text)
+    {
+        qsizetype from = m_pos;
+        for (;;) {
+            const qsizetype nl = m_buffer.indexOf('\n', from);
+            if (nl >= 0) {
+                qsizetype textEnd = nl;
+                if (textEnd > m_pos && m_buffer[textEnd - 1] == '\r')
+                    --textEnd;
+                text = QByteArrayView(m_buffer.constData() + m_pos, textEnd - m_pos);
+                m_pos = nl + 1;
+                return true;
+            }
+            from = m_buffer.size();
+            if (!readPiece()) {
+                if (m_failed || m_pos >= m_buffer.size())
+                    return false;
+                text = QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+                m_pos = m_buffer.size();
+                return true;
+            }
+            from -= m_consumed; // the buffer lost what was read before
+        }
+    }
+
+    // Skips to the next line that may be a section header (its first non-blank character is
+    // "["), without looking at the lines between: outside the sections a reader wants, only
+    // headers matter, and a large file is crossed at the speed of a byte search.
+    bool nextHeaderCandidate(QByteArrayView &text)
+    {
+        qsizetype from = m_pos;
+        for (;;) {
+            const qsizetype bracket = m_buffer.indexOf('[', from);
+            if (bracket >= 0) {
+                qsizetype start = bracket;
+                while (start > m_pos && isBlank(m_buffer[start - 1]))
+                    --start;
+                if (start == m_pos || m_buffer[start - 1] == '\n') {
+                    m_pos = start;
+                    return next(text);
+                }
+                from = bracket + 1;
+                continue;
+            }
+            // No header begins in the whole lines read so far: only the last, unfinished line
+            // is kept.
+            const qsizetype lastEnd = m_buffer.lastIndexOf('\n');
+            if (lastEnd >= m_pos)
+                m_pos = lastEnd + 1;
+            from = m_buffer.size();
+            if (!readPiece()) {
+                if (m_failed || m_pos >= m_buffer.size())
+                    return false;
+                return next(text); // a last line without line end that begins blank
+            }
+            from -= m_consumed;
+        }
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    // Drops what was read, appends one more piece; false at the end or on a failure.
+    bool readPiece()
+    {
+        m_consumed = m_pos;
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype had = m_buffer.size();
+        m_buffer.resize(had + m_pieceSize);
+        const qint64 n = m_device.read(m_buffer.data() + had, m_pieceSize);
+        m_buffer.resize(had + std::max<qint64>(n, 0));
+        m_total += std::max<qint64>(n, 0);
+        if (n < 0 || m_total > MaxFileSize)
+            m_failed = true;
+        return n > 0 && !m_failed;
+    }
+
+    QIODevice &m_device;
+    const qsizetype m_pieceSize;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qsizetype m_consumed = 0;
+    qint64 m_total = 0;
+    bool m_failed = false;
+};
 
 QByteArrayView trimmed(QByteArrayView text)
 {
@@ -177,7 +301,7 @@ struct Edit
 
 } // namespace
 
-QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys)
+QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys, qsizetype pieceSize)
 {
     const qsizetype n = keys.size();
     QList<QByteArray> sections, names;
@@ -190,11 +314,9 @@ QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys)
     qsizetype open = n; // keys whose value may still come
     qsizetype inside = 0; // keys whose section is being read
 
-    LineCursor cursor(content);
-    LineSpan line;
-    QByteArrayView name, key, value;
-    while (open > 0 && cursor.next(line)) {
-        const QByteArrayView text = cursor.text(line);
+    StreamLines lines(device, pieceSize);
+    QByteArrayView text, name, key, value;
+    while (open > 0 && (inside > 0 ? lines.next(text) : lines.nextHeaderCandidate(text))) {
         if (sectionName(text, name)) {
             for (qsizetype i = 0; i < n; ++i) {
                 if (reach[i] == Reach::Inside) {
@@ -217,7 +339,16 @@ QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys)
             }
         }
     }
-    return values;
+    // A file that failed or grew past the cap on the way counts as no file.
+    return lines.failed() ? QStringList(n) : values;
+}
+
+QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    return FindIniValues(buffer, keys);
 }
 
 QString FindIniValue(const QByteArray &content, const QString &section, const QString &key)
@@ -230,21 +361,25 @@ QByteArray ApplyIniWrites(const QByteArray &content, const QList<IniWrite> &writ
     QList<PendingSection> sections = groupWrites(writes);
 
     // One pass finds each section's first occurrence, its keys' lines and its last filled line.
-    QByteArray eol;
+    // New lines end as the file's first line does.
+    const qsizetype firstEnd = content.indexOf('\n');
+    const QByteArray eol = firstEnd > 0 && content[firstEnd - 1] == '\r' ? "\r\n" : "\n";
+
     LineCursor cursor(content);
     LineSpan line;
     QByteArrayView name, key, value;
-    while (cursor.next(line)) {
-        if (eol.isEmpty() && line.hasEnd())
-            eol = content.mid(line.textEnd, line.end - line.textEnd);
+    qsizetype inside = 0; // sections being read
+    while (inside > 0 ? cursor.next(line) : cursor.nextHeaderCandidate(line)) {
         const QByteArrayView text = cursor.text(line);
         if (sectionName(text, name)) {
             for (PendingSection &s : sections) {
                 if (s.reach == Reach::Inside) {
                     s.reach = Reach::Done;
+                    --inside;
                 } else if (s.reach == Reach::Before && sameName(name, s.name)) {
                     s.reach = Reach::Inside;
                     s.lastFilled = line;
+                    ++inside;
                 }
             }
             continue;
@@ -267,8 +402,6 @@ QByteArray ApplyIniWrites(const QByteArray &content, const QList<IniWrite> &writ
             }
         }
     }
-    if (eol.isEmpty())
-        eol = "\n";
 
     // Keys found are replaced in place; missing keys of a present section follow its last filled
     // line, so blank lines keep separating sections.
@@ -329,9 +462,12 @@ IniProfile::IniProfile(QString fileName)
 
 QStringList IniProfile::ReadStrings(const QList<IniKey> &keys) const
 {
-    QByteArray content;
-    readRegularFile(m_fileName, content); // anything but an ordinary file reads as no file
-    return FindIniValues(content, keys);
+    // Anything but an ordinary file of sane size reads as no file.
+    QFile file(m_fileName);
+    if (regularFileStatus(m_fileName) != FileRead::Read
+        || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return QStringList(keys.size());
+    return FindIniValues(file, keys);
 }
 
 QString IniProfile::ReadString(const QString &section, const QString &key) const

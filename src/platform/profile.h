@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 struct IniKey
 {
     QString section;
@@ -27,6 +29,10 @@ struct IniWrite
 // ignored. Only the first section of a name counts, and in it the first line of a key. A missing
 // section or key reads as an empty text.
 QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys);
+// The same from a device, read piece by piece (so a file is never held whole); a device that fails
+// or gives more than MaxFileSize reads as empty.
+QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys,
+                          qsizetype pieceSize = 256 * 1024);
 QString FindIniValue(const QByteArray &content, const QString &section, const QString &key);
 // Replaces a key in place, appends a missing key at the end of its section and a missing
 // section at the end of the text; all other lines stay byte for byte. Section and key names are
