@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                  { QStringLiteral("Compare"), QStringLiteral("iChgVal11") } };
     const QStringList found = FindIniValues(content, keys);
     // Read in small pieces, as a file is, the text gives the same values.
-    for (const qsizetype piece : { 1, 3 }) {
+    for (const qsizetype piece : { qsizetype(3), qsizetype(content.size() % 17 + 1) }) {
         QBuffer device;
         device.setData(content);
         device.open(QIODevice::ReadOnly);

@@ -128,32 +128,42 @@ public:
     // headers matter, and a large file is crossed at the speed of a byte search.
     bool nextHeaderCandidate(QByteArrayView &text)
     {
-        qsizetype from = m_pos;
+        qsizetype from = m_pos; // where the search for "[" goes on
+        qsizetype fresh = m_pos; // where the data not yet searched for line ends begins
+        bool skipping = false; // in a line known to be no header, whose rest is not kept
         for (;;) {
-            const qsizetype bracket = m_buffer.indexOf('[', from);
-            if (bracket >= 0) {
-                qsizetype start = bracket;
-                while (start > m_pos && isBlank(m_buffer[start - 1]))
-                    --start;
-                if (start == m_pos || m_buffer[start - 1] == '\n') {
-                    m_pos = start;
-                    return next(text);
+            if (skipping) {
+                const qsizetype nl = m_buffer.indexOf('\n', fresh);
+                skipping = nl < 0;
+                m_pos = from = fresh = skipping ? m_buffer.size() : nl + 1;
+            }
+            if (!skipping) {
+                for (qsizetype bracket; (bracket = m_buffer.indexOf('[', from)) >= 0;) {
+                    qsizetype start = bracket;
+                    while (start > m_pos && isBlank(m_buffer[start - 1]))
+                        --start;
+                    if (start == m_pos || m_buffer[start - 1] == '\n') {
+                        m_pos = start;
+                        return next(text);
+                    }
+                    from = bracket + 1;
                 }
-                from = bracket + 1;
-                continue;
+                // No header begins in what was read. Of the unfinished last line only the fact
+                // that it is no header is kept (it has something before any "["); leading blanks
+                // are dropped too, since a "[" after them still begins the line.
+                const qsizetype lastEnd = QByteArrayView(m_buffer).sliced(fresh).lastIndexOf('\n');
+                if (lastEnd >= 0)
+                    m_pos = fresh + lastEnd + 1;
+                while (m_pos < m_buffer.size() && isBlank(m_buffer[m_pos]))
+                    ++m_pos;
+                skipping = m_pos < m_buffer.size();
+                m_pos = m_buffer.size();
             }
-            // No header begins in the whole lines read so far: only the last, unfinished line
-            // is kept.
-            const qsizetype lastEnd = m_buffer.lastIndexOf('\n');
-            if (lastEnd >= m_pos)
-                m_pos = lastEnd + 1;
-            from = m_buffer.size();
-            if (!readPiece()) {
-                if (m_failed || m_pos >= m_buffer.size())
-                    return false;
-                return next(text); // a last line without line end that begins blank
-            }
+            from = fresh = m_buffer.size();
+            if (!readPiece())
+                return false;
             from -= m_consumed;
+            fresh -= m_consumed;
         }
     }
 
