@@ -324,6 +324,9 @@ QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys, qsizetyp
     qsizetype open = n; // keys whose value may still come
     qsizetype inside = 0; // keys whose section is being read
 
+    // A small file needs no buffer larger than itself.
+    if (!device.isSequential())
+        pieceSize = std::min<qint64>(pieceSize, device.size() - device.pos() + 1);
     StreamLines lines(device, pieceSize);
     QByteArrayView text, name, key, value;
     while (open > 0 && (inside > 0 ? lines.next(text) : lines.nextHeaderCandidate(text))) {
