@@ -6,6 +6,7 @@
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/focus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -371,14 +372,10 @@ void TForm2::UpDown1Click(UpDown::Button button)
 void TForm2::BitBtn3Click()
 {
     if (ActiveList == 1) {
-        PlusForm->show();
-        PlusForm->raise();
-        PlusForm->activateWindow();
+        bringToFront(PlusForm);
         ActiveList = 0;
     } else {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
+        bringToFront(Form1);
     }
     hide();
 }
@@ -392,14 +389,10 @@ void TForm2::BitBtn4Click()
             MinusForm->Label1->setText(MinusInstruction);
         }
         ActiveList = 1;
-        MinusForm->show();
-        MinusForm->raise();
-        MinusForm->activateWindow();
+        bringToFront(MinusForm);
     } else {
         // Whether both lists hold rows is step 3's question, not this window's.
-        frmReduct->show();
-        frmReduct->raise();
-        frmReduct->activateWindow();
+        bringToFront(frmReduct);
     }
     hide();
 }

@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/focus.h"
 #include "platform/look.h"
 
 #include <QCloseEvent>
@@ -92,7 +93,7 @@ void TfrmReduct::BitBtn1Click()
 {
     ActiveList = 1;
     if (MinusForm)
-        MinusForm->show();
+        bringToFront(MinusForm);
     Label3->setText(QString());
     BitBtn2->setAccessibleDescription(m_nextDescription);
     hide();
@@ -125,7 +126,7 @@ void TfrmReduct::BitBtn2Click()
     }
 
     CalculateDecision(); // a failure leaves step 3 on screen: the error report takes over
-    frmResult->show();
+    bringToFront(frmResult);
     hide();
 }
 

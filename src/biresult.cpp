@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "platform/dialogs.h"
+#include "platform/focus.h"
 #include "platform/look.h"
 
 #include <QCloseEvent>
@@ -95,9 +96,7 @@ void TfrmResult::FormShow()
 
 void TfrmResult::BitBtn1Click()
 {
-    frmReduct->show();
-    frmReduct->raise();
-    frmReduct->activateWindow();
+    bringToFront(frmReduct);
     hide();
 }
 
@@ -137,9 +136,6 @@ void TfrmResult::restart()
     Verdict = 0;
 
     hide();
-    if (Form1) {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
-    }
+    if (Form1)
+        bringToFront(Form1);
 }
