@@ -87,6 +87,8 @@ QComboBox *NewRowBox(QWidget *area, int left, int top)
     box->view()->setFont(box->font());
     box->setFont(condensed);
     box->setGeometry(left, top, BoxWidth, RowHeight);
+    // The wheel over a row scrolls the list; only the box the user is in turns with it.
+    wheelOnlyWhenFocused(box);
     return box;
 }
 

@@ -62,6 +62,7 @@ void TfrmReduct::build()
     setTextColor(Label2, Qt::red);
     setTextColor(Label3, Qt::red);
     setButtonFaceBackground(Memo1);
+    wheelOnlyWhenFocused(ComboBox1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnScreen(this);
     m_nextDescription = BitBtn2->accessibleDescription();
