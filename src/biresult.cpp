@@ -74,6 +74,7 @@ void TfrmResult::FormShow()
 {
     m_ending = false;
     Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
+    setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     QString meaning;
     if (Verdict > 0) {
         Label1->setText(QStringLiteral("Принять"));
