@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra "$@")
+# xvfb and xauth: one test runs under a virtual X server as well (tst_transitions_x11).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
+    xvfb xauth "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "biset.h"
 #include "bivars.h"
 #include "platform/dialogs.h"
+#include "platform/focus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,9 +69,7 @@ void TForm1::BitBtn1Click()
         PlusForm->setWindowTitle(QStringLiteral("Шаг 1"));
         PlusForm->Label1->setText(PlusInstruction);
     }
-    PlusForm->show();
-    PlusForm->raise();
-    PlusForm->activateWindow();
+    bringToFront(PlusForm);
     hide();
 }
 

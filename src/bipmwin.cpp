@@ -6,6 +6,7 @@
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/focus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,6 +87,8 @@ QComboBox *NewRowBox(QWidget *area, int left, int top)
     box->view()->setFont(box->font());
     box->setFont(condensed);
     box->setGeometry(left, top, BoxWidth, RowHeight);
+    // The wheel over a row scrolls the list; only the box the user is in turns with it.
+    wheelOnlyWhenFocused(box);
     return box;
 }
 
@@ -371,14 +374,10 @@ void TForm2::UpDown1Click(UpDown::Button button)
 void TForm2::BitBtn3Click()
 {
     if (ActiveList == 1) {
-        PlusForm->show();
-        PlusForm->raise();
-        PlusForm->activateWindow();
+        bringToFront(PlusForm);
         ActiveList = 0;
     } else {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
+        bringToFront(Form1);
     }
     hide();
 }
@@ -392,14 +391,10 @@ void TForm2::BitBtn4Click()
             MinusForm->Label1->setText(MinusInstruction);
         }
         ActiveList = 1;
-        MinusForm->show();
-        MinusForm->raise();
-        MinusForm->activateWindow();
+        bringToFront(MinusForm);
     } else {
         // Whether both lists hold rows is step 3's question, not this window's.
-        frmReduct->show();
-        frmReduct->raise();
-        frmReduct->activateWindow();
+        bringToFront(frmReduct);
     }
     hide();
 }

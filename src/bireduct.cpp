@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/focus.h"
 #include "platform/look.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ void TfrmReduct::build()
     setTextColor(Label2, Qt::red);
     setTextColor(Label3, Qt::red);
     setButtonFaceBackground(Memo1);
+    wheelOnlyWhenFocused(ComboBox1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnScreen(this);
     m_nextDescription = BitBtn2->accessibleDescription();
@@ -92,7 +94,7 @@ void TfrmReduct::BitBtn1Click()
 {
     ActiveList = 1;
     if (MinusForm)
-        MinusForm->show();
+        bringToFront(MinusForm);
     Label3->setText(QString());
     BitBtn2->setAccessibleDescription(m_nextDescription);
     hide();
@@ -125,7 +127,7 @@ void TfrmReduct::BitBtn2Click()
     }
 
     CalculateDecision(); // a failure leaves step 3 on screen: the error report takes over
-    frmResult->show();
+    bringToFront(frmResult);
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "platform/dialogs.h"
+#include "platform/focus.h"
 #include "platform/look.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,7 @@ void TfrmResult::FormShow()
 {
     m_ending = false;
     Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
+    setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     QString meaning;
     if (Verdict > 0) {
         Label1->setText(QStringLiteral("Принять"));
@@ -95,9 +97,7 @@ void TfrmResult::FormShow()
 
 void TfrmResult::BitBtn1Click()
 {
-    frmReduct->show();
-    frmReduct->raise();
-    frmReduct->activateWindow();
+    bringToFront(frmReduct);
     hide();
 }
 
@@ -137,9 +137,6 @@ void TfrmResult::restart()
     Verdict = 0;
 
     hide();
-    if (Form1) {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
-    }
+    if (Form1)
+        bringToFront(Form1);
 }

@@ -173,6 +173,22 @@ bool pickFromList(QComboBox *box, int index)
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
 }
 
+void turnWheel(QWidget *widget, int notches)
+{
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, inWindow);
+    QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only an event from the window system travels up the parents and moves the focus by the
+    // focus policy; QTest marks its own key events the same way.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
+}
+
 void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {

@@ -130,6 +130,11 @@ bool activate(QWidget *window);
 // did not open or did not close.
 bool pickFromList(QComboBox *box, int index);
 
+// Turns the mouse wheel by `notches` (negative: towards the user, which scrolls down) over the
+// middle of `widget`, as the window system delivers a turn: to the control under the pointer,
+// from which it travels up until a widget takes it.
+void turnWheel(QWidget *widget, int notches);
+
 // Types text into the focused widget one key event per character, Cyrillic included
 // (QTest::keyClicks cannot send Cyrillic).
 void typeText(QWidget *widget, const QString &text);

@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QAccessibleInterface *accessible(QObject *object)
@@ -190,6 +193,20 @@ QString rowNameFault(const ItemRow *rows, int count)
 
 const QString Description = QStringLiteral("Купить машину");
 
+// Every button of every window, by window.
+const QList<std::pair<const char *, QStringList>> &everyButton()
+{
+    static const QList<std::pair<const char *, QStringList>> buttons = {
+        { "main", { "BitBtn1", "BitBtn3" } },
+        { "about", { "BitBtn1" } },
+        { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
+        { "step 3", { "BitBtn1", "BitBtn2" } },
+        { "result", { "BitBtn1", "BitBtn2" } },
+        { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
+    };
+    return buttons;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -208,6 +225,10 @@ private slots:
     void tabOrders();
     void spaceOnEveryButton_data();
     void spaceOnEveryButton();
+    void enterOnEveryButton_data();
+    void enterOnEveryButton();
+    void enterElsewhereKeepsItsMeaning_data();
+    void enterElsewhereKeepsItsMeaning();
     void spinnersByKeyboard();
     void dropDownsOpenByKeyboard_data();
     void dropDownsOpenByKeyboard();
@@ -415,15 +436,7 @@ void TestAccessibility::spaceOnEveryButton_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    const QList<std::pair<const char *, QStringList>> buttons = {
-        { "main", { "BitBtn1", "BitBtn3" } },
-        { "about", { "BitBtn1" } },
-        { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
-        { "step 3", { "BitBtn1", "BitBtn2" } },
-        { "result", { "BitBtn1", "BitBtn2" } },
-        { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
-    };
-    for (const auto &[window, names] : buttons) {
+    for (const auto &[window, names] : everyButton()) {
         for (const QString &name : names)
             QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char(' ') + name))
                 << QString::fromLatin1(window) << name;
@@ -444,6 +457,94 @@ void TestAccessibility::spaceOnEveryButton()
     QSignalSpy clicked(b, &QPushButton::clicked);
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestAccessibility::enterOnEveryButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = { { "Enter", Qt::Key_Return, Qt::NoModifier },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier } };
+    for (const auto &[window, names] : everyButton()) {
+        for (const QString &name : names) {
+            for (const auto &k : keys)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2, %3")
+                        .arg(QString::fromLatin1(window), name, QString::fromLatin1(k.name))))
+                    << QString::fromLatin1(window) << name << int(k.key) << int(k.modifiers);
+        }
+    }
+}
+
+// Enter and the keypad's Enter press the focused button of every window, once, as Space does; in
+// the windows that are no dialogs the focused button keeps its designed look, with no
+// default-button frame.
+void TestAccessibility::enterOnEveryButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    auto *b = w->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QVERIFY(tabTo(b));
+    if (!qobject_cast<QDialog *>(w))
+        QVERIFY(!b->isDefault());
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    QVERIFY(press(key, Qt::KeyboardModifiers(modifiers)));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestAccessibility::enterElsewhereKeepsItsMeaning_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("added"); // what Enter adds to the control's text
+    QTest::newRow("main window, description") << "main" << "Memo1" << "\n";
+    QTest::newRow("step 3, a number field") << "step 3" << "Edit3" << "";
+    QTest::newRow("result, description") << "result" << "Memo1" << "\n";
+}
+
+// Enter in a memo is a new line and in step 3's number fields nothing: no button is pressed and
+// the window stays.
+void TestAccessibility::enterElsewhereKeepsItsMeaning()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, added);
+    MessageLog messages;
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    auto *target = w->findChild<QWidget *>(control);
+    QVERIFY(target);
+    auto *memo = qobject_cast<QPlainTextEdit *>(target);
+    auto *edit = qobject_cast<QLineEdit *>(target);
+    QVERIFY(memo || edit);
+    const auto text = [&] { return memo ? memo->toPlainText() : edit->text(); };
+    if (memo)
+        memo->moveCursor(QTextCursor::End);
+    QVERIFY(tabTo(target));
+    const QString before = text();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+
+    QVERIFY(press(Qt::Key_Return));
+    QCOMPARE(text(), before + added);
+    for (const auto &spy : spies)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(QApplication::activeWindow(), w);
+    QCOMPARE(messages.count(), 0);
 }
 
 // The list window's spinner and the settings dialog's spinners are reached with Tab and work

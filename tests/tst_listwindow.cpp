@@ -25,6 +25,8 @@ private slots:
     void titleIsTakenAsTyped();
     void twentyRowsAtMost();
     void scrollBarAndScrollBack();
+    void wheelOverARow_data();
+    void wheelOverARow();
     void deleteRow_data();
     void deleteRow();
     void repeatedDeletesWalkUp();
@@ -184,6 +186,45 @@ void TestListWindow::scrollBarAndScrollBack()
     QWidget *viewport = m_form->ScrollBox1->viewport();
     QCOMPARE(PlusRows[10].TitleEdit->mapTo(viewport, QPoint(0, 0)).y(), 201);
     QCOMPARE(PlusRows[0].TitleEdit->mapTo(viewport, QPoint(0, 0)).y(), 1);
+    QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
+}
+
+void TestListWindow::wheelOverARow_data()
+{
+    QTest::addColumn<bool>("priority");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("shown"); // what the drop-down shows after the turn
+    QTest::newRow("priority, the focus in the entry field")
+        << true << false << QStringLiteral("одинаковый");
+    QTest::newRow("probability, the focus in the entry field")
+        << false << false << QStringLiteral("достоверно");
+    QTest::newRow("priority, focused") << true << true << QStringLiteral("несущественный");
+    QTest::newRow("probability, focused") << false << true << QStringLiteral("высокая");
+}
+
+// A wheel turn over a row scrolls the list and leaves the rows' grades and the focus alone; only
+// the drop-down the user is in steps with the wheel.
+void TestListWindow::wheelOverARow()
+{
+    QFETCH(bool, priority);
+    QFETCH(bool, focused);
+    QFETCH(QString, shown);
+    addRows(m_form, numbered(8));
+    QScrollBar *bar = m_form->ScrollBox1->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), 0);
+    QComboBox *box = priority ? PlusRows[1].PriorityBox : PlusRows[1].ProbabilityBox;
+    if (focused)
+        clickInto(box);
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, focused ? static_cast<QWidget *>(box) : m_form->Edit1);
+    const int currentRow = CurrentRow;
+
+    turnWheel(box, -1);
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(bar->value() > 0, !focused);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(CurrentRow, currentRow);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
 }
 

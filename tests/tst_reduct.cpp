@@ -60,6 +60,8 @@ private slots:
     void computationFailure();
     void backFromResult();
     void refusedClose();
+    void wheelOverComparison_data();
+    void wheelOverComparison();
 
 private:
     // Example 1 of the weighing: with no numbers the pluses win up to "минус" несущественно
@@ -595,6 +597,33 @@ void TestReduct::refusedClose()
     QVERIFY(frmReduct->isVisible());
     QCOMPARE(frmReduct->ComboBox1->currentIndex(), 3);
     QVERIFY(!frmResult->isVisible());
+    frmReduct->hide();
+}
+
+void TestReduct::wheelOverComparison_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("item"); // the comparison after one turn towards the user
+    QTest::newRow("the focus in a number field") << false << 5;
+    QTest::newRow("focused") << true << 6;
+}
+
+// The comparison steps with the wheel only while it has the focus: a turn on the way over it
+// neither changes it nor takes the focus from where the user is typing.
+void TestReduct::wheelOverComparison()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, item);
+    fillExampleOne();
+    frmReduct->show();
+    QVERIFY(activate(frmReduct));
+    QWidget *focus = focused ? static_cast<QWidget *>(frmReduct->ComboBox1) : frmReduct->Edit3;
+    focus->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    turnWheel(frmReduct->ComboBox1, -1);
+    QCOMPARE(frmReduct->ComboBox1->currentIndex(), item);
+    QCOMPARE(QApplication::focusWidget(), focus);
     frmReduct->hide();
 }
 

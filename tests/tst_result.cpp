@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -69,6 +70,7 @@ private slots:
     void verdict_data();
     void verdict();
     void descriptionCopied();
+    void descriptionInMenuTextColour();
     void backAndNewComparison();
     void restart_data();
     void restart();
@@ -232,6 +234,35 @@ void TestResult::descriptionCopied()
     DescriptionLines = nullptr;
     frmResult->show();
     QCOMPARE(frmResult->Memo1->toPlainText(), QString());
+    frmResult->hide();
+}
+
+// The description is written in the system's menu-text colour, as the system has it each time
+// the window comes up; the rest of the window keeps its own colours.
+void TestResult::descriptionInMenuTextColour()
+{
+    const QPalette saved = QApplication::palette("QMenu");
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(saved, "QMenu"); });
+    const QColor text(0x12, 0x6b, 0x3a);
+    const QColor windowText(0x7a, 0x20, 0x5c);
+    QPalette menu = saved;
+    menu.setColor(QPalette::Text, text);
+    menu.setColor(QPalette::WindowText, windowText);
+    QApplication::setPalette(menu, "QMenu");
+
+    frmResult->show();
+    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Text), text);
+    QCOMPARE(frmResult->Memo1->palette().color(QPalette::WindowText), windowText);
+    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Inactive, QPalette::Text), text);
+    QVERIFY(frmResult->palette().color(QPalette::WindowText) != windowText);
+    frmResult->hide();
+
+    // A theme changed while the program runs shows at the next showing.
+    const QColor changed(0x33, 0x44, 0xaa);
+    menu.setColor(QPalette::Text, changed);
+    QApplication::setPalette(menu, "QMenu");
+    frmResult->show();
+    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Text), changed);
     frmResult->hide();
 }
 

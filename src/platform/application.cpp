@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "dialogs.h"
+#include "focus.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -54,6 +55,7 @@ WwApplication::WwApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     QAccessible::installFactory(plainWindowAccessible);
+    enterPressesFocusedButtons(this);
     // The window titles read exactly as designed: the name, never a display name that the
     // window system would append to every title.
     setApplicationName(QStringLiteral("Weighwise"));

@@ -2,6 +2,7 @@
 // button-face background and the place on the screen. Header only, for the window units.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -26,6 +27,19 @@ inline void setTextColor(QWidget *widget, const QColor &color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+// Text in the system's menu-text colour: Qt fills the palette of its menus from the platform's
+// theme, and the colours of that palette's text are taken as they stand now, in every state.
+inline void setMenuTextColor(QWidget *widget)
+{
+    const QPalette menu = QApplication::palette("QMenu");
+    QPalette palette = widget->palette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (const auto role : { QPalette::WindowText, QPalette::Text })
+            palette.setColor(group, role, menu.color(group, role));
+    }
     widget->setPalette(palette);
 }
 

@@ -1,0 +1,136 @@
+// Every move between the wizard's windows brings the next window to the front and gives it the
+// keyboard focus, whichever button makes the move.
+//
+// The offscreen platform activates any window it shows, so there the test sees the window raised
+// (Qt tells a raised window so) as well as active; under a real X server without a window
+// manager (ctest runs this test there too, as tst_transitions_x11) nothing activates a window but
+// the program itself, and the test sees that the activation really came.
+#include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "bivars.h"
+#include "biwindows.h"
+#include "listfixture.h"
+
+using namespace listfixture;
+
+namespace {
+
+// Notes every window that Qt tells it has been raised.
+class RaiseWatcher : public QObject
+{
+public:
+    RaiseWatcher() { qApp->installEventFilter(this); }
+    QList<QObject *> raised;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            raised.append(watched);
+        return false;
+    }
+};
+
+QString nameOf(const QWidget *window)
+{
+    return window ? window->windowTitle() : QStringLiteral("none");
+}
+
+// What is wrong with `next` as the window a move has just left the user in; empty when nothing.
+QString frontFault(QWidget *next, const RaiseWatcher &watcher)
+{
+    QStringList faults;
+    if (!next->isVisible())
+        faults << QStringLiteral("not shown");
+    if (!watcher.raised.contains(next))
+        faults << QStringLiteral("not raised");
+    if (!QTest::qWaitFor([next] { return QApplication::activeWindow() == next; }, 2000))
+        faults << QStringLiteral("not active (the active window is %1)")
+                      .arg(nameOf(QApplication::activeWindow()));
+    else if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != next)
+        faults << QStringLiteral("the keyboard focus is elsewhere");
+    return faults.isEmpty()
+        ? QString()
+        : nameOf(next) + QStringLiteral(": ") + faults.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestTransitions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyMoveComesToTheFront();
+
+private:
+    QString move(QAbstractButton *button, QWidget *next);
+};
+
+void TestTransitions::initTestCase()
+{
+    CreateFixedWindows(FormBuild::OnFirstShow);
+    Form1->show();
+    QVERIFY(activate(Form1));
+}
+
+void TestTransitions::cleanupTestCase()
+{
+    for (QWidget *w : visibleTopLevels())
+        w->hide();
+    DestroyFixedWindows();
+    for (int i = 0; i < MaxRows; ++i)
+        PlusRows[i] = MinusRows[i] = {};
+    PlusCount = MinusCount = CurrentRow = 0;
+}
+
+// Presses `button` as the user does and returns what is wrong with `next` afterwards.
+QString TestTransitions::move(QAbstractButton *button, QWidget *next)
+{
+    RaiseWatcher watcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return frontFault(next, watcher);
+}
+
+// The whole road forth and back: every one of the wizard's moves, the restart among them.
+void TestTransitions::everyMoveComesToTheFront()
+{
+    QStringList faults;
+    {
+        RaiseWatcher watcher; // the list windows are made by the first move to them
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(PlusForm);
+        faults << frontFault(PlusForm, watcher);
+    }
+    faults << move(PlusForm->BitBtn3, Form1);
+    faults << move(Form1->BitBtn1, PlusForm);
+    addRows(PlusForm, { QStringLiteral("Своя квартира") });
+    {
+        RaiseWatcher watcher;
+        QTest::mouseClick(PlusForm->BitBtn4, Qt::LeftButton);
+        QVERIFY(MinusForm);
+        faults << frontFault(MinusForm, watcher);
+    }
+    faults << move(MinusForm->BitBtn3, PlusForm);
+    faults << move(PlusForm->BitBtn4, MinusForm);
+    addRows(MinusForm, { QStringLiteral("Ремонт") });
+    faults << move(MinusForm->BitBtn4, frmReduct);
+    faults << move(frmReduct->BitBtn1, MinusForm);
+    faults << move(MinusForm->BitBtn4, frmReduct);
+    faults << move(frmReduct->BitBtn2, frmResult);
+    faults << move(frmResult->BitBtn1, frmReduct);
+    faults << move(frmReduct->BitBtn2, frmResult);
+    MessageLog answers; // "Вернуться к началу?" answered Yes: a fresh decision in the main window
+    faults << move(frmResult->BitBtn2, Form1);
+    QCOMPARE(answers.texts(), QStringList { QStringLiteral("Вернуться к началу?") });
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+WW_TEST_MAIN(TestTransitions)
+#include "tst_transitions.moc"
