@@ -10,8 +10,9 @@
 //   bireduct    TfrmReduct, step 3: top plus against top minus
 //   biresult    TfrmResult, the verdict and the restart
 //   biset       TfrmSetting, the coefficient dialog
-//   platform/   our stand-ins for the platform: number texts, the INI service, message boxes and
-//               the guarded handler, the application object, the up-down spinner
+//   platform/   our stand-ins for the platform: number texts, safe file reads and the one checked
+//               atomic save, the INI service, message boxes and the guarded handler, the
+//               application object, the up-down spinner, the keyboard focus between windows
 //
 // The decision is held in plain program-wide variables read and written directly by every window
 // and by the computation. A row has no record of its own: the texts shown in its three controls are
