@@ -124,17 +124,7 @@ void TfrmResult::restart()
     delete PlusForm;
     PlusForm = nullptr;
 
-    for (int i = 0; i < PlusCount; ++i)
-        PlusRows[i] = ItemRow {};
-    for (int i = 0; i < MinusCount; ++i)
-        MinusRows[i] = ItemRow {};
-    PlusCount = 0;
-    MinusCount = 0;
-    CurrentRow = 0;
-    PlusValue = 0;
-    MinusValue = 0;
-    TopRatio = 0;
-    Verdict = 0;
+    clearDecision();
 
     hide();
     if (Form1)

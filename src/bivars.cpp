@@ -149,6 +149,21 @@ void SaveCoefficients()
     IniFile->WriteStrings(writes);
 }
 
+void clearDecision()
+{
+    for (ItemRow &row : PlusRows)
+        row = {};
+    for (ItemRow &row : MinusRows)
+        row = {};
+    PlusCount = 0;
+    MinusCount = 0;
+    CurrentRow = 0;
+    PlusValue = 0;
+    MinusValue = 0;
+    TopRatio = 0;
+    Verdict = 0;
+}
+
 void InitializeDecisionData()
 {
     PlusCount = 0;

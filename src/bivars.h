@@ -78,5 +78,11 @@ void SetStandardCoefficients();
 // Writes the twelve keys in one atomic replace; throws SettingsWriteError naming the file.
 void SaveCoefficients();
 
+// Forgets the decision under way: both lists' rows (their controls belong to the list windows,
+// which go with them), the counts, the current row, what step 3 derived and the verdict. The
+// description, the list the wizard is on (ActiveList), the coefficients and step 3's number texts
+// stay. The restart and every test fixture and tool start a decision through here.
+void clearDecision();
+
 // The unit's start-up step, before the application object and any window exist.
 void InitializeDecisionData();
