@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 ItemRow PlusRows[MaxRows];
 ItemRow MinusRows[MaxRows];
@@ -37,18 +38,9 @@ namespace {
 std::unique_ptr<IniProfile> g_iniFile;
 QString g_settingsFilePath;
 
-// Every coefficient of the settings file: its section, its key, where it lives and its standard
-// value. The comparison coefficients need a finite reciprocal, or step 3 could not use them.
-struct Coefficient
-{
-    const char *section;
-    const char *key;
-    double *value;
-    double standard;
-    bool comparison;
-};
+} // namespace
 
-const Coefficient Coefficients[] = {
+const std::array<Coefficient, 12> CoefficientTable = { {
     { "Priority", "iKW2", &iKW2, 1.25, false },
     { "Priority", "iKW3", &iKW3, 1.5, false },
     { "Priority", "iKW4", &iKW4, 1.75, false },
@@ -61,7 +53,17 @@ const Coefficient Coefficients[] = {
     { "Compare", "iChgVal9", &CompareScale[8], 1.75, true },
     { "Compare", "iChgVal10", &CompareScale[9], 2.0, true },
     { "Compare", "iChgVal11", &CompareScale[10], 10.0, true },
-};
+} };
+
+const Coefficient &coefficientOf(const double *value)
+{
+    for (const Coefficient &c : CoefficientTable)
+        if (c.value == value)
+            return c;
+    throw std::invalid_argument("no coefficient lives there");
+}
+
+namespace {
 
 bool usable(const Coefficient &c, double value)
 {
@@ -113,13 +115,13 @@ void LoadCoefficients()
     // whatever goes wrong (even running out of memory) leaves the standard table.
     try {
         QList<IniKey> keys;
-        for (const Coefficient &c : Coefficients)
+        for (const Coefficient &c : CoefficientTable)
             keys.append({ QLatin1String(c.section), QLatin1String(c.key) });
         const QStringList texts = IniFile->ReadStrings(keys); // one read of the file
         for (qsizetype i = 0; i < keys.size(); ++i) {
             double value = 0;
-            if (readCoefficient(Coefficients[i], texts[i], value))
-                *Coefficients[i].value = value;
+            if (readCoefficient(CoefficientTable[i], texts[i], value))
+                *CoefficientTable[i].value = value;
         }
     } catch (...) {
         SetStandardCoefficients();
@@ -135,7 +137,7 @@ void RecomputeCompareScale()
 
 void SetStandardCoefficients()
 {
-    for (const Coefficient &c : Coefficients)
+    for (const Coefficient &c : CoefficientTable)
         *c.value = c.standard;
     RecomputeCompareScale();
 }
@@ -144,7 +146,7 @@ void SaveCoefficients()
 {
     openSettingsFile();
     QList<IniWrite> writes;
-    for (const Coefficient &c : Coefficients)
+    for (const Coefficient &c : CoefficientTable)
         writes.append({ QLatin1String(c.section), QLatin1String(c.key), FloatToStr(*c.value) });
     IniFile->WriteStrings(writes);
 }

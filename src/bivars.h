@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTextDocument>
 
+#include <array>
 #include <cstdint>
 
 class IniProfile;
@@ -62,6 +63,21 @@ extern double &iChgVal8;
 extern double &iChgVal9;
 extern double &iChgVal10;
 extern double &iChgVal11;
+
+// Every coefficient of the settings file, declared once: its section and key there, where it lives,
+// its standard value, and whether it is a comparison coefficient (those need a finite
+// reciprocal). Loading, saving and the standard values all go through this table.
+struct Coefficient
+{
+    const char *section;
+    const char *key;
+    double *value;
+    double standard;
+    bool comparison;
+};
+extern const std::array<Coefficient, 12> CoefficientTable;
+// The entry of the coefficient that lives at `value` (&iKW2, &iChgVal11, ...).
+const Coefficient &coefficientOf(const double *value);
 
 // The settings file "ww.ini"; created by LoadCoefficients, lives until the program ends.
 extern IniProfile *IniFile;
