@@ -176,6 +176,19 @@ def named(app, role, name):
     return hits[0] if hits else None
 
 
+def named_after_delete(app, role, name):
+    """named(), while the deleted row's controls go away: one that goes under the walk ("No such
+    object path") means the window is still changing, and the walk starts again."""
+    deadline = time.monotonic() + 5
+    while True:
+        try:
+            return named(app, role, name)
+        except GLib.Error:
+            if time.monotonic() >= deadline:
+                raise
+            time.sleep(0.05)
+
+
 def delete_through_the_bus(app):
     """Deletes row 2 of the list the way a screen-reader user can: focus its title, press
     "Удалить". The rows below move up and must carry their new numbers."""
@@ -194,12 +207,13 @@ def delete_through_the_bus(app):
     delete.do_action(0)
     # The program renames the rows in the same handler; give the bus a moment to pass the news.
     deadline = time.monotonic() + 5
-    while named(app, Atspi.Role.TEXT, "Наименование, пункт 4") and time.monotonic() < deadline:
+    while (named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 4")
+           and time.monotonic() < deadline):
         time.sleep(0.05)
     faults = []
-    if named(app, Atspi.Role.TEXT, "Наименование, пункт 4"):
+    if named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 4"):
         faults.append("list: a fourth row is still named after the delete")
-    moved = named(app, Atspi.Role.TEXT, "Наименование, пункт 2")
+    moved = named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 2")
     if not moved or text_of(moved) != below_text:
         faults.append("list: the row that moved up is not named as row 2")
     return faults
