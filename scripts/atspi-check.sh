@@ -11,8 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
 # Debian's Python, whatever python3 comes first on the PATH: the gi bindings belong to it.
+# The bus launcher keeps its settings in memory: when Orca turns the accessibility bus on, the
+# launcher would otherwise record "toolkit-accessibility" in the user's own settings (dconf).
 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher 2>/dev/null" EXIT
     /usr/bin/python3 tests/atspi_check.py build/ww_screenshots "$@"' atspi-check "$@"
