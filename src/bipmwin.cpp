@@ -4,6 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -143,6 +144,7 @@ void MoveRowDown() { MoveRow(+1); }
 TForm2::TForm2(QWidget *owner)
     : QWidget(owner, Qt::Window)
 {
+    presentAsWindow(this);
     setupUi(this);
     // Close and minimise only: the window has a fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

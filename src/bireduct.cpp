@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biresult.h"
 #include "bivars.h"
+#include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -34,6 +35,7 @@ TfrmReduct::TfrmReduct(QWidget *parent, FormBuild build)
     : QWidget(parent)
     , Ui::TfrmReduct() // controls read as none until they are built
 {
+    presentAsWindow(this);
     if (build == FormBuild::Now)
         this->build();
 }

@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
@@ -16,6 +17,7 @@ TfrmResult::TfrmResult(QWidget *parent, FormBuild build)
     : QWidget(parent)
     , Ui::TfrmResult() // controls read as none until they are built
 {
+    presentAsWindow(this);
     if (build == FormBuild::Now)
         this->build();
 }

@@ -233,6 +233,10 @@ private slots:
     void dropDownsOpenByKeyboard_data();
     void dropDownsOpenByKeyboard();
     void menusByKeyboard();
+    void menusPresentTheirEntries_data();
+    void menusPresentTheirEntries();
+    void plainWindowsAreWindows_data();
+    void plainWindowsAreWindows();
     void keyboardRoad();
 
 private:
@@ -682,6 +686,77 @@ void TestAccessibility::menusByKeyboard()
     QVERIFY(aboutSeen);
     QVERIFY(!about.timedOut());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+void TestAccessibility::menusPresentTheirEntries_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("Файл") << "Файл" << QStringList { "Выход" };
+    QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки" };
+    QTest::newRow("?") << "?" << QStringList { "О программе..." };
+}
+
+// A screen reader reaches a menu from its title in the menu bar: below the title a popup menu
+// whose children are its entries by name. The menu opens from the title's own action, as a
+// screen reader opens it, and is then shown, entries and all.
+void TestAccessibility::menusPresentTheirEntries()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, entries);
+    QAccessibleInterface *bar = accessible(Form1->MainMenu1);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QAccessibleInterface *item = nullptr;
+    QStringList titles;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        titles << bar->child(i)->text(QAccessible::Name);
+        if (titles.last() == title)
+            item = bar->child(i);
+    }
+    QVERIFY2(item, qPrintable(QStringLiteral("menu bar: ") + titles.join(QStringLiteral(", "))));
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->childCount(), 1);
+    QAccessibleInterface *popup = item->child(0);
+    QVERIFY(popup);
+    auto *menu = qobject_cast<QMenu *>(popup->object());
+    QVERIFY(menu);
+
+    QVERIFY(item->actionInterface());
+    item->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(popup->role(), QAccessible::PopupMenu);
+    QVERIFY(!popup->state().invisible);
+    QStringList names;
+    for (int i = 0; i < popup->childCount(); ++i) {
+        QAccessibleInterface *entry = popup->child(i);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        names << entry->text(QAccessible::Name);
+    }
+    QCOMPARE(names, entries);
+    menu->hide();
+}
+
+void TestAccessibility::plainWindowsAreWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("step 1") << "step 1" << "Шаг 1";
+    QTest::newRow("step 2") << "step 2" << "Шаг 2";
+    QTest::newRow("step 3") << "step 3" << "Шаг 3";
+    QTest::newRow("result") << "result" << "Результат";
+}
+
+// The windows made directly on QWidget reach a screen reader as windows with their titles, as
+// the main window and the dialogs do.
+void TestAccessibility::plainWindowsAreWindows()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QWidget *w = bringUp(window);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(accessible(w)->role(), QAccessible::Window);
+    QCOMPARE(nameOf(w), title);
 }
 
 // The whole road with Tab, Space, Enter, the arrow keys and typing only: describe, add pluses

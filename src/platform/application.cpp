@@ -37,19 +37,22 @@ public:
 };
 
 
-// A window class made directly on QWidget (the list windows, step 3, the result) would reach a
-// screen reader in the role of a nameless container; it is a window with a title, as the main
-// window and the dialogs are.
-QAccessibleInterface *plainWindowAccessible(const QString &className, QObject *object)
+// The mark that presentAsWindow leaves on a window.
+constexpr char presentedAsWindow[] = "wwPresentedAsWindow";
+
+// A marked window reaches the bus in the role of a window. Nothing else is touched: a QMenu is
+// made directly on QWidget too, and only Qt's own interface gives it its role and its entries.
+QAccessibleInterface *plainWindowAccessible(const QString &, QObject *object)
 {
-    if (!object || !object->isWidgetType() || object->metaObject()->className() != className
-        || object->metaObject()->superClass() != &QWidget::staticMetaObject)
+    if (!object || !object->isWidgetType() || !object->property(presentedAsWindow).toBool())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
 } // namespace
+
+void presentAsWindow(QWidget *window) { window->setProperty(presentedAsWindow, true); }
 
 WwApplication::WwApplication(int &argc, char **argv)
     : QApplication(argc, argv)

@@ -12,3 +12,9 @@ public:
     // The last net only: handlers run through RunGuarded, so nothing should arrive here.
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// A window class made directly on QWidget reaches a screen reader as a nameless container; a
+// window that calls this (in its constructor, before anything asks for its accessible interface)
+// is presented as a window with its title, as the main window and the dialogs are. Qt's own
+// classes made on QWidget (menus above all) keep their own accessibility.
+void presentAsWindow(QWidget *window);
