@@ -13,22 +13,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     // The first byte picks the separator, the rest is the text.
-    SetDecimalSeparator(data[0] & 1 ? QLatin1Char(',') : QLatin1Char('.'));
+    setDecimalSeparator(data[0] & 1 ? QLatin1Char(',') : QLatin1Char('.'));
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     int whole = 0;
-    if (TryStrToInt(text, whole)) {
+    if (tryStrToInt(text, whole)) {
         int again = 0;
-        if (!TryStrToInt(IntToStr(whole), again) || again != whole)
+        if (!tryStrToInt(IntToStr(whole), again) || again != whole)
             std::abort();
     }
     double value = 0;
-    if (TryStrToFloat(text, value)) {
+    if (tryStrToFloat(text, value)) {
         if (!std::isfinite(value))
             std::abort();
         const QString written = FloatToStr(value);
         double back = 0;
-        if (!TryStrToFloat(written, back) || FloatToStr(back) != written)
+        if (!tryStrToFloat(written, back) || FloatToStr(back) != written)
             std::abort();
     }
     double raw = 0;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (std::isfinite(raw)) {
             const QString written = FloatToStr(raw);
             double back = 0;
-            if (!TryStrToFloat(written, back) || FloatToStr(back) != written)
+            if (!tryStrToFloat(written, back) || FloatToStr(back) != written)
                 std::abort();
         }
     }

@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
     const QList<IniKey> keys = { { QStringLiteral("Priority"), QStringLiteral("iKW2") },
                                  { QStringLiteral("Compare"), QStringLiteral("iChgVal11") } };
-    const QStringList found = FindIniValues(content, keys);
+    const QStringList found = findIniValues(content, keys);
     // Read in small pieces, as a file is, the text gives the same values.
     for (const qsizetype piece : { qsizetype(3), qsizetype(content.size() % 17 + 1) }) {
         QBuffer device;
         device.setData(content);
         device.open(QIODevice::ReadOnly);
-        if (FindIniValues(device, keys, piece) != found)
+        if (findIniValues(device, keys, piece) != found)
             std::abort();
     }
 
@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         { QStringLiteral("Priority"), QStringLiteral("iKW2"), QStringLiteral("1,25") },
         { QStringLiteral("Compare"), QStringLiteral("iChgVal11"), QStringLiteral("10") },
     };
-    const QByteArray written = ApplyIniWrites(content, writes);
-    if (FindIniValue(written, QStringLiteral("Priority"), QStringLiteral("iKW2"))
+    const QByteArray written = applyIniWrites(content, writes);
+    if (findIniValue(written, QStringLiteral("Priority"), QStringLiteral("iKW2"))
             != QLatin1String("1,25")
-        || FindIniValue(written, QStringLiteral("Compare"), QStringLiteral("iChgVal11"))
+        || findIniValue(written, QStringLiteral("Compare"), QStringLiteral("iChgVal11"))
             != QLatin1String("10"))
         std::abort();
     // Writing the same keys again changes nothing more.
-    if (ApplyIniWrites(written, writes) != written)
+    if (applyIniWrites(written, writes) != written)
         std::abort();
     return 0;
 }

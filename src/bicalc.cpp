@@ -60,7 +60,7 @@ double divide(double dividend, double divisor)
 
 } // namespace
 
-Weighing WeighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
                        double minusValue, double topRatio)
 {
     const qsizetype n = pluses.probabilities.size();
@@ -125,7 +125,7 @@ void CalculateDecision()
 {
     if (PlusCount < 1 || MinusCount < 1)
         return; // the comparison window calls only with both lists filled
-    const Weighing w = WeighDecision(textsOf(PlusRows, PlusCount), textsOf(MinusRows, MinusCount),
+    const Weighing w = weighDecision(textsOf(PlusRows, PlusCount), textsOf(MinusRows, MinusCount),
                                      PlusValue, MinusValue, TopRatio);
     Verdict = w.verdict;
 }

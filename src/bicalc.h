@@ -34,7 +34,7 @@ struct Weighing
 // in the order the weighing needs them, so the first bad text met is the one reported. Throws
 // ConversionError, DivisionByZeroError, InvalidFloatOperationError or FloatOverflowError.
 // Both lists must hold at least one row.
-Weighing WeighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
                        double minusValue, double topRatio);
 
 // Weighs the rows of PlusRows and MinusRows as they stand and stores the result in Verdict.

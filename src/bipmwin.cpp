@@ -40,12 +40,12 @@ constexpr int TitleLeft = 1, TitleWidth = 210;
 constexpr int PriorityLeft = 211, ProbabilityLeft = 311, BoxWidth = 100;
 
 // Neither list window knows which list it shows: ActiveList decides for every operation.
-ItemRow *ActiveRows() { return ActiveList == 0 ? PlusRows : MinusRows; }
-int &ActiveCount() { return ActiveList == 0 ? PlusCount : MinusCount; }
+ItemRow *activeRows() { return ActiveList == 0 ? PlusRows : MinusRows; }
+int &activeCount() { return ActiveList == 0 ? PlusCount : MinusCount; }
 
-int RowTop(int n) { return RowHeight * (n - 1) + RowOffset; }
+int rowTop(int n) { return RowHeight * (n - 1) + RowOffset; }
 
-QList<QWidget *> RowControls(const ItemRow &row)
+QList<QWidget *> rowControls(const ItemRow &row)
 {
     return { row.TitleEdit, row.PriorityBox, row.ProbabilityBox };
 }
@@ -53,14 +53,14 @@ QList<QWidget *> RowControls(const ItemRow &row)
 // Over the accessibility bus of a Linux desktop a drop-down is named by the text it shows, and its
 // own accessible name is not passed on: its description and the name of its text field say
 // which column and row it is there.
-void NameRowBox(QComboBox *box, const QString &name)
+void nameRowBox(QComboBox *box, const QString &name)
 {
     box->setAccessibleName(name);
     box->setAccessibleDescription(name);
     box->lineEdit()->setAccessibleName(name);
 }
 
-void NameRow(const ItemRow &row, int n)
+void nameRow(const ItemRow &row, int n)
 {
     row.TitleEdit->setObjectName(QStringLiteral("le%1").arg(n));
     row.PriorityBox->setObjectName(QStringLiteral("c1%1").arg(n));
@@ -68,11 +68,11 @@ void NameRow(const ItemRow &row, int n)
     // A screen reader names each control by its column and row, renumbered with the names.
     const QString item = QStringLiteral(", пункт ") + IntToStr(n);
     row.TitleEdit->setAccessibleName(QStringLiteral("Наименование") + item);
-    NameRowBox(row.PriorityBox, QStringLiteral("Приоритет") + item);
-    NameRowBox(row.ProbabilityBox, QStringLiteral("Вероятность") + item);
+    nameRowBox(row.PriorityBox, QStringLiteral("Приоритет") + item);
+    nameRowBox(row.ProbabilityBox, QStringLiteral("Вероятность") + item);
 }
 
-QComboBox *NewRowBox(QWidget *area, int left, int top)
+QComboBox *newRowBox(QWidget *area, int left, int top)
 {
     auto *box = new QComboBox(area);
     box->setEditable(true);
@@ -94,7 +94,7 @@ QComboBox *NewRowBox(QWidget *area, int left, int top)
 }
 
 // Shows `text` in a row drop-down, selecting the list entry when it is one.
-void ShowEntry(QComboBox *box, const QString &text)
+void showEntry(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
@@ -104,18 +104,18 @@ void ShowEntry(QComboBox *box, const QString &text)
 
 // Selects the first entry and shows its text over whatever was typed, also when that entry was
 // still the selected one.
-void SelectFirstEntry(QComboBox *box) { ShowEntry(box, box->itemText(0)); }
+void selectFirstEntry(QComboBox *box) { showEntry(box, box->itemText(0)); }
 
-void MoveRow(int step)
+void moveRow(int step)
 {
     const int c = CurrentRow;
-    const int k = ActiveCount();
+    const int k = activeCount();
     if (k < 2 || c < 1 || c > k)
         return;
     const int p = c + step;
     if (p < 1 || p > k)
         return;
-    ItemRow *rows = ActiveRows();
+    ItemRow *rows = activeRows();
     const ItemRow &current = rows[c - 1];
     const ItemRow &partner = rows[p - 1];
 
@@ -125,11 +125,11 @@ void MoveRow(int step)
     const QString probability = current.ProbabilityBox->currentText();
     const QString partnerTitle = partner.TitleEdit->text();
     current.TitleEdit->setText(partnerTitle);
-    ShowEntry(current.PriorityBox, partner.PriorityBox->currentText());
-    ShowEntry(current.ProbabilityBox, partner.ProbabilityBox->currentText());
+    showEntry(current.PriorityBox, partner.PriorityBox->currentText());
+    showEntry(current.ProbabilityBox, partner.ProbabilityBox->currentText());
     partner.TitleEdit->setText(title);
-    ShowEntry(partner.PriorityBox, priority);
-    ShowEntry(partner.ProbabilityBox, probability);
+    showEntry(partner.PriorityBox, priority);
+    showEntry(partner.ProbabilityBox, probability);
 
     // The focus follows the item, so repeated moves carry it on step by step.
     CurrentRow = p;
@@ -138,8 +138,8 @@ void MoveRow(int step)
 
 } // namespace
 
-void MoveRowUp() { MoveRow(-1); }
-void MoveRowDown() { MoveRow(+1); }
+void MoveRowUp() { moveRow(-1); }
+void MoveRowDown() { moveRow(+1); }
 
 TForm2::TForm2(QWidget *owner)
     : QWidget(owner, Qt::Window)
@@ -180,7 +180,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (watched == Edit1) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            RunGuarded([&] { Edit1KeyDown(key->key(), key->modifiers()); });
+            runGuarded([&] { Edit1KeyDown(key->key(), key->modifiers()); });
         }
         return false; // the key goes on to the edit unchanged
     }
@@ -190,7 +190,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         // Whichever way the focus arrives, its row is the current one. That includes the focus
         // coming back with the window: a click into another row that made a refused entry's
         // message come up lands there only once the message is answered.
-        RunGuarded([&] { ListItemEnter(watched); });
+        runGuarded([&] { ListItemEnter(watched); });
     } else if (event->type() == QEvent::FocusOut) {
         // Focus that leaves for another window (a message box among them) or for a popup (the
         // drop-down's own list, which moves the focus around inside itself once open) comes back
@@ -200,7 +200,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
             || QApplication::activePopupWidget())
             return false;
-        RunGuarded([&] { ListItemExit(watched); });
+        runGuarded([&] { ListItemExit(watched); });
     }
     return false;
 }
@@ -230,8 +230,8 @@ bool TForm2::rowKey(const QKeyEvent *key)
 
 void TForm2::AddEdits(const QString &title)
 {
-    int &count = ActiveCount();
-    ItemRow *rows = ActiveRows();
+    int &count = activeCount();
+    ItemRow *rows = activeRows();
     if (count >= MaxRows)
         return;
     QWidget *area = ScrollBox1->widget();
@@ -240,29 +240,29 @@ void TForm2::AddEdits(const QString &title)
         ScrollBox1->verticalScrollBar()->setValue(0);
 
     const int n = count + 1;
-    const int top = RowTop(n);
+    const int top = rowTop(n);
     auto *edit = new QLineEdit(area);
     edit->setGeometry(TitleLeft, top, TitleWidth, RowHeight);
     edit->setText(title);
     edit->setAccessibleDescription(RowKeysDescription);
-    QComboBox *priority = NewRowBox(area, PriorityLeft, top);
-    QComboBox *probability = NewRowBox(area, ProbabilityLeft, top);
+    QComboBox *priority = newRowBox(area, PriorityLeft, top);
+    QComboBox *probability = newRowBox(area, ProbabilityLeft, top);
     const ItemRow row { edit, priority, probability };
-    NameRow(row, n);
+    nameRow(row, n);
 
     // The list area grows with its rows, so its scroll bar appears once they no longer fit.
-    area->resize(area->width(), RowTop(n + 1));
+    area->resize(area->width(), rowTop(n + 1));
     QWidget *before = n == 1 ? static_cast<QWidget *>(btnAdd) : rows[n - 2].ProbabilityBox.data();
-    for (QWidget *w : RowControls(row)) {
+    for (QWidget *w : rowControls(row)) {
         setTabOrder(before, w);
         before = w;
         w->installEventFilter(this);
         w->show();
     }
     priority->addItems(PriorityGrades);
-    SelectFirstEntry(priority);
+    selectFirstEntry(priority);
     probability->addItems(ProbabilityGrades);
-    SelectFirstEntry(probability);
+    selectFirstEntry(probability);
 
     ++count;
     rows[n - 1] = row;
@@ -270,10 +270,10 @@ void TForm2::AddEdits(const QString &title)
 
 void TForm2::btnAddClick()
 {
-    const int before = ActiveCount();
+    const int before = activeCount();
     AddEdits(Edit1->text());
     // A full list takes no row: the typed title stays where it was, so nothing is lost.
-    if (ActiveCount() != before)
+    if (activeCount() != before)
         Edit1->clear();
     Edit1->setFocus();
 }
@@ -293,12 +293,12 @@ void TForm2::ListItemEnter(QObject *sender)
 
 namespace {
 
-void RefuseEntry(QComboBox *box)
+void refuseEntry(QComboBox *box)
 {
     const QPointer<QComboBox> guard(box);
     ShowMessage(RowValueMessage);
     if (guard)
-        SelectFirstEntry(guard);
+        selectFirstEntry(guard);
 }
 
 } // namespace
@@ -315,43 +315,43 @@ void TForm2::ListItemExit(QObject *sender)
         if (PriorityGrades.contains(text))
             return;
         // A custom priority stays as typed: the computation reads it with the same conversion.
-        if (!TryStrToInt(text, value) || value < 1 || value > 100)
-            RefuseEntry(box);
+        if (!tryStrToInt(text, value) || value < 1 || value > 100)
+            refuseEntry(box);
     } else if (kind == QLatin1String("c2")) {
         if (ProbabilityGrades.contains(text))
             return;
         const QString number = text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text;
-        if (!TryStrToInt(number, value)) {
-            RefuseEntry(box);
+        if (!tryStrToInt(number, value)) {
+            refuseEntry(box);
             return;
         }
         // The computation reads a custom probability as digits followed by "%"; the rewritten
         // form is what stays on screen while an out-of-range message is up.
         box->setEditText(IntToStr(value) + QLatin1Char('%'));
         if (value < 0 || value > 100)
-            RefuseEntry(box);
+            refuseEntry(box);
     }
 }
 
 void TForm2::BitBtn5Click()
 {
     const int c = CurrentRow;
-    int &k = ActiveCount();
-    ItemRow *rows = ActiveRows();
+    int &k = activeCount();
+    ItemRow *rows = activeRows();
     if (c < 1 || k == 0 || c > k)
         return;
 
     // The focus stays on "Удалить", never on a control that is about to go.
-    for (QWidget *w : RowControls(rows[c - 1])) {
+    for (QWidget *w : rowControls(rows[c - 1])) {
         if (w->hasFocus())
             BitBtn5->setFocus(Qt::OtherFocusReason);
     }
-    for (QWidget *w : RowControls(rows[c - 1])) {
+    for (QWidget *w : rowControls(rows[c - 1])) {
         w->removeEventFilter(this);
         delete w;
     }
     for (int i = c + 1; i <= k; ++i) {
-        for (QWidget *w : RowControls(rows[i - 1]))
+        for (QWidget *w : rowControls(rows[i - 1]))
             w->move(w->x(), w->y() - RowHeight);
         rows[i - 2] = rows[i - 1];
     }
@@ -360,9 +360,9 @@ void TForm2::BitBtn5Click()
     --CurrentRow;
     // Top down, so each name is free by the time it is given.
     for (int j = 1; j <= k; ++j)
-        NameRow(rows[j - 1], j);
+        nameRow(rows[j - 1], j);
     QWidget *area = ScrollBox1->widget();
-    area->resize(area->width(), RowTop(k + 1));
+    area->resize(area->width(), rowTop(k + 1));
 }
 
 void TForm2::UpDown1Click(UpDown::Button button)

@@ -77,7 +77,7 @@ void TfrmReduct::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+        runGuarded([this] { FormShow(); });
 }
 
 // Only the two buttons lead out of step 3.
@@ -137,7 +137,7 @@ void TfrmReduct::BitBtn2Click()
 // the numbers.
 bool TfrmReduct::takeNumber(QLineEdit *edit, double &value)
 {
-    if (TryStrToFloat(edit->text(), value))
+    if (tryStrToFloat(edit->text(), value))
         return true;
     ShowMessage(QStringLiteral("Введенное значение должно быть больше 1"));
     edit->clear();

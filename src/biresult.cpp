@@ -53,13 +53,13 @@ void TfrmResult::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+        runGuarded([this] { FormShow(); });
 }
 
 void TfrmResult::closeEvent(QCloseEvent *event)
 {
     if (!m_ending)
-        RunGuarded([this] { FormClose(); });
+        runGuarded([this] { FormClose(); });
     // Whatever the answer, the window ends up hidden: the restart hid it already, and at the
     // end of the program it goes with the rest.
     event->accept();
@@ -107,7 +107,7 @@ void TfrmResult::BitBtn2Click() { FormClose(); }
 
 void TfrmResult::FormClose()
 {
-    if (AskYesNo(QStringLiteral("Вернуться к началу?")) == QMessageBox::Yes) {
+    if (askYesNo(QStringLiteral("Вернуться к началу?")) == QMessageBox::Yes) {
         restart();
         return;
     }

@@ -107,7 +107,7 @@ void TfrmSetting::showEvent(QShowEvent *event)
 {
     // Every opening starts from the table in memory; a window-system re-show is no opening.
     if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+        runGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 
@@ -122,7 +122,7 @@ void TfrmSetting::FormShow()
 void TfrmSetting::Edit2Change(QLineEdit *Sender)
 {
     double value = 0;
-    if (TryStrToFloat(Sender->text(), value) && value >= 1)
+    if (tryStrToFloat(Sender->text(), value) && value >= 1)
         return;
     // Putting "1" back changes the text and so comes here again; it passes, and nothing that
     // happens while the message is up may add a second message for the same refusal.

@@ -76,21 +76,21 @@ bool usable(const Coefficient &c, double value)
 bool readCoefficient(const Coefficient &c, const QString &text, double &value)
 {
     double shown = 0;
-    return !text.isEmpty() && TryStrToFloat(text, value) && usable(c, value)
-        && TryStrToFloat(FloatToStr(value), shown) && usable(c, shown);
+    return !text.isEmpty() && tryStrToFloat(text, value) && usable(c, value)
+        && tryStrToFloat(FloatToStr(value), shown) && usable(c, shown);
 }
 
 void openSettingsFile()
 {
     if (!IniFile) {
-        g_iniFile = std::make_unique<IniProfile>(SettingsFilePath());
+        g_iniFile = std::make_unique<IniProfile>(settingsFilePath());
         IniFile = g_iniFile.get();
     }
 }
 
 } // namespace
 
-QString SettingsFilePath()
+QString settingsFilePath()
 {
     if (g_settingsFilePath.isEmpty()) {
         // The generic folder plus our name is what AppConfigLocation gives, without needing the
@@ -101,11 +101,11 @@ QString SettingsFilePath()
     return g_settingsFilePath;
 }
 
-void SetSettingsFilePath(const QString &path) { g_settingsFilePath = path; }
+void setSettingsFilePath(const QString &path) { g_settingsFilePath = path; }
 
 void LoadCoefficients()
 {
-    g_iniFile = std::make_unique<IniProfile>(SettingsFilePath());
+    g_iniFile = std::make_unique<IniProfile>(settingsFilePath());
     IniFile = g_iniFile.get();
 
     SameCoefficient = 1.0;
@@ -117,7 +117,7 @@ void LoadCoefficients()
         QList<IniKey> keys;
         for (const Coefficient &c : CoefficientTable)
             keys.append({ QLatin1String(c.section), QLatin1String(c.key) });
-        const QStringList texts = IniFile->ReadStrings(keys); // one read of the file
+        const QStringList texts = IniFile->readStrings(keys); // one read of the file
         for (qsizetype i = 0; i < keys.size(); ++i) {
             double value = 0;
             if (readCoefficient(CoefficientTable[i], texts[i], value))
@@ -148,7 +148,7 @@ void SaveCoefficients()
     QList<IniWrite> writes;
     for (const Coefficient &c : CoefficientTable)
         writes.append({ QLatin1String(c.section), QLatin1String(c.key), FloatToStr(*c.value) });
-    IniFile->WriteStrings(writes);
+    IniFile->writeStrings(writes);
 }
 
 void clearDecision()
@@ -166,11 +166,11 @@ void clearDecision()
     Verdict = 0;
 }
 
-void InitializeDecisionData()
+void initializeDecisionData()
 {
     PlusCount = 0;
     MinusCount = 0;
     CurrentRow = 0;
-    LoadDecimalSeparator();
+    loadDecimalSeparator();
     LoadCoefficients();
 }

@@ -84,8 +84,8 @@ extern IniProfile *IniFile;
 
 // Where "ww.ini" lives: the per-user configuration folder of the program
 // (on Linux ~/.config/Weighwise/ww.ini). Tests point it elsewhere before loading.
-QString SettingsFilePath();
-void SetSettingsFilePath(const QString &path);
+QString settingsFilePath();
+void setSettingsFilePath(const QString &path);
 
 // Reads the twelve coefficients with their defaults; never reports anything about the file.
 void LoadCoefficients();
@@ -101,4 +101,4 @@ void SaveCoefficients();
 void clearDecision();
 
 // The unit's start-up step, before the application object and any window exist.
-void InitializeDecisionData();
+void initializeDecisionData();

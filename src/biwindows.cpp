@@ -6,7 +6,7 @@
 #include "biresult.h"
 #include "biset.h"
 
-void CreateFixedWindows(FormBuild hiddenWindows)
+void createFixedWindows(FormBuild hiddenWindows)
 {
     Form1 = new TForm1;
     frmReduct = new TfrmReduct(nullptr, hiddenWindows);
@@ -15,7 +15,7 @@ void CreateFixedWindows(FormBuild hiddenWindows)
     frmAbout = new TfrmAbout(nullptr, hiddenWindows);
 }
 
-void DestroyFixedWindows()
+void destroyFixedWindows()
 {
     delete frmAbout;
     frmAbout = nullptr;

@@ -7,8 +7,8 @@
 
 // hiddenWindows: when the four windows that start hidden build their controls (the program builds
 // them on first showing; tests that reach into a hidden window build them at once).
-void CreateFixedWindows(FormBuild hiddenWindows);
+void createFixedWindows(FormBuild hiddenWindows);
 
 // Destroys the five windows, last created first (with Form1 a list window that still exists), and
 // sets their references back to none.
-void DestroyFixedWindows();
+void destroyFixedWindows();

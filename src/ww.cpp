@@ -33,7 +33,7 @@ private:
 int main(int argc, char *argv[])
 {
     // The coefficient table is loaded before the application object and any window exist.
-    InitializeDecisionData();
+    initializeDecisionData();
 
     WwApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.weighwise.Weighwise"));
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
 
     // The fixed windows, created hidden in this order; Form1 is the main window. The hidden ones
     // build their controls when they are first shown.
-    CreateFixedWindows(FormBuild::OnFirstShow);
+    createFixedWindows(FormBuild::OnFirstShow);
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
     QuitAfterFirstPaint quitter;
@@ -54,6 +54,6 @@ int main(int argc, char *argv[])
     Form1->show();
     const int code = app.exec();
 
-    DestroyFixedWindows();
+    destroyFixedWindows();
     return code;
 }

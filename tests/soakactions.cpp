@@ -100,7 +100,7 @@ QString Soak::randomRowText(bool priority)
 // Step 3's magnitudes: numbers in the locale's form, and texts that are none.
 QString Soak::randomNumber()
 {
-    const QString s = DecimalSeparator();
+    const QString s = decimalSeparator();
     const QString other = s == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
     switch (rnd(0, 3)) {
     case 0:
@@ -118,7 +118,7 @@ QString Soak::randomNumber()
 // The coefficient dialog's values: accepted, below 1, and no numbers at all.
 QString Soak::randomCoefficient(bool high)
 {
-    const QString s = DecimalSeparator();
+    const QString s = decimalSeparator();
     const QString other = s == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
     switch (rnd(0, high ? 3 : 2)) {
     case 0:
@@ -627,7 +627,7 @@ void Soak::compute()
         double values[2] = {};
         bool taken = true;
         for (int i = 0; i < 2; ++i) {
-            if (!TryStrToFloat(m.numbers[i], values[i])) {
+            if (!tryStrToFloat(m.numbers[i], values[i])) {
                 expect(MessageKind::Plain, NumberMessage);
                 ++m_report.refusals;
                 m.numbers[i].clear();
@@ -641,7 +641,7 @@ void Soak::compute()
     }
     try {
         const Weighing w
-            = WeighDecision(m.texts(0), m.texts(1), m.plusValue, m.minusValue, m.topRatio);
+            = weighDecision(m.texts(0), m.texts(1), m.plusValue, m.minusValue, m.topRatio);
         m.verdict = w.verdict;
         m.visible = Window::Result;
         m.resultMemoAsShown = true;
@@ -649,7 +649,7 @@ void Soak::compute()
         ++m_report.verdicts[w.verdict + 1];
     } catch (const AppError &e) {
         // The error report, and step 3 stays as it was.
-        expect(MessageKind::Error, WithFullStop(e.message()));
+        expect(MessageKind::Error, withFullStop(e.message()));
         ++m_report.errorReports;
     }
 }

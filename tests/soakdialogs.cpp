@@ -153,7 +153,7 @@ void Soak::actSettings()
                 .arg(half == UpDown::Up ? "+0.05" : "-0.05", s.edit->objectName(), text));
         clickHalf(s.spinner, half);
         double value = 0;
-        if (!TryStrToFloat(text, value)) {
+        if (!tryStrToFloat(text, value)) {
             expect(MessageKind::Error, floatErrorReport(text));
             ++m_report.errorReports;
         } else {
@@ -177,7 +177,7 @@ void Soak::actSettings()
         Table values {};
         int bad = -1;
         for (int k = 0; k < Coefficients && bad < 0; ++k)
-            if (!TryStrToFloat(m.settingTexts[k], values[k]))
+            if (!tryStrToFloat(m.settingTexts[k], values[k]))
                 bad = k;
         click(frmSetting->BitBtn1);
         if (bad >= 0) {

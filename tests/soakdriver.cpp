@@ -58,12 +58,12 @@ void Soak::startProgram()
     PlusValue = MinusValue = TopRatio = 0;
     Verdict = 0;
     DescriptionLines = nullptr;
-    InitializeDecisionData();
+    initializeDecisionData();
 
     // Built at once rather than on first showing as in the program, because the model reads the
     // hidden step-3 and result windows after every action (the road test and the main-window test
     // run the program's own way).
-    CreateFixedWindows(FormBuild::Now);
+    createFixedWindows(FormBuild::Now);
     Form1->show();
     activateNow(Form1);
 
@@ -86,7 +86,7 @@ void Soak::startProgram()
 // As the entry does when the message loop has ended.
 void Soak::endProgram()
 {
-    DestroyFixedWindows(); // with Form1 a list window that still exists
+    destroyFixedWindows(); // with Form1 a list window that still exists
     check(!PlusForm && !MinusForm, "a list window outlived the main window");
 }
 
@@ -98,7 +98,7 @@ void Soak::programEnded()
     endProgram();
     for (double &v : m.table) {
         double back = 0;
-        TryStrToFloat(FloatToStr(v), back);
+        tryStrToFloat(FloatToStr(v), back);
         v = back;
     }
     startProgram();
@@ -124,7 +124,7 @@ QWidget *Soak::uiWindow(Window w) const
 SoakReport Soak::run()
 {
     SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
-    QFile::remove(SettingsFilePath());
+    QFile::remove(settingsFilePath());
     m_log.emplace();
     m.table = StandardTable;
     startProgram();
@@ -138,7 +138,7 @@ SoakReport Soak::run()
     endProgram();
     m_answerer.reset();
     m_log.reset();
-    SetMessageInterceptor({});
+    setMessageInterceptor({});
     m_report.runs = 1;
     return m_report;
 }
@@ -158,7 +158,7 @@ void Soak::beginAction(const QString &kind, const QString &what)
         m_action += QStringLiteral(" [real message boxes]");
         m_log.reset();
         m_shown.clear();
-        SetMessageInterceptor(
+        setMessageInterceptor(
             [this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
                 m_shown.append(r);
                 return std::nullopt;
@@ -254,7 +254,7 @@ void Soak::checkMessages()
                 .arg(m_answerer->timedOut() ? QStringLiteral(", one left unanswered") : QString());
         });
         m_answerer.reset();
-        SetMessageInterceptor({});
+        setMessageInterceptor({});
         m_log.emplace();
         m_realBoxes = false;
     }
@@ -464,11 +464,11 @@ void Soak::checkAgainstModel()
 // The file holds what the table holds, as number texts.
 void Soak::checkSettingsFile()
 {
-    const IniProfile file(SettingsFilePath());
+    const IniProfile file(settingsFilePath());
     const auto settings = settingsOf(frmSetting);
     for (int i = 0; i < Coefficients; ++i) {
         const QString stored
-            = file.ReadString(QLatin1String(settings[i].section), QLatin1String(settings[i].key));
+            = file.readString(QLatin1String(settings[i].section), QLatin1String(settings[i].key));
         check(stored == FloatToStr(m.table[i]), [&] {
             return QStringLiteral("the file holds %1=\"%2\", the table %3")
                 .arg(settings[i].key, stored, FloatToStr(m.table[i]));

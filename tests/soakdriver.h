@@ -34,7 +34,7 @@ struct SoakReport
 };
 
 // Runs `actions` random user actions with `seed`, from a fresh start of the program to its end:
-// no settings file at first (the file lives where SettingsFilePath() points, which must be a
+// no settings file at first (the file lives where settingsFilePath() points, which must be a
 // scratch folder), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
 // application object and no window of the program; leaves none. Stops at the first failure.
 SoakReport RunSoak(std::uint32_t seed, qint64 actions);

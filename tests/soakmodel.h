@@ -120,12 +120,12 @@ inline CheckOutcome rowCheck(bool priority, const QString &text)
         return { false, text };
     int value = 0;
     if (priority) {
-        if (TryStrToInt(text, value) && value >= 1 && value <= 100)
+        if (tryStrToInt(text, value) && value >= 1 && value <= 100)
             return { false, text };
         return { true, words.first() };
     }
     const QString number = text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text;
-    if (!TryStrToInt(number, value) || value < 0 || value > 100)
+    if (!tryStrToInt(number, value) || value < 0 || value > 100)
         return { true, words.first() };
     return { false, IntToStr(value) + QLatin1Char('%') };
 }
@@ -134,7 +134,7 @@ inline CheckOutcome rowCheck(bool priority, const QString &text)
 inline bool acceptedCoefficient(const QString &text)
 {
     double value = 0;
-    return TryStrToFloat(text, value) && value >= 1;
+    return tryStrToFloat(text, value) && value >= 1;
 }
 
 } // namespace soak

@@ -30,7 +30,7 @@ inline QString floatErrorReport(const QString &text)
     try {
         StrToFloat(text);
     } catch (const AppError &e) {
-        return WithFullStop(e.message());
+        return withFullStop(e.message());
     }
     return QStringLiteral("(converts)");
 }

@@ -22,8 +22,8 @@ int runTestObject(int argc, char **argv, QObject *test)
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir settingsDir;
     g_settingsDir = &settingsDir;
-    SetSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
-    InitializeDecisionData();
+    setSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
+    initializeDecisionData();
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
     g_settingsDir = nullptr;
@@ -34,22 +34,22 @@ QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QS
 
 SeparatorScope::SeparatorScope(QChar separator)
     : m_oldLocale(QLocale())
-    , m_oldSeparator(DecimalSeparator())
+    , m_oldSeparator(decimalSeparator())
 {
     QLocale::setDefault(separator == QLatin1Char(',') ? QLocale(QLocale::Russian, QLocale::Russia)
                                                       : QLocale(QLocale::English, QLocale::UnitedStates));
-    LoadDecimalSeparator();
+    loadDecimalSeparator();
 }
 
 SeparatorScope::~SeparatorScope()
 {
     QLocale::setDefault(m_oldLocale);
-    SetDecimalSeparator(m_oldSeparator);
+    setDecimalSeparator(m_oldSeparator);
 }
 
 MessageLog::MessageLog()
 {
-    SetMessageInterceptor([this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+    setMessageInterceptor([this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
         m_records.append(r);
         if (r.kind == MessageKind::Question)
             return m_answers.isEmpty() ? QMessageBox::Yes : m_answers.takeFirst();
@@ -57,7 +57,7 @@ MessageLog::MessageLog()
     });
 }
 
-MessageLog::~MessageLog() { SetMessageInterceptor({}); }
+MessageLog::~MessageLog() { setMessageInterceptor({}); }
 
 QStringList MessageLog::texts() const
 {

@@ -248,7 +248,7 @@ private:
 void TestAccessibility::init()
 {
     // The fixed windows in the start-up order, as the program's entry creates them.
-    CreateFixedWindows(FormBuild::Now);
+    createFixedWindows(FormBuild::Now);
     Form1->show();
     QVERIFY(activate(Form1));
 }
@@ -259,7 +259,7 @@ void TestAccessibility::cleanup()
     const QString modalTitle = modal ? modal->windowTitle() : QString();
     if (modal)
         modal->close();
-    DestroyFixedWindows(); // with Form1 both list windows and their rows
+    destroyFixedWindows(); // with Form1 both list windows and their rows
     for (int i = 0; i < MaxRows; ++i)
         PlusRows[i] = MinusRows[i] = {};
     PlusCount = MinusCount = CurrentRow = 0;

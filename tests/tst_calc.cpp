@@ -150,7 +150,7 @@ void TestCalc::workedExamples()
     QFETCH(double, plusValue);
     QFETCH(double, minusValue);
     QFETCH(double, topRatio);
-    const Weighing w = WeighDecision(rows(pluses), rows(minuses), plusValue, minusValue, topRatio);
+    const Weighing w = weighDecision(rows(pluses), rows(minuses), plusValue, minusValue, topRatio);
     QTEST(w.plusTotal, "plusTotal");
     QTEST(w.topMinusTerm, "topMinusTerm");
     QTEST(w.minusTotal, "minusTotal");
@@ -206,7 +206,7 @@ void TestCalc::failures()
     QFETCH(double, minusValue);
     QFETCH(QString, message);
     try {
-        WeighDecision(rows(pluses), rows(minuses), plusValue, minusValue, 1.0);
+        weighDecision(rows(pluses), rows(minuses), plusValue, minusValue, 1.0);
         QFAIL("the weighing did not fail");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), message);
@@ -216,35 +216,35 @@ void TestCalc::failures()
 void TestCalc::edgeCases()
 {
     // The last row's priority is never read, so even a bad text there does not matter.
-    const Weighing a = WeighDecision(rows("существенный|высокая;garbage|50 на 50"),
+    const Weighing a = weighDecision(rows("существенный|высокая;garbage|50 на 50"),
                                      rows("одинаковый|достоверно;junk|высокая"), 0, 0, 1.0);
-    const Weighing b = WeighDecision(rows(Example1Pluses),
+    const Weighing b = weighDecision(rows(Example1Pluses),
                                      rows("одинаковый|достоверно;значительный|высокая"), 0, 0, 1.0);
     QCOMPARE(a.plusTotal, b.plusTotal);
     QCOMPARE(a.minusTotal, b.minusTotal);
 
     // A single minus row: its probability only scales rows below it, which do not exist.
     for (const char *probability : { "достоверно", "50 на 50", "1%" }) {
-        const Weighing w = WeighDecision(rows(Example1Pluses),
+        const Weighing w = weighDecision(rows(Example1Pluses),
                                          rows(QStringLiteral("одинаковый|") + probability), 0, 0, 1.0);
         QCOMPARE(w.minusTotal, 1.3125);
     }
 
     // One number alone counts as no numbers.
-    QCOMPARE(WeighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 100, 0, 1.0)
+    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 100, 0, 1.0)
                  .topMinusTerm,
              1.3125);
-    QCOMPARE(WeighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 50, 1.0)
+    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 50, 1.0)
                  .topMinusTerm,
              1.3125);
 
     // No tolerance: the smallest excess above 1 decides.
     const double justBelowOne = std::nextafter(1.0, 0.0);
-    const Weighing above = WeighDecision(rows("одинаковый|достоверно"),
+    const Weighing above = weighDecision(rows("одинаковый|достоверно"),
                                          rows("одинаковый|достоверно"), 0, 0, justBelowOne);
     QVERIFY(above.ratio > 1);
     QCOMPARE(above.verdict, 1);
-    const Weighing below = WeighDecision(rows("одинаковый|достоверно"),
+    const Weighing below = weighDecision(rows("одинаковый|достоверно"),
                                          rows("одинаковый|достоверно"), 0, 0,
                                          std::nextafter(1.0, 2.0));
     QVERIFY(below.ratio < 1);
@@ -292,18 +292,18 @@ void TestCalc::tableChangesReachTheWeighing()
 {
     // The bottom plus takes its probability from the table like every other row.
     iKP2 = 0.8;
-    QCOMPARE(WeighDecision(rows("одинаковый|высокая"), rows("одинаковый|достоверно"), 0, 0, 1.0)
+    QCOMPARE(weighDecision(rows("одинаковый|высокая"), rows("одинаковый|достоверно"), 0, 0, 1.0)
                  .plusTotal,
              0.8);
     iKW4 = 3;
-    QCOMPARE(WeighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 0, 1.0)
+    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 0, 1.0)
                  .plusTotal,
              0.5 + 3 * 0.8);
     // A coefficient of 0 in the table makes the next minus weight a division by zero.
     iKW5 = 0;
     QVERIFY_THROWS_EXCEPTION(
         DivisionByZeroError,
-        WeighDecision(rows(Example1Pluses), rows("значительный|достоверно;одинаковый|высокая"), 0,
+        weighDecision(rows(Example1Pluses), rows("значительный|достоверно;одинаковый|высокая"), 0,
                       0, 1.0));
 }
 

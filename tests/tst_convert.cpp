@@ -70,7 +70,7 @@ void TestConvert::strToInt()
     QFETCH(bool, ok);
     QFETCH(int, value);
     int parsed = -12345;
-    QCOMPARE(TryStrToInt(text, parsed), ok);
+    QCOMPARE(tryStrToInt(text, parsed), ok);
     if (ok) {
         QCOMPARE(parsed, value);
         QCOMPARE(StrToInt(text), value);
@@ -153,9 +153,9 @@ void TestConvert::strToFloat()
     QFETCH(bool, ok);
     QFETCH(double, value);
     SeparatorScope scope(separator);
-    QCOMPARE(DecimalSeparator(), separator);
+    QCOMPARE(decimalSeparator(), separator);
     double parsed = -12345;
-    QCOMPARE(TryStrToFloat(text, parsed), ok);
+    QCOMPARE(tryStrToFloat(text, parsed), ok);
     if (ok) {
         QCOMPARE(parsed, value);
         QCOMPARE(StrToFloat(text), value);

@@ -119,12 +119,12 @@ private:
 
 void TestHighDpi::init()
 {
-    CreateFixedWindows(FormBuild::Now);
+    createFixedWindows(FormBuild::Now);
 }
 
 void TestHighDpi::cleanup()
 {
-    DestroyFixedWindows(); // with Form1 both list windows and their rows
+    destroyFixedWindows(); // with Form1 both list windows and their rows
     for (int i = 0; i < MaxRows; ++i)
         PlusRows[i] = MinusRows[i] = {};
     PlusCount = MinusCount = CurrentRow = 0;

@@ -41,7 +41,7 @@ void TestMainWindow::initTestCase()
 {
     // The fixed windows in the start-up order, created hidden, as the program's entry does: the
     // hidden ones build their controls only when first shown.
-    CreateFixedWindows(FormBuild::OnFirstShow);
+    createFixedWindows(FormBuild::OnFirstShow);
     for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
         QVERIFY(!w->isVisible());
     QVERIFY(!frmReduct->ComboBox1 && !frmResult->Label1 && !frmSetting->Edit2 && !frmAbout->Memo2);
@@ -81,7 +81,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::cleanupTestCase()
 {
-    DestroyFixedWindows();
+    destroyFixedWindows();
 }
 
 void TestMainWindow::startsWithTheMainWindowOnly()

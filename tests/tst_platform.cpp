@@ -38,16 +38,16 @@ void TestPlatform::fullStop_data()
 void TestPlatform::fullStop()
 {
     QFETCH(QString, message);
-    QTEST(WithFullStop(message), "shown");
+    QTEST(withFullStop(message), "shown");
 }
 
 void TestPlatform::guardedHandlerReportsAndGoesOn()
 {
     MessageLog log;
     bool after = false;
-    RunGuarded([] { throw ConversionError(QStringLiteral("'a' is not a valid integer value")); });
-    RunGuarded([] { throw DivisionByZeroError(); });
-    RunGuarded([&] { after = true; });
+    runGuarded([] { throw ConversionError(QStringLiteral("'a' is not a valid integer value")); });
+    runGuarded([] { throw DivisionByZeroError(); });
+    runGuarded([&] { after = true; });
     QVERIFY(after);
     QCOMPARE(log.count(), 2);
     QCOMPARE(log.records()[0].kind, MessageKind::Error);
@@ -86,7 +86,7 @@ void TestPlatform::realErrorBox()
     QWidget window;
     window.show();
     RealBoxAnswerer answerer({ QMessageBox::Ok });
-    RunGuarded([] { throw InvalidFloatOperationError(); });
+    runGuarded([] { throw InvalidFloatOperationError(); });
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen()[0].title, QStringLiteral("Weighwise"));
     QCOMPARE(answerer.seen()[0].text, QStringLiteral("Invalid floating point operation."));
@@ -101,9 +101,9 @@ void TestPlatform::realMessageAndQuestion()
     RealBoxAnswerer answerer({ QMessageBox::Ok, QMessageBox::No, QMessageBox::NoButton,
                                QMessageBox::Yes });
     ShowMessage(QStringLiteral("Вы должны ввести целое число от 0 до 100"));
-    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No);
-    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No); // Escape
-    QCOMPARE(AskYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::Yes);
+    QCOMPARE(askYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No);
+    QCOMPARE(askYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No); // Escape
+    QCOMPARE(askYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::Yes);
     QVERIFY(!answerer.timedOut() && !answerer.unexpected());
     QCOMPARE(answerer.seen().size(), 4);
     QCOMPARE(answerer.seen()[0].icon, QMessageBox::NoIcon);

@@ -126,7 +126,7 @@ private:
 void TestRoad::initTestCase()
 {
     // The fixed windows as the program's start creates them; the main window comes up first.
-    CreateFixedWindows(FormBuild::OnFirstShow);
+    createFixedWindows(FormBuild::OnFirstShow);
     Form1->show();
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(Form1->Memo1->toPlainText(), Example);
@@ -151,7 +151,7 @@ void TestRoad::cleanup()
 void TestRoad::cleanupTestCase()
 {
     Form1->hide();
-    DestroyFixedWindows();
+    destroyFixedWindows();
 }
 
 void TestRoad::road_data()
@@ -367,7 +367,7 @@ void TestRoad::road()
 
     // The totals behind it, weighed again from what the rows show.
     QCOMPARE(TopRatio, CompareScale[comparison.item]);
-    const Weighing w = WeighDecision(listTexts(PlusRows, PlusCount),
+    const Weighing w = weighDecision(listTexts(PlusRows, PlusCount),
         listTexts(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
     QVERIFY2(near(w.plusTotal, expected.plusTotal), qPrintable(QString::number(w.plusTotal)));
     QVERIFY2(

@@ -44,7 +44,7 @@ void TestRowChecks::init()
 
 void TestRowChecks::cleanup()
 {
-    SetMessageInterceptor({});
+    setMessageInterceptor({});
     const QString fault = tearDown();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -206,7 +206,7 @@ void TestRowChecks::leavingADropDown()
         = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
     QStringList messages;
     QStringList shown;
-    SetMessageInterceptor(
+    setMessageInterceptor(
         [&](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
             messages << r.text;
             shown << target->currentText();

@@ -164,7 +164,7 @@ void TestSettings::cleanup()
 // Points the settings at `path` and loads the table from it, as a start-up would.
 void TestSettings::useFile(const QString &path)
 {
-    SetSettingsFilePath(path);
+    setSettingsFilePath(path);
     LoadCoefficients();
 }
 
@@ -491,7 +491,7 @@ void TestSettings::steps()
     e->setText(start);
     // The log's destructor takes the seam back, also when a check below fails.
     QStringList refusedSeen;
-    SetMessageInterceptor([&](const MessageRecord &r) {
+    setMessageInterceptor([&](const MessageRecord &r) {
         if (r.text == Refusal)
             refusedSeen.append(e->text());
         return std::optional(QMessageBox::Ok);
@@ -584,7 +584,7 @@ void TestSettings::okStoresTheDialogsValues()
     IniProfile file(path());
     for (int i = 0; i < typed.size(); ++i) {
         QCOMPARE(*keyRows[i].value, values[i]);
-        QCOMPARE(file.ReadString(keyRows[i].section, keyRows[i].key), typed[i]);
+        QCOMPARE(file.readString(keyRows[i].section, keyRows[i].key), typed[i]);
     }
     QCOMPARE(CompareScale[0], 1 / 20.0);
     QCOMPARE(CompareScale[1], 1 / 3.0);
@@ -596,7 +596,7 @@ void TestSettings::okStoresTheDialogsValues()
     // ("на порядок") weaker and "50 на 50".
     const ListTexts pluses { { "несущественный", "одинаковый" }, { "высокая", "достоверно" } };
     const ListTexts minuses { { "значительный", "одинаковый" }, { "50 на 50", "высокая" } };
-    const Weighing w = WeighDecision(pluses, minuses, 0, 0, CompareScale[0]);
+    const Weighing w = weighDecision(pluses, minuses, 0, 0, CompareScale[0]);
     QCOMPARE(w.plusTotal, 1.1 * 0.6 + 1);
     QCOMPARE(w.topMinusTerm, 1.1 * 0.6 / 20);
     QCOMPARE(w.minusTotal, 1.1 * 0.6 / 20 + 1.1 * 0.6 / 20 / 0.5 / 1.4 * 0.6);
@@ -638,7 +638,7 @@ void TestSettings::okWithoutChange()
     QCOMPARE(log.count(), 0);
     IniProfile file(path());
     for (int i = 0; i < stored.size(); ++i) {
-        QCOMPARE(file.ReadString(keyRows[i].section, keyRows[i].key), stored[i]);
+        QCOMPARE(file.readString(keyRows[i].section, keyRows[i].key), stored[i]);
         QCOMPARE(FloatToStr(*keyRows[i].value), stored[i]);
     }
 }
@@ -663,7 +663,7 @@ void TestSettings::standardThenCancel()
     IniProfile file(path());
     for (int i = 0; i < standard.size(); ++i) {
         QCOMPARE(edit(keyRows[i].edit)->text(), standard[i]);
-        QCOMPARE(file.ReadString(keyRows[i].section, keyRows[i].key), standard[i]);
+        QCOMPARE(file.readString(keyRows[i].section, keyRows[i].key), standard[i]);
         QCOMPARE(FloatToStr(*keyRows[i].value), standard[i]);
     }
     QCOMPARE(CompareScale[0], 0.1);
@@ -740,7 +740,7 @@ void TestSettings::coefficientBelowOneInFile()
     QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(iKW2, 1.0);
-    QCOMPARE(IniProfile(path()).ReadString("Priority", "iKW2"), QStringLiteral("1"));
+    QCOMPARE(IniProfile(path()).readString("Priority", "iKW2"), QStringLiteral("1"));
 }
 
 void TestSettings::okWithNonNumberInHigh_data()

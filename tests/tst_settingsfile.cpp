@@ -115,7 +115,7 @@ void TestSettingsFile::init()
     QVERIFY(m_dir.isValid());
     m_path = m_dir.filePath(QStringLiteral("ww.ini"));
     QFile::remove(m_path);
-    SetSettingsFilePath(m_path);
+    setSettingsFilePath(m_path);
 }
 
 void TestSettingsFile::findValue_data()
@@ -154,12 +154,12 @@ void TestSettingsFile::findValue()
     QFETCH(QByteArray, content);
     QFETCH(QString, section);
     QFETCH(QString, key);
-    QTEST(FindIniValue(content, section, key), "value");
+    QTEST(findIniValue(content, section, key), "value");
     // A file is read in pieces: lines that straddle two pieces read the same.
     for (const qsizetype piece : { 1, 2, 3, 5 }) {
         QBuffer device(&content);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        QTEST(FindIniValues(device, { { section, key } }, piece).front(), "value");
+        QTEST(findIniValues(device, { { section, key } }, piece).front(), "value");
     }
 }
 
@@ -194,8 +194,8 @@ void TestSettingsFile::applyWritesTwice()
 {
     const QList<IniWrite> writes
         = { { "A", "k", "1" }, { "B", "m", "2" }, { "a", "K", "3" }, { "A", "j", "4" } };
-    QCOMPARE(ApplyIniWrites("", writes), QByteArray("[A]\nK=3\nj=4\n\n[B]\nm=2\n"));
-    QCOMPARE(ApplyIniWrites("[B]\nx=0\n", writes),
+    QCOMPARE(applyIniWrites("", writes), QByteArray("[A]\nK=3\nj=4\n\n[B]\nm=2\n"));
+    QCOMPARE(applyIniWrites("[B]\nx=0\n", writes),
              QByteArray("[B]\nx=0\nm=2\n\n[A]\nK=3\nj=4\n"));
 }
 
@@ -203,7 +203,7 @@ void TestSettingsFile::applyWrites()
 {
     QFETCH(QByteArray, content);
     const QList<IniWrite> writes = { { "A", "k", "1" }, { "A", "j", "2" }, { "B", "m", "3" } };
-    QTEST(ApplyIniWrites(content, writes), "expected");
+    QTEST(applyIniWrites(content, writes), "expected");
 }
 
 void TestSettingsFile::noFileGivesDefaults()
@@ -346,7 +346,7 @@ void TestSettingsFile::saveFailureKeepsOldFile()
     const QString path = folder + QStringLiteral("/ww.ini");
     const QByteArray old("[Priority]\niKW2=3\n[Mine]\nx=1\n");
     writeAll(path, old);
-    SetSettingsFilePath(path);
+    setSettingsFilePath(path);
     LoadCoefficients();
     iKW2 = 5;
     {
@@ -384,7 +384,7 @@ void TestSettingsFile::saveIntoUnwritablePlaces()
         writeAll(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
         path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
     }
-    SetSettingsFilePath(path);
+    setSettingsFilePath(path);
     LoadCoefficients();
     try {
         SaveCoefficients();
@@ -447,7 +447,7 @@ void TestSettingsFile::fullDiskKeepsOldFile()
     const QByteArray old("[Priority]\niKW2=3\n\n[Mine]\nx=1\n");
     writeAll(path, old);
     fillUp(folder + QStringLiteral("/filler"));
-    SetSettingsFilePath(path);
+    setSettingsFilePath(path);
     LoadCoefficients();
     iKW2 = 5;
     try {

@@ -74,7 +74,7 @@ private:
 
 void TestTransitions::initTestCase()
 {
-    CreateFixedWindows(FormBuild::OnFirstShow);
+    createFixedWindows(FormBuild::OnFirstShow);
     Form1->show();
     QVERIFY(activate(Form1));
 }
@@ -83,7 +83,7 @@ void TestTransitions::cleanupTestCase()
 {
     for (QWidget *w : visibleTopLevels())
         w->hide();
-    DestroyFixedWindows();
+    destroyFixedWindows();
     for (int i = 0; i < MaxRows; ++i)
         PlusRows[i] = MinusRows[i] = {};
     PlusCount = MinusCount = CurrentRow = 0;

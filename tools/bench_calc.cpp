@@ -41,8 +41,8 @@ void fill(ItemRow *rows, int &count, QWidget *owner, bool plus)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    SetSettingsFilePath(QStringLiteral("/nonexistent/ww.ini")); // the standard table
-    InitializeDecisionData();
+    setSettingsFilePath(QStringLiteral("/nonexistent/ww.ini")); // the standard table
+    initializeDecisionData();
     WwApplication app(argc, argv);
     const int calls = argc > 1 ? std::atoi(argv[1]) : 1;
     QWidget owner;

@@ -59,16 +59,16 @@ ShotRegistrar::ShotRegistrar(int order, Shot shot) { shots().insert(order, std::
 int main(int argc, char *argv[])
 {
     // Pictures show the standard coefficients, whatever the user's own file holds.
-    SetSettingsFilePath(QDir::temp().filePath(QStringLiteral("ww-screenshots/ww.ini")));
-    QFile::remove(SettingsFilePath());
-    InitializeDecisionData();
+    setSettingsFilePath(QDir::temp().filePath(QStringLiteral("ww-screenshots/ww.ini")));
+    QFile::remove(settingsFilePath());
+    initializeDecisionData();
     WwApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     const bool tour = out == QLatin1String("--tour");
     if (!tour)
         QDir().mkpath(out);
 
-    CreateFixedWindows(FormBuild::Now);
+    createFixedWindows(FormBuild::Now);
 
     int failures = 0;
     for (const Shot &shot : shots()) {

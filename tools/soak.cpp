@@ -30,8 +30,8 @@ int main(int argc, char **argv)
 
     // The settings file in a scratch folder: the user's own is never touched.
     QTemporaryDir scratch;
-    SetSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini")));
-    InitializeDecisionData();
+    setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini")));
+    initializeDecisionData();
     WwApplication app(argc, argv);
 
     SoakReport total;

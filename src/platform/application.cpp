@@ -79,6 +79,6 @@ WwApplication::WwApplication(int &argc, char **argv)
 bool WwApplication::notify(QObject *receiver, QEvent *event)
 {
     bool result = false;
-    RunGuarded([&] { result = QApplication::notify(receiver, event); });
+    runGuarded([&] { result = QApplication::notify(receiver, event); });
     return result;
 }

@@ -9,7 +9,7 @@ class WwApplication : public QApplication
 public:
     WwApplication(int &argc, char **argv);
 
-    // The last net only: handlers run through RunGuarded, so nothing should arrive here.
+    // The last net only: handlers run through runGuarded, so nothing should arrive here.
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

@@ -186,7 +186,7 @@ int StrToInt(const QString &text)
     return value;
 }
 
-bool TryStrToInt(const QString &text, int &value) { return parseInt(text, value); }
+bool tryStrToInt(const QString &text, int &value) { return parseInt(text, value); }
 
 QString IntToStr(int value)
 {
@@ -203,7 +203,7 @@ double StrToFloat(const QString &text)
     return value;
 }
 
-bool TryStrToFloat(const QString &text, double &value) { return parseFloat(text, value); }
+bool tryStrToFloat(const QString &text, double &value) { return parseFloat(text, value); }
 
 QString FloatToStr(double value)
 {
@@ -246,12 +246,12 @@ QString FloatToStr(double value)
     return out + QString::fromLatin1(exponent.data(), qsizetype(exponent.size()));
 }
 
-QChar DecimalSeparator() { return g_decimalSeparator; }
+QChar decimalSeparator() { return g_decimalSeparator; }
 
-void LoadDecimalSeparator()
+void loadDecimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
     g_decimalSeparator = point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-void SetDecimalSeparator(QChar separator) { g_decimalSeparator = separator; }
+void setDecimalSeparator(QChar separator) { g_decimalSeparator = separator; }

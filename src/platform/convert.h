@@ -9,19 +9,19 @@
 // sign a hexadecimal number after "$", "x", "X", "0x" or "0X"; 32-bit signed range; nothing after
 // the digits. Throws ConversionError "'<text>' is not a valid integer value".
 int StrToInt(const QString &text);
-bool TryStrToInt(const QString &text, int &value);
+bool tryStrToInt(const QString &text, int &value);
 QString IntToStr(int value);
 
 // Decimal numbers: blanks around the number, an optional sign, digits, optionally the decimal
 // separator and digits (either run may be empty, not both), optionally E or e with an optional
 // sign and digits. A number beyond the double range fails. Throws ConversionError.
 double StrToFloat(const QString &text);
-bool TryStrToFloat(const QString &text, double &value);
+bool tryStrToFloat(const QString &text, double &value);
 // General format, at most 15 significant digits, no trailing zeros, no thousands separators.
 // Every finite number's text reads back (the largest ones round toward zero to stay in range).
 QString FloatToStr(double value);
 
-// The separator is read from QLocale() by LoadDecimalSeparator (once, at start-up).
-QChar DecimalSeparator();
-void LoadDecimalSeparator();
-void SetDecimalSeparator(QChar separator);
+// The separator is read from QLocale() by loadDecimalSeparator (once, at start-up).
+QChar decimalSeparator();
+void loadDecimalSeparator();
+void setDecimalSeparator(QChar separator);

@@ -32,7 +32,7 @@ std::optional<QMessageBox::StandardButton> intercept(MessageKind kind, const QSt
 
 } // namespace
 
-void SetMessageInterceptor(MessageInterceptor interceptor) { g_interceptor = std::move(interceptor); }
+void setMessageInterceptor(MessageInterceptor interceptor) { g_interceptor = std::move(interceptor); }
 
 void ShowMessage(const QString &text)
 {
@@ -43,7 +43,7 @@ void ShowMessage(const QString &text)
     box.exec();
 }
 
-QMessageBox::StandardButton AskYesNo(const QString &text)
+QMessageBox::StandardButton askYesNo(const QString &text)
 {
     if (const auto answer = intercept(MessageKind::Question, text))
         return *answer;
@@ -55,16 +55,16 @@ QMessageBox::StandardButton AskYesNo(const QString &text)
     return result == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
-QString WithFullStop(const QString &message)
+QString withFullStop(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorReport(const QString &message)
+void showErrorReport(const QString &message)
 {
-    const QString text = WithFullStop(message);
+    const QString text = withFullStop(message);
     if (intercept(MessageKind::Error, text))
         return;
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
@@ -72,15 +72,15 @@ void ShowErrorReport(const QString &message)
     box.exec();
 }
 
-void RunGuarded(const std::function<void()> &handler)
+void runGuarded(const std::function<void()> &handler)
 {
     try {
         handler();
     } catch (const AppError &e) {
-        ShowErrorReport(e.message());
+        showErrorReport(e.message());
     } catch (const std::exception &e) {
-        ShowErrorReport(QString::fromLocal8Bit(e.what()));
+        showErrorReport(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorReport(QStringLiteral("Неизвестная ошибка"));
+        showErrorReport(QStringLiteral("Неизвестная ошибка"));
     }
 }

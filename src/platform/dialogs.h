@@ -1,5 +1,5 @@
 // Message boxes and the general error report, all in one place so that tests can watch them
-// through one seam. Every handler of the program runs through connectGuarded/RunGuarded: an
+// through one seam. Every handler of the program runs through connectGuarded/runGuarded: an
 // error it does not catch ends that handler and reaches the general error report, and the
 // program goes on.
 #pragma once
@@ -29,23 +29,23 @@ struct MessageRecord
 // the box without showing it; returning nothing shows the real box.
 using MessageInterceptor
     = std::function<std::optional<QMessageBox::StandardButton>(const MessageRecord &)>;
-void SetMessageInterceptor(MessageInterceptor interceptor);
+void setMessageInterceptor(MessageInterceptor interceptor);
 
 // A plain box: the application's title as caption, no icon, one OK button.
 void ShowMessage(const QString &text);
 
 // A question box with Yes and No, Yes the default; Escape and closing the box answer No.
-QMessageBox::StandardButton AskYesNo(const QString &text);
+QMessageBox::StandardButton askYesNo(const QString &text);
 
 // The general error report: an error box with the application's title and the message, with a
 // full stop added when its last character sorts after ".".
-void ShowErrorReport(const QString &message);
-QString WithFullStop(const QString &message);
+void showErrorReport(const QString &message);
+QString withFullStop(const QString &message);
 
 // Runs a handler; any error it throws goes to the general error report.
-void RunGuarded(const std::function<void()> &handler);
+void runGuarded(const std::function<void()> &handler);
 
-// connect() for handlers: the slot runs through RunGuarded. A handler may take the signal's
+// connect() for handlers: the slot runs through runGuarded. A handler may take the signal's
 // arguments or none of them (a button's clicked(bool) to a BitBtn1Click()).
 namespace detail {
 template <typename Receiver, typename Handler, typename... Args>
@@ -70,6 +70,6 @@ QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *
                                        Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto &&...args) {
-        RunGuarded([&] { detail::invokeHandler(receiver, handler, args...); });
+        runGuarded([&] { detail::invokeHandler(receiver, handler, args...); });
     });
 }

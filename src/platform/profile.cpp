@@ -311,7 +311,7 @@ struct Edit
 
 } // namespace
 
-QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys, qsizetype pieceSize)
+QStringList findIniValues(QIODevice &device, const QList<IniKey> &keys, qsizetype pieceSize)
 {
     const qsizetype n = keys.size();
     QList<QByteArray> sections, names;
@@ -356,20 +356,20 @@ QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys, qsizetyp
     return lines.failed() ? QStringList(n) : values;
 }
 
-QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys)
+QStringList findIniValues(const QByteArray &content, const QList<IniKey> &keys)
 {
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
-    return FindIniValues(buffer, keys);
+    return findIniValues(buffer, keys);
 }
 
-QString FindIniValue(const QByteArray &content, const QString &section, const QString &key)
+QString findIniValue(const QByteArray &content, const QString &section, const QString &key)
 {
-    return FindIniValues(content, { { section, key } }).front();
+    return findIniValues(content, { { section, key } }).front();
 }
 
-QByteArray ApplyIniWrites(const QByteArray &content, const QList<IniWrite> &writes)
+QByteArray applyIniWrites(const QByteArray &content, const QList<IniWrite> &writes)
 {
     QList<PendingSection> sections = groupWrites(writes);
 
@@ -473,22 +473,22 @@ IniProfile::IniProfile(QString fileName)
 {
 }
 
-QStringList IniProfile::ReadStrings(const QList<IniKey> &keys) const
+QStringList IniProfile::readStrings(const QList<IniKey> &keys) const
 {
     // Anything but an ordinary file of sane size reads as no file.
     QFile file(m_fileName);
     if (regularFileStatus(m_fileName) != FileRead::Read
         || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QStringList(keys.size());
-    return FindIniValues(file, keys);
+    return findIniValues(file, keys);
 }
 
-QString IniProfile::ReadString(const QString &section, const QString &key) const
+QString IniProfile::readString(const QString &section, const QString &key) const
 {
-    return ReadStrings({ { section, key } }).front();
+    return readStrings({ { section, key } }).front();
 }
 
-void IniProfile::WriteStrings(const QList<IniWrite> &writes)
+void IniProfile::writeStrings(const QList<IniWrite> &writes)
 {
     const auto fail = [this](const QString &reason) {
         throw SettingsWriteError(QStringLiteral("Не удалось записать файл настроек %1: %2")
@@ -518,7 +518,7 @@ void IniProfile::WriteStrings(const QList<IniWrite> &writes)
         fail(reason);
         break;
     }
-    const QByteArray content = ApplyIniWrites(old, writes);
+    const QByteArray content = applyIniWrites(old, writes);
     if (content.size() > MaxFileSize)
         fail(tooLarge); // the program would not read it back
     reason = saveFileAtomically(m_fileName, content);

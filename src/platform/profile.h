@@ -28,16 +28,16 @@ struct IniWrite
 // Section and key names compare without regard to ASCII letter case; spaces around a value are
 // ignored. Only the first section of a name counts, and in it the first line of a key. A missing
 // section or key reads as an empty text.
-QStringList FindIniValues(const QByteArray &content, const QList<IniKey> &keys);
+QStringList findIniValues(const QByteArray &content, const QList<IniKey> &keys);
 // The same from a device, read piece by piece (so a file is never held whole); a device that fails
 // or gives more than MaxFileSize reads as empty.
-QStringList FindIniValues(QIODevice &device, const QList<IniKey> &keys,
+QStringList findIniValues(QIODevice &device, const QList<IniKey> &keys,
                           qsizetype pieceSize = 256 * 1024);
-QString FindIniValue(const QByteArray &content, const QString &section, const QString &key);
+QString findIniValue(const QByteArray &content, const QString &section, const QString &key);
 // Replaces a key in place, appends a missing key at the end of its section and a missing
 // section at the end of the text; all other lines stay byte for byte. Section and key names are
 // plain names (no line breaks, no "=" in a key).
-QByteArray ApplyIniWrites(const QByteArray &content, const QList<IniWrite> &writes);
+QByteArray applyIniWrites(const QByteArray &content, const QList<IniWrite> &writes);
 
 class IniProfile
 {
@@ -48,14 +48,14 @@ public:
 
     // One read of the file for all the keys. Only an ordinary file (or a link to one) of at most
     // MaxFileSize is read; anything else, like a missing or unreadable file, gives empty texts.
-    QStringList ReadStrings(const QList<IniKey> &keys) const;
-    QString ReadString(const QString &section, const QString &key) const;
+    QStringList readStrings(const QList<IniKey> &keys) const;
+    QString readString(const QString &section, const QString &key) const;
 
     // Writes all the keys in one atomic replace of the file (a temporary file in the same
     // folder, then a rename), creating the file and its folder when missing. A file that is no
     // ordinary file, or larger than MaxFileSize, is never replaced. On failure the old file
     // stays byte for byte and SettingsWriteError names the file.
-    void WriteStrings(const QList<IniWrite> &writes);
+    void writeStrings(const QList<IniWrite> &writes);
 
 private:
     QString m_fileName;
