@@ -5,25 +5,14 @@
 TfrmAbout *frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget *parent, FormBuild build)
-    : QDialog(parent)
+    : BuiltOnFirstShow(parent)
     , Ui::TfrmAbout() // controls read as none until they are built
 {
-    if (build == FormBuild::Now)
-        this->build();
+    buildWhen(build);
 }
 
-void TfrmAbout::setVisible(bool visible)
+void TfrmAbout::buildControls()
 {
-    if (visible)
-        build();
-    QDialog::setVisible(visible);
-}
-
-void TfrmAbout::build()
-{
-    if (m_built)
-        return;
-    m_built = true;
     setupUi(this);
     // A resizable window with the usual title-bar buttons, not a bare dialog frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

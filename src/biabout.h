@@ -6,16 +6,14 @@
 
 #include <QDialog>
 
-class TfrmAbout : public QDialog, public Ui::TfrmAbout
+class TfrmAbout : public BuiltOnFirstShow<QDialog>, public Ui::TfrmAbout
 {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
-    void setVisible(bool visible) override;
 
-private:
-    void build();
-    bool m_built = false;
+protected:
+    void buildControls() override;
 };
 
 extern TfrmAbout *frmAbout;

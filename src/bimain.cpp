@@ -6,10 +6,10 @@
 #include "bivars.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
+#include "platform/look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QScreen>
 #include <QThread>
 
 TForm1 *Form1 = nullptr;
@@ -23,9 +23,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
-    // Close and minimise only: the window has a fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
     // size fixed); the window keeps the size its layout asks for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -41,10 +39,8 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        centreOnItsScreen(this);
     QMainWindow::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
+#include "platform/look.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollBar>
 
 QPointer<TForm2> PlusForm;
@@ -146,10 +146,8 @@ TForm2::TForm2(QWidget *owner)
 {
     presentAsWindow(this);
     setupUi(this);
-    // Close and minimise only: the window has a fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(540, 360);
+    setWizardWindowFrame(this);
+    setFixedSize(size()); // as the form gives it
     Edit1->setFocus();
 
     Edit1->installEventFilter(this);
@@ -162,10 +160,8 @@ TForm2::TForm2(QWidget *owner)
 
 void TForm2::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
-        if (const QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-    }
+    if (!event->spontaneous())
+        centreOnItsScreen(this);
     QWidget::showEvent(event);
 }
 

@@ -32,30 +32,18 @@ QString topItemText(const ItemRow &row)
 } // namespace
 
 TfrmReduct::TfrmReduct(QWidget *parent, FormBuild build)
-    : QWidget(parent)
+    : BuiltOnFirstShow(parent)
     , Ui::TfrmReduct() // controls read as none until they are built
 {
     presentAsWindow(this);
-    if (build == FormBuild::Now)
-        this->build();
+    buildWhen(build);
 }
 
-void TfrmReduct::setVisible(bool visible)
+void TfrmReduct::buildControls()
 {
-    if (visible)
-        build();
-    QWidget::setVisible(visible);
-}
-
-void TfrmReduct::build()
-{
-    if (m_built)
-        return;
-    m_built = true;
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(540, 360);
+    setWizardWindowFrame(this);
+    setFixedSize(size()); // as the form gives it
     setDialogFont(this);
     setPixelFont(Memo1, 10); // the five instruction lines fit the memo's width only at this size
     setPixelFont(Label1, 16);
@@ -66,7 +54,7 @@ void TfrmReduct::build()
     setButtonFaceBackground(Memo1);
     wheelOnlyWhenFocused(ComboBox1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
-    centreOnScreen(this);
+    centreOnItsScreen(this);
     m_nextDescription = BitBtn2->accessibleDescription();
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);

@@ -7,24 +7,22 @@
 
 #include <QWidget>
 
-class TfrmReduct : public QWidget, public Ui::TfrmReduct
+class TfrmReduct : public BuiltOnFirstShow<QWidget>, public Ui::TfrmReduct
 {
     Q_OBJECT
 public:
     explicit TfrmReduct(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
-    void setVisible(bool visible) override;
 
     void FormShow();
     void BitBtn1Click(); // "<< Назад"
     void BitBtn2Click(); // "Далее >>"
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void build();
-    bool m_built = false;
     bool takeNumber(QLineEdit *edit, double &value);
 
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up

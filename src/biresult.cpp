@@ -14,36 +14,24 @@
 TfrmResult *frmResult = nullptr;
 
 TfrmResult::TfrmResult(QWidget *parent, FormBuild build)
-    : QWidget(parent)
+    : BuiltOnFirstShow(parent)
     , Ui::TfrmResult() // controls read as none until they are built
 {
     presentAsWindow(this);
-    if (build == FormBuild::Now)
-        this->build();
+    buildWhen(build);
 }
 
-void TfrmResult::setVisible(bool visible)
+void TfrmResult::buildControls()
 {
-    if (visible)
-        build();
-    QWidget::setVisible(visible);
-}
-
-void TfrmResult::build()
-{
-    if (m_built)
-        return;
-    m_built = true;
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWizardWindowFrame(this);
     setDialogFont(this);
     setPixelFont(Label1, 19);
     Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     // The window opens on the first control of its tab order, "Назад", not on the memo that
     // comes first among the controls.
     BitBtn1->setFocus();
-    centreOnScreen(this);
+    centreOnItsScreen(this);
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);

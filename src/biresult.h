@@ -6,12 +6,11 @@
 
 #include <QWidget>
 
-class TfrmResult : public QWidget, public Ui::TfrmResult
+class TfrmResult : public BuiltOnFirstShow<QWidget>, public Ui::TfrmResult
 {
     Q_OBJECT
 public:
     explicit TfrmResult(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
-    void setVisible(bool visible) override;
 
     void FormShow();
     void BitBtn1Click(); // "Назад"
@@ -20,13 +19,12 @@ public:
     void FormClose();
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void build();
-    bool m_built = false;
     void restart();
 
     // Set once the user has chosen to end the program: the end asks every window to close, and

@@ -3,6 +3,7 @@
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
+#include "platform/look.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -43,31 +44,18 @@ constexpr int ComparisonsEnd = 9; // the reciprocals follow the first nine, befo
 } // namespace
 
 TfrmSetting::TfrmSetting(QWidget *parent, FormBuild build)
-    : QDialog(parent)
+    : BuiltOnFirstShow(parent)
     , Ui::TfrmSetting() // controls read as none until they are built
 {
-    if (build == FormBuild::Now)
-        this->build();
+    buildWhen(build);
 }
 
-void TfrmSetting::setVisible(bool visible)
+void TfrmSetting::buildControls()
 {
-    if (visible)
-        build();
-    QDialog::setVisible(visible);
-}
-
-void TfrmSetting::build()
-{
-    if (m_built)
-        return;
-    m_built = true;
     setupUi(this);
     // The places and sizes are fixed pixels made for an 11-pixel font; the usual larger default
     // would clip the longest grade words.
-    QFont dialogFont = font();
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    setFontPixelSize(this, 11);
     // The hint grows downwards to hold its whole text, as a word-wrapped label sizes itself;
     // there is room for it above the group boxes.
     Label14->resize(
@@ -77,7 +65,7 @@ void TfrmSetting::build()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(434, 412);
+    setFixedSize(size()); // as the form gives it
     move(192, 109);
 
     for (QLineEdit *edit : { Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10 })

@@ -9,12 +9,11 @@
 
 class QLineEdit;
 
-class TfrmSetting : public QDialog, public Ui::TfrmSetting
+class TfrmSetting : public BuiltOnFirstShow<QDialog>, public Ui::TfrmSetting
 {
     Q_OBJECT
 public:
     explicit TfrmSetting(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
-    void setVisible(bool visible) override;
 
     // The filling: every edit from its coefficient.
     void FormShow();
@@ -42,12 +41,11 @@ public:
     void BitBtn2Click(); // "Отмена"
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void build();
-    bool m_built = false;
     void step(QLineEdit *edit, UpDown::Button button);
 
     bool m_refusing = false; // a refused text is being answered and put back to "1"

@@ -1,5 +1,5 @@
 // The look of the designed windows: the dialog font they were laid out for, text colours, the
-// button-face background and the place on the screen. Header only, for the window units.
+// button-face background, the title bar and the place on the screen. Header only, for the window units.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +9,15 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+
+// The size of the font, in pixels, keeping its face: the windows were laid out in fixed pixels
+// for small fonts.
+inline void setFontPixelSize(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
 
 // The windows were laid out for a narrow 11-pixel dialog font; the condensed sans face keeps the
 // Russian captions within the designed sizes.
@@ -51,8 +60,16 @@ inline void setButtonFaceBackground(QWidget *widget)
     widget->setPalette(palette);
 }
 
-inline void centreOnScreen(QWidget *window)
+// The middle of the screen the window is on (the primary one before it was ever shown).
+inline void centreOnItsScreen(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+// The title bar of the wizard's windows: close and minimise only, since their size is fixed.
+inline void setWizardWindowFrame(QWidget *window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
