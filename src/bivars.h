@@ -1,18 +1,7 @@
 // Weighwise: a wizard that weighs the pluses of a decision against its minuses.
 //
-// Structure as built (one flat folder of units):
-//   ww.cpp      entry: the start-up order and the message loop
-//   bivars      the decision under way and the coefficient table with its settings file
-//   bicalc      grade vocabulary and the weighing that gives the verdict
-//   bimain      TForm1, the main window (description, menu)     biabout  TfrmAbout
-//   biwindows   the five fixed windows in their start-up order
-//   bipmwin     TForm2, the list window used for pluses and minuses, with its row checks
-//   bireduct    TfrmReduct, step 3: top plus against top minus
-//   biresult    TfrmResult, the verdict and the restart
-//   biset       TfrmSetting, the coefficient dialog
-//   platform/   our stand-ins for the platform: number texts, safe file reads and the one checked
-//               atomic save, the INI service, message boxes and the guarded handler, the
-//               application object, the up-down spinner, the keyboard focus between windows
+// The map of the units, and where the program departs from the first plan, is kept in one place:
+// README.md, section "Structure".
 //
 // The decision is held in plain program-wide variables read and written directly by every window
 // and by the computation. A row has no record of its own: the texts shown in its three controls are
