@@ -15,6 +15,20 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The start of the first line from `lineStart` on whose first non-blank character is "[" (a line
+// that may be a section header), looking for "[" from `from` on; -1 when `text` has none.
+qsizetype findHeaderCandidate(const QByteArray &text, qsizetype lineStart, qsizetype from)
+{
+    for (qsizetype bracket; (bracket = text.indexOf('[', from)) >= 0; from = bracket + 1) {
+        qsizetype start = bracket;
+        while (start > lineStart && isBlank(text[start - 1]))
+            --start;
+        if (start == lineStart || text[start - 1] == '\n')
+            return start;
+    }
+    return -1;
+}
+
 // One line of the text, as positions in it: [start, textEnd) is its text, [textEnd, end) its line
 // end ("\n", "\r\n", or nothing for a last line without one). Lines are never copied, so a
 // large file costs little more than its own bytes.
@@ -58,22 +72,9 @@ public:
     // headers matter, and a large file is crossed at the speed of a byte search.
     bool nextHeaderCandidate(LineSpan &line)
     {
-        qsizetype from = m_pos;
-        for (;;) {
-            const qsizetype bracket = m_content.indexOf('[', from);
-            if (bracket < 0) {
-                m_pos = m_content.size();
-                return false;
-            }
-            qsizetype start = bracket;
-            while (start > m_pos && isBlank(m_content[start - 1]))
-                --start;
-            if (start == m_pos || m_content[start - 1] == '\n') {
-                m_pos = start;
-                return next(line);
-            }
-            from = bracket + 1;
-        }
+        const qsizetype start = findHeaderCandidate(m_content, m_pos, m_pos);
+        m_pos = start < 0 ? m_content.size() : start;
+        return start >= 0 && next(line);
     }
 
     QByteArrayView text(const LineSpan &line) const
@@ -138,15 +139,9 @@ public:
                 m_pos = from = fresh = skipping ? m_buffer.size() : nl + 1;
             }
             if (!skipping) {
-                for (qsizetype bracket; (bracket = m_buffer.indexOf('[', from)) >= 0;) {
-                    qsizetype start = bracket;
-                    while (start > m_pos && isBlank(m_buffer[start - 1]))
-                        --start;
-                    if (start == m_pos || m_buffer[start - 1] == '\n') {
-                        m_pos = start;
-                        return next(text);
-                    }
-                    from = bracket + 1;
+                if (const qsizetype start = findHeaderCandidate(m_buffer, m_pos, from); start >= 0) {
+                    m_pos = start;
+                    return next(text);
                 }
                 // No header begins in what was read. Of the unfinished last line only the fact
                 // that it is no header is kept (it has something before any "["); leading blanks
