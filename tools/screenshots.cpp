@@ -1,8 +1,8 @@
 // Renders the program's windows into PNG files for the README.
 // Usage: ww_screenshots <output folder>   (run by scripts/screenshots.sh under Xvfb)
-//        ww_screenshots --tour            (run by tests/atspi_check.py: shows each window in turn,
-//                                          writes its name as a line on standard output and
-//                                          goes on when a line comes on standard input)
+//        ww_screenshots --tour            (run by tests/atspi/atspi_check.py: shows each window
+//                                          in turn, writes its name as a line on standard output
+//                                          and goes on when a line comes on standard input)
 #include "screenshots.h"
 
 #include "biabout.h"
