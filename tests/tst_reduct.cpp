@@ -3,8 +3,7 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "rowfixture.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -13,10 +12,6 @@
 
 namespace {
 
-const QString EmptyListWarning
-    = QStringLiteral("Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
-const QString BadNumberMessage = QStringLiteral("Введенное значение должно быть больше 1");
-
 // Picks an item of a pick-only drop-down with the keyboard, as a user would.
 void chooseItem(QComboBox *box, int item)
 {
@@ -24,14 +19,6 @@ void chooseItem(QComboBox *box, int item)
     for (int i = 0; i < item; ++i)
         QTest::keyClick(box, Qt::Key_Down);
 }
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    typeText(edit, text);
-}
-
-void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 } // namespace
 
@@ -71,35 +58,22 @@ private:
     QWidget *m_rows = nullptr;
 };
 
+// The fixed windows, and both list windows made by the road to step 2 and left empty: step 3
+// reads the rows that each test puts into the lists, and goes back to step 2.
 void TestReduct::init()
 {
+    createWindows(FormBuild::Now);
+    QVERIFY(bringUp(QStringLiteral("step 2")));
+    MinusForm->hide();
     m_rows = new QWidget;
-    Form1 = new TForm1;
-    makeListWindows();
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
     ActiveList = 1;
-    PlusValue = 0;
-    MinusValue = 0;
-    TopRatio = 0;
-    Verdict = 0;
 }
 
 void TestReduct::cleanup()
 {
-    const bool boxLeftOpen = QApplication::activeModalWidget() != nullptr;
-    delete frmResult;
-    frmResult = nullptr;
-    delete frmReduct;
-    frmReduct = nullptr;
-    delete Form1; // and the list windows it owns
-    Form1 = nullptr;
-    PlusForm = nullptr;
-    MinusForm = nullptr;
+    const QString fault = closeProgram(programWindows());
     delete m_rows;
-    clearRows();
-    QVERIFY(!boxLeftOpen);
-    QVERIFY(visibleTopLevels().isEmpty());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestReduct::fillExampleOne()
@@ -232,8 +206,8 @@ void TestReduct::emptyListWarning()
     Verdict = -1;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 9);
-    typeInto(frmReduct->Edit3, "100");
-    typeInto(frmReduct->Edit4, "50");
+    typeOver(frmReduct->Edit3, "100");
+    typeOver(frmReduct->Edit4, "50");
     MessageLog log;
 
     click(frmReduct->BitBtn2);
@@ -341,8 +315,8 @@ void TestReduct::oneEditFilled()
     MinusValue = 50;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 7);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
+    typeOver(frmReduct->Edit3, edit3);
+    typeOver(frmReduct->Edit4, edit4);
     MessageLog log;
 
     click(frmReduct->BitBtn2);
@@ -393,8 +367,8 @@ void TestReduct::numbersUsed()
     fillExampleOne();
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, item);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
+    typeOver(frmReduct->Edit3, edit3);
+    typeOver(frmReduct->Edit4, edit4);
     MessageLog log;
 
     click(frmReduct->BitBtn2);
@@ -446,12 +420,12 @@ void TestReduct::badNumber()
     MinusValue = 50;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 7);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
+    typeOver(frmReduct->Edit3, edit3);
+    typeOver(frmReduct->Edit4, edit4);
     MessageLog log;
 
     click(frmReduct->BitBtn2);
-    QCOMPARE(log.texts(), QStringList(QList<QString>(messages, BadNumberMessage)));
+    QCOMPARE(log.texts(), QStringList(QList<QString>(messages, NumberRefusal)));
     for (const MessageRecord &r : log.records())
         QCOMPARE(r.kind, MessageKind::Plain);
     QCOMPARE(frmReduct->Edit3->text(), edit3After);
@@ -476,17 +450,17 @@ void TestReduct::badNumberRealBox()
     SeparatorScope scope(QLatin1Char(','));
     fillExampleOne();
     frmReduct->show();
-    typeInto(frmReduct->Edit3, "1.5");
-    typeInto(frmReduct->Edit4, "2");
+    typeOver(frmReduct->Edit3, "1.5");
+    typeOver(frmReduct->Edit4, "2");
 
-    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    ModalAnswerer answerer({ QMessageBox::Ok });
     click(frmReduct->BitBtn2);
     QVERIFY(!answerer.timedOut());
     QVERIFY(!answerer.unexpected());
     QCOMPARE(answerer.seen().size(), 1);
-    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    const ModalAnswerer::Seen &box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Weighwise"));
-    QCOMPARE(box.text, BadNumberMessage);
+    QCOMPARE(box.text, NumberRefusal);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(frmReduct->Edit3->text().isEmpty());
@@ -526,7 +500,7 @@ void TestReduct::computationFailure()
     Verdict = 1;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 9);
-    typeInto(frmReduct->Edit3, "100"); // one number alone: nothing to convert
+    typeOver(frmReduct->Edit3, "100"); // one number alone: nothing to convert
     const QString edit1 = frmReduct->Edit1->text();
     MessageLog log;
 
@@ -561,8 +535,8 @@ void TestReduct::backFromResult()
     fillExampleOne();
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 10);
-    typeInto(frmReduct->Edit3, "100");
-    typeInto(frmReduct->Edit4, "50");
+    typeOver(frmReduct->Edit3, "100");
+    typeOver(frmReduct->Edit4, "50");
     MessageLog log;
     click(frmReduct->BitBtn2);
     QCOMPARE(TopRatio, 10.0);

@@ -6,8 +6,6 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "biwindows.h"
-#include "listfixture.h"
 #include "platform/profile.h"
 
 namespace soak {
@@ -30,42 +28,19 @@ std::array<Setting, Coefficients> settingsOf(TfrmSetting *d)
     } };
 }
 
-// Activates a window without waiting: after a window change, focus events reach only the
-// active window.
-void activateNow(QWidget *window)
-{
-    if (!window || QApplication::activeWindow() == window)
-        return;
-    window->activateWindow();
-    QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != window) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(window);
-        QT_WARNING_POP
-    }
-}
-
 // ---- the program's life ---------------------------------------------------------------------
 
 // As a new process: the decision data at its start-up values, the table from the settings file,
 // the fixed windows created hidden in the start-up order, the main window shown.
 void Soak::startProgram()
 {
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    ActiveList = 0;
-    PlusValue = MinusValue = TopRatio = 0;
-    Verdict = 0;
-    DescriptionLines = nullptr;
     initializeDecisionData();
-
     // Built at once rather than on first showing as in the program, because the model reads the
     // hidden step-3 and result windows after every action (the road test and the main-window test
     // run the program's own way).
-    createFixedWindows(FormBuild::Now);
+    createWindows(FormBuild::Now);
     Form1->show();
-    activateNow(Form1);
+    activate(Form1, 0);
 
     const Table table = m.table;
     m = Model {};
@@ -183,7 +158,7 @@ void Soak::endAction()
     // When a box closes, the window system gives the activation back to the window below it;
     // the offscreen platform leaves that to the user's next move.
     if (m_realBoxes && !m_shown.isEmpty())
-        activateNow(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible));
+        activate(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible), 0);
     settlePending();
     checkMessages();
     checkInvariants();
@@ -237,7 +212,7 @@ void Soak::checkMessages()
     });
     if (m_realBoxes) {
         // Every box came on screen as the kind it was asked for, and was answered there.
-        const QList<RealBoxAnswerer::Seen> &boxes = m_answerer->seen();
+        const QList<ModalAnswerer::Seen> &boxes = m_answerer->seen();
         bool onScreen
             = boxes.size() == seen.size() && !m_answerer->timedOut() && !m_answerer->unexpected();
         for (qsizetype i = 0; onScreen && i < boxes.size(); ++i) {
@@ -323,7 +298,7 @@ void Soak::checkListWindow(int list)
         check(empty, [&] { return QStringLiteral("list %1 has rows but no window").arg(list); });
         return;
     }
-    const QString fault = listfixture::rowFault(form, rows, count);
+    const QString fault = rowFault(form, rows, count);
     check(fault.isEmpty(), [&] { return QStringLiteral("list %1: %2").arg(list).arg(fault); });
     m_report.mostRows = qMax(m_report.mostRows, count);
 }

@@ -5,6 +5,7 @@
 
 #include "bicalc.h"
 #include "platform/convert.h"
+#include "texts.h"
 
 #include <QList>
 #include <QString>
@@ -28,8 +29,6 @@ struct Row
 };
 
 enum class Window { Main, Plus, Minus, Step3, Result };
-
-const QString ExampleDescription = QStringLiteral("Пример: взять ссуду в банке");
 
 // The coefficient dialog's twelve edits in the order it fills them and takes them back:
 // iKW2..iKW5, iChgVal11, iChgVal7..iChgVal10, iKP1..iKP3.

@@ -1,10 +1,14 @@
-// Shared helpers of the test programs.
+// The test-support library, part one: what the test programs and the tools need of Qt to work
+// the program as its user does (the application, the locale, message boxes and modal windows,
+// the mouse and the keys). Part two, the program's own windows and rows, is wizardsupport.h.
 #pragma once
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/updown.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -28,6 +32,25 @@ int runTestObject(int argc, char **argv, QObject *test);
 
 // The folder that holds the test program's settings file.
 QString testSettingsFolder();
+
+// A whole file's bytes (none when it cannot be read), and a file written with `content`.
+QByteArray fileBytes(const QString &path);
+void writeFile(const QString &path, const QByteArray &content);
+
+// A folder in which nothing can be created or replaced, for as long as the object lives. As root,
+// permissions do not stop writes, so the folder is made immutable instead; where neither works,
+// reallyUnwritable() says so and the test skips.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(QString path);
+    ~UnwritableFolder();
+    bool reallyUnwritable() const;
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+};
 
 // Pins the locale's decimal separator for one scope (',' as in ru_RU, '.' as in en_US).
 class SeparatorScope
@@ -60,13 +83,20 @@ private:
     QList<QMessageBox::StandardButton> m_answers;
 };
 
-// Answers real modal message boxes: polls for the active modal QMessageBox every few
-// milliseconds, records it and presses the wanted button (or closes it with Escape when the
-// button is NoButton, or as from its title bar with CloseBox). A box still open after the
-// deadline is closed so a fault fails the test instead of hanging it.
-class RealBoxAnswerer : public QObject
+// Answers the modal windows that the program runs with exec(), as the user would: polls every
+// few milliseconds for the active modal window and hands each one that `wanted` picks to
+// `answer`, which looks at it and closes it. A wanted window still open after the deadline is
+// closed, so that a fault fails the test instead of hanging it.
+//
+// For message boxes it is given the answers instead: each box is noted and answered with the next
+// one, the button to press (NoButton: Escape; CloseBox: closed as from its title bar); a box
+// that comes when none is left is closed and noted as unexpected.
+class ModalAnswerer : public QObject
 {
 public:
+    using Wanted = std::function<bool(QWidget *modal)>;
+    using Answer = std::function<void(QWidget *modal)>;
+
     struct Seen
     {
         QString title;
@@ -81,49 +111,63 @@ public:
     // the enumeration's range, which the undefined-behaviour sanitizer rightly refuses.)
     static constexpr auto CloseBox = QMessageBox::FlagMask;
 
-    explicit RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
-    const QList<Seen> &seen() const { return m_seen; }
+    ModalAnswerer(Wanted wanted, Answer answer, int deadlineMs = 5000);
+    // Wanted: every modal window.
+    static bool anyWindow(QWidget *) { return true; }
+    explicit ModalAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs = 5000);
+
+    // Whether `answer` has run, and how often.
+    bool acted() const { return m_answered > 0; }
+    int answered() const { return m_answered; }
     bool timedOut() const { return m_timedOut; }
-    // A box came when no answer was left for it.
+    // The message boxes answered, and whether one came when no answer was left for it.
+    const QList<Seen> &seen() const { return m_seen; }
     bool unexpected() const { return m_unexpected; }
 
 private:
     void poll();
+    void answerBox(QMessageBox *box);
 
+    Wanted m_wanted;
+    Answer m_answer;
     QList<QMessageBox::StandardButton> m_answers;
     QList<Seen> m_seen;
     QTimer m_timer;
     QElapsedTimer m_clock;
     int m_deadlineMs;
+    int m_answered = 0;
+    bool m_answering = false;
     bool m_timedOut = false;
     bool m_unexpected = false;
 };
 
-// Acts once on the next modal window run with exec() (a dialog, not a message box): polls for
-// the active modal widget every few milliseconds and hands it to `action`, which inspects it and
-// closes it. A modal window still open after the deadline is closed so that a fault fails the
-// test instead of hanging it.
-class ModalDriver : public QObject
+// Counts the close requests that reach a window; with `quitOnClose` the first one, as the main
+// window's close does, ends the event loop.
+class CloseCounter : public QObject
 {
 public:
-    explicit ModalDriver(std::function<void(QWidget *)> action, int deadlineMs = 5000);
-    bool acted() const { return m_acted; }
-    bool timedOut() const { return m_timedOut; }
+    explicit CloseCounter(QWidget *window, bool quitOnClose = false);
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void poll();
-
-    std::function<void(QWidget *)> m_action;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    int m_deadlineMs;
-    bool m_acted = false;
-    bool m_timedOut = false;
+    bool m_quitOnClose;
 };
 
-// Makes `window` the active window and waits for it (after a modal box closes, the offscreen
-// platform leaves no window active, and focus events only reach an active window).
-bool activate(QWidget *window);
+// Makes `window` the active window (after a modal box closes, the offscreen platform leaves no
+// window active, and focus events only reach an active window): asks the platform, gives it
+// `waitMs` to do so, then tells the application directly. A run that cannot wait (the soak)
+// gives 0. False when the window could not be made active.
+bool activate(QWidget *window, int waitMs = 100);
+
+// A left click in the middle of a control, as the user clicks it; into the text field of an
+// editable drop-down, which gives the drop-down the keyboard focus.
+void click(QWidget *control);
+
+// A click on one half of an up-down spinner.
+void clickHalf(UpDown *spinner, UpDown::Button half);
 
 // Picks entry `index` of a drop-down's list with the mouse, as the user does: a click on the
 // arrow opens the list, a click on the entry chooses it and closes the list. False when the list
@@ -135,9 +179,13 @@ bool pickFromList(QComboBox *box, int index);
 // from which it travels up until a widget takes it.
 void turnWheel(QWidget *widget, int notches);
 
-// Types text into the focused widget one key event per character, Cyrillic included
-// (QTest::keyClicks cannot send Cyrillic).
-void typeText(QWidget *widget, const QString &text);
+// Types text into a control one key event per character, Cyrillic included (QTest::keyClicks
+// cannot send Cyrillic); an editable drop-down gets it in its text field.
+void typeText(QWidget *control, const QString &text);
+
+// Replaces the whole text of an edit or an editable drop-down as the user does: selects it all
+// and types over it, or deletes it for an empty text.
+void typeOver(QWidget *control, const QString &text);
 
 // Top-level widgets that are visible now (to check that a test leaves none open).
 QList<QWidget *> visibleTopLevels();
