@@ -158,9 +158,9 @@ void Soak::actSettings()
         beginAction(
             QStringLiteral("settings: Стандартные"), QStringLiteral("settings: \"Стандартные\""));
         click(frmSetting->Button1);
-        m.table = StandardTable;
+        m.table = standardTable();
         for (int k = 0; k < Coefficients; ++k)
-            m.settingTexts[k] = FloatToStr(StandardTable[k]);
+            m.settingTexts[k] = FloatToStr(m.table[k]);
         checkSettingsFile();
     } else if (r < 79) {
         beginAction(QStringLiteral("settings: Escape"), QStringLiteral("settings: Escape"));

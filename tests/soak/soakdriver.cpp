@@ -8,24 +8,63 @@
 #include "biresult.h"
 #include "platform/profile.h"
 
+#include <utility>
+
 namespace soak {
+
+// Each edit of the coefficient dialog with its spinner and the coefficient it shows, in the
+// model's order.
+struct SettingBinding
+{
+    QLineEdit *Ui_TfrmSetting::*edit;
+    UpDown *Ui_TfrmSetting::*spinner;
+    double *coefficient;
+    bool validated;
+    bool enabled;
+};
+
+static const std::array<SettingBinding, Coefficients> &settingBindings()
+{
+    static const std::array<SettingBinding, Coefficients> bindings = { {
+        { &TfrmSetting::Edit2, &TfrmSetting::UpDown2, &iKW2, true, true },
+        { &TfrmSetting::Edit3, &TfrmSetting::UpDown3, &iKW3, true, true },
+        { &TfrmSetting::Edit4, &TfrmSetting::UpDown4, &iKW4, true, true },
+        { &TfrmSetting::Edit5, &TfrmSetting::UpDown5, &iKW5, true, true },
+        { &TfrmSetting::Edit6, &TfrmSetting::UpDown6, &iChgVal11, true, true },
+        { &TfrmSetting::Edit7, &TfrmSetting::UpDown7, &iChgVal7, true, true },
+        { &TfrmSetting::Edit8, &TfrmSetting::UpDown8, &iChgVal8, true, true },
+        { &TfrmSetting::Edit9, &TfrmSetting::UpDown9, &iChgVal9, true, true },
+        { &TfrmSetting::Edit10, &TfrmSetting::UpDown10, &iChgVal10, true, true },
+        { &TfrmSetting::Edit1, &TfrmSetting::UpDown15, &iKP1, false, false },
+        { &TfrmSetting::Edit11, &TfrmSetting::UpDown12, &iKP2, false, true },
+        { &TfrmSetting::Edit12, &TfrmSetting::UpDown13, &iKP3, false, false },
+    } };
+    return bindings;
+}
+
+static Setting settingOf(TfrmSetting *d, const SettingBinding &b)
+{
+    return { d->*b.edit, d->*b.spinner, b.coefficient, b.validated, b.enabled,
+        coefficientOf(b.coefficient) };
+}
+
+template <std::size_t... I>
+static std::array<Setting, Coefficients> settingsOf(TfrmSetting *d, std::index_sequence<I...>)
+{
+    return { settingOf(d, settingBindings()[I])... };
+}
 
 std::array<Setting, Coefficients> settingsOf(TfrmSetting *d)
 {
-    return { {
-        { d->Edit2, d->UpDown2, &iKW2, true, true, "Priority", "iKW2" },
-        { d->Edit3, d->UpDown3, &iKW3, true, true, "Priority", "iKW3" },
-        { d->Edit4, d->UpDown4, &iKW4, true, true, "Priority", "iKW4" },
-        { d->Edit5, d->UpDown5, &iKW5, true, true, "Priority", "iKW5" },
-        { d->Edit6, d->UpDown6, &iChgVal11, true, true, "Compare", "iChgVal11" },
-        { d->Edit7, d->UpDown7, &iChgVal7, true, true, "Compare", "iChgVal7" },
-        { d->Edit8, d->UpDown8, &iChgVal8, true, true, "Compare", "iChgVal8" },
-        { d->Edit9, d->UpDown9, &iChgVal9, true, true, "Compare", "iChgVal9" },
-        { d->Edit10, d->UpDown10, &iChgVal10, true, true, "Compare", "iChgVal10" },
-        { d->Edit1, d->UpDown15, &iKP1, false, false, "Probability", "iKP1" },
-        { d->Edit11, d->UpDown12, &iKP2, false, true, "Probability", "iKP2" },
-        { d->Edit12, d->UpDown13, &iKP3, false, false, "Probability", "iKP3" },
-    } };
+    return settingsOf(d, std::make_index_sequence<Coefficients>());
+}
+
+Table standardTable()
+{
+    Table table {};
+    for (int i = 0; i < Coefficients; ++i)
+        table[i] = coefficientOf(settingBindings()[i].coefficient).standard;
+    return table;
 }
 
 // ---- the program's life ---------------------------------------------------------------------
@@ -101,7 +140,7 @@ SoakReport Soak::run()
     SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
     QFile::remove(settingsFilePath());
     m_log.emplace();
-    m.table = StandardTable;
+    m.table = standardTable();
     startProgram();
     while (m_report.actions < m_budget && !m_failed) {
         act();
@@ -409,7 +448,7 @@ void Soak::checkAgainstModel()
     for (int i = 0; i < Coefficients; ++i) {
         check(*settings[i].coefficient == m.table[i], [&] {
             return QStringLiteral("%1 is %2, expected %3")
-                .arg(settings[i].key)
+                .arg(settings[i].entry.key)
                 .arg(*settings[i].coefficient, 0, 'g', 17)
                 .arg(m.table[i], 0, 'g', 17);
         });
@@ -442,11 +481,11 @@ void Soak::checkSettingsFile()
     const IniProfile file(settingsFilePath());
     const auto settings = settingsOf(frmSetting);
     for (int i = 0; i < Coefficients; ++i) {
-        const QString stored
-            = file.readString(QLatin1String(settings[i].section), QLatin1String(settings[i].key));
+        const Coefficient &c = settings[i].entry;
+        const QString stored = file.readString(QLatin1String(c.section), QLatin1String(c.key));
         check(stored == FloatToStr(m.table[i]), [&] {
             return QStringLiteral("the file holds %1=\"%2\", the table %3")
-                .arg(settings[i].key, stored, FloatToStr(m.table[i]));
+                .arg(c.key, stored, FloatToStr(m.table[i]));
         });
     }
 }

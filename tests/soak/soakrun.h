@@ -30,7 +30,8 @@ inline QString floatErrorReport(const QString &text)
     return QStringLiteral("(converts)");
 }
 
-// One edit of the coefficient dialog with its spinner, its coefficient and its key.
+// One edit of the coefficient dialog with its spinner and the coefficient it shows; the
+// coefficient's section, key and standard value come from the program's table (`entry`).
 struct Setting
 {
     QLineEdit *edit;
@@ -38,11 +39,14 @@ struct Setting
     double *coefficient;
     bool validated; // a change is checked: a coefficient below 1 is refused
     bool enabled;
-    const char *section;
-    const char *key;
+    const Coefficient &entry;
 };
 
+// The dialog's twelve edits in the model's order (soakmodel.h), bound to their spinners and
+// coefficients.
 std::array<Setting, Coefficients> settingsOf(TfrmSetting *dialog);
+// The standard values in the model's order.
+Table standardTable();
 
 class Soak
 {
