@@ -5,8 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils >/dev/null
-desktop-file-validate packaging/io.github.weighwise.Weighwise.desktop
-appstreamcli validate --no-net packaging/io.github.weighwise.Weighwise.metainfo.xml
+# The configure writes the desktop entry and the metainfo, named after the application id.
+desktop=$(ls build/packaging/*.desktop)
+metainfo=$(ls build/packaging/*.metainfo.xml)
+app_id=$(basename "$desktop" .desktop)
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
 # The package is made from the normal build (scripts/setup.sh built it); CPack installs it under
 # /usr and strips the binary.
 (cd build && cpack -G DEB >/dev/null)
@@ -17,8 +21,9 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 test -x /usr/bin/ww
-test -f /usr/share/applications/io.github.weighwise.Weighwise.desktop
-test -f /usr/share/icons/hicolor/scalable/apps/io.github.weighwise.Weighwise.svg
+test -f "/usr/share/applications/$app_id.desktop"
+test -f "/usr/share/metainfo/$app_id.metainfo.xml"
+test -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 
 # The installed program, started as a user would, must show its main window.
 home=$(mktemp -d)
