@@ -9,11 +9,12 @@
 #   Orca's debug file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+scripts/install-deps.sh dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+scripts/build.sh ww_screenshots
 # Debian's Python, whatever python3 comes first on the PATH: the gi bindings belong to it.
 # The bus launcher keeps its settings in memory: when Orca turns the accessibility bus on, the
 # launcher would otherwise record "toolkit-accessibility" in the user's own settings (dconf).
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+timeout 120 scripts/xvfb.sh dbus-run-session -- bash -c '
     GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher 2>/dev/null" EXIT
