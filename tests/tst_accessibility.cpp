@@ -206,10 +206,8 @@ private slots:
     void warningReachesTheReader();
     void tabOrders_data();
     void tabOrders();
-    void spaceOnEveryButton_data();
-    void spaceOnEveryButton();
-    void enterOnEveryButton_data();
-    void enterOnEveryButton();
+    void keysOnEveryButton_data();
+    void keysOnEveryButton();
     void enterElsewhereKeepsItsMeaning_data();
     void enterElsewhereKeepsItsMeaning();
     void spinnersByKeyboard();
@@ -354,34 +352,7 @@ void TestAccessibility::tabOrders()
     QCOMPARE(tabChain(int(order.size()) + 1), order + QStringList { order.first() });
 }
 
-void TestAccessibility::spaceOnEveryButton_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("button");
-    for (const auto &[window, names] : everyButton()) {
-        for (const QString &name : names)
-            QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char(' ') + name))
-                << QString::fromLatin1(window) << name;
-    }
-}
-
-// Every button of every window is reached with Tab and pressed with Space.
-void TestAccessibility::spaceOnEveryButton()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, button);
-    MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
-    QWidget *w = bringUp(window, typicalDecision());
-    QVERIFY(w);
-    auto *b = w->findChild<QPushButton *>(button);
-    QVERIFY(b);
-    QVERIFY(tabTo(b));
-    QSignalSpy clicked(b, &QPushButton::clicked);
-    QVERIFY(press(Qt::Key_Space));
-    QCOMPARE(clicked.count(), 1);
-}
-
-void TestAccessibility::enterOnEveryButton_data()
+void TestAccessibility::keysOnEveryButton_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
@@ -392,7 +363,8 @@ void TestAccessibility::enterOnEveryButton_data()
         const char *name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = { { "Enter", Qt::Key_Return, Qt::NoModifier },
+    } keys[] = { { "Space", Qt::Key_Space, Qt::NoModifier },
+        { "Enter", Qt::Key_Return, Qt::NoModifier },
         { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier } };
     for (const auto &[window, names] : everyButton()) {
         for (const QString &name : names) {
@@ -405,10 +377,10 @@ void TestAccessibility::enterOnEveryButton_data()
     }
 }
 
-// Enter and the keypad's Enter press the focused button of every window, once, as Space does; in
-// the windows that are no dialogs the focused button keeps its designed look, with no
-// default-button frame.
-void TestAccessibility::enterOnEveryButton()
+// Every button of every window is reached with Tab and pressed, once, with Space, Enter or the
+// keypad's Enter; in the windows that are no dialogs the focused button keeps its designed look,
+// with no default-button frame.
+void TestAccessibility::keysOnEveryButton()
 {
     QFETCH(QString, window);
     QFETCH(QString, button);
