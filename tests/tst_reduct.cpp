@@ -393,8 +393,7 @@ void TestReduct::typedNumbers()
 
     // Coming back, the focus is where step 3 left it.
     click(frmResult->BitBtn1);
-    frmReduct->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmReduct));
+    QVERIFY(activate(frmReduct));
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     frmReduct->hide();
 }
