@@ -2,5 +2,6 @@
 # Installs what is missing, builds Weighwise and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/install-deps.sh
+scripts/build.sh ww
 exec build/ww "$@"

@@ -2,6 +2,7 @@
 # Installs what is missing, builds Weighwise and runs every test (headless).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/install-deps.sh
+scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 "$@"

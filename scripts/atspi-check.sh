@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Checks over the AT-SPI accessibility bus, the way a screen reader sees the program, that every
 # control a user can reach in every window has a name and that the main window's menus list their
-# entries, and has the Orca screen reader speak those entries (tests/atspi_check.py). Installs what
-# is missing, builds, and runs the check under a virtual X server with its own session D-Bus and
-# accessibility bus.
+# entries, and has the Orca screen reader speak those entries (tests/atspi/atspi_check.py).
+# Installs what is missing, builds, and runs the check under a virtual X server with its own
+# session D-Bus and accessibility bus.
 # Usage: scripts/atspi-check.sh [--dump] [--no-orca] [--orca-log FILE]
 #   --dump prints every window's accessible tree, --no-orca leaves Orca out, --orca-log keeps
 #   Orca's debug file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+scripts/install-deps.sh dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+scripts/build.sh ww_screenshots
 # Debian's Python, whatever python3 comes first on the PATH: the gi bindings belong to it.
 # The bus launcher keeps its settings in memory: when Orca turns the accessibility bus on, the
 # launcher would otherwise record "toolkit-accessibility" in the user's own settings (dconf).
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+timeout 120 scripts/xvfb.sh dbus-run-session -- bash -c '
     GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher 2>/dev/null" EXIT
-    /usr/bin/python3 tests/atspi_check.py build/ww_screenshots "$@"' atspi-check "$@"
+    /usr/bin/python3 tests/atspi/atspi_check.py build/ww_screenshots "$@"' atspi-check "$@"

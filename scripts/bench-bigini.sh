@@ -8,9 +8,9 @@
 # Usage: scripts/bench-bigini.sh [runs, default 7]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh time >/dev/null
+scripts/install-deps.sh time
+scripts/build.sh ww_startup_probe >/dev/null
 runs=${1:-7}
-cmake --build build --target ww_startup_probe >/dev/null
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

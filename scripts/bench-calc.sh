@@ -4,7 +4,8 @@
 # machine. Prints instructions per call, averaged over the given number of calls (default 1000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh valgrind >/dev/null
+scripts/install-deps.sh valgrind
+scripts/build.sh ww_bench_calc >/dev/null
 calls=${1:-1000}
 out=$(mktemp -d)
 valgrind --tool=callgrind --callgrind-out-file="$out/cg.out" \

@@ -6,9 +6,9 @@
 # Usage: scripts/bench-startup.sh [runs, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth time >/dev/null
+scripts/install-deps.sh time
+scripts/build.sh ww_startup_probe ww_bare_startup >/dev/null
 runs=${1:-21}
-cmake --build build --target ww_startup_probe ww_bare_startup >/dev/null
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -52,9 +52,5 @@ echo "Start-up to first paint and exit, median of $runs runs after 3 warm-ups:"
 QT_QPA_PLATFORM=offscreen report offscreen env
 
 # One X server for all Xvfb runs, so that only the programs themselves are timed.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$home"' EXIT
-for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-DISPLAY=$display QT_QPA_PLATFORM=xcb report Xvfb env
+export runs home
+scripts/xvfb.sh bash -c "set -euo pipefail; $(declare -f measure report); report Xvfb env"

@@ -6,7 +6,8 @@
 # and the file name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh binutils-mingw-w64-x86-64 >/dev/null
+scripts/install-deps.sh binutils-mingw-w64-x86-64
+scripts/build.sh --configure-only
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

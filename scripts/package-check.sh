@@ -4,11 +4,15 @@
 # its main window comes up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils >/dev/null
-desktop-file-validate packaging/io.github.weighwise.Weighwise.desktop
-appstreamcli validate --no-net packaging/io.github.weighwise.Weighwise.metainfo.xml
-# The package is made from the normal build (scripts/setup.sh built it); CPack installs it under
-# /usr and strips the binary.
+scripts/install-deps.sh desktop-file-utils appstream dpkg-dev file x11-utils
+# The package is made from the normal build; CPack installs it under /usr and strips the binary.
+scripts/build.sh
+# The configure writes the desktop entry and the metainfo, named after the application id.
+desktop=$(ls build/packaging/*.desktop)
+metainfo=$(ls build/packaging/*.metainfo.xml)
+app_id=$(basename "$desktop" .desktop)
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls -t build/weighwise_*.deb | head -n 1)
 echo "Built $deb"
@@ -17,12 +21,13 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 test -x /usr/bin/ww
-test -f /usr/share/applications/io.github.weighwise.Weighwise.desktop
-test -f /usr/share/icons/hicolor/scalable/apps/io.github.weighwise.Weighwise.svg
+test -f "/usr/share/applications/$app_id.desktop"
+test -f "/usr/share/metainfo/$app_id.metainfo.xml"
+test -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 
 # The installed program, started as a user would, must show its main window.
 home=$(mktemp -d)
-found=$(HOME=$home XDG_CONFIG_HOME=$home/.config xvfb-run -a sh -c '
+found=$(HOME=$home XDG_CONFIG_HOME=$home/.config scripts/xvfb.sh sh -c '
     /usr/bin/ww & pid=$!
     for i in $(seq 1 50); do
         sleep 0.2

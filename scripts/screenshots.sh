@@ -3,9 +3,10 @@
 # Usage: scripts/screenshots.sh [scale factor, default 1]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth
+scripts/install-deps.sh
+scripts/build.sh ww_screenshots >/dev/null
 scale=${1:-1}
 out=docs/screenshots
 [ "$scale" != 1 ] && out=docs/screenshots/scale-$scale
-QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1280x1024x24" build/ww_screenshots "$out"
+QT_SCALE_FACTOR=$scale scripts/xvfb.sh build/ww_screenshots "$out"
 echo "Screenshots in $out"

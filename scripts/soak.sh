@@ -6,6 +6,7 @@
 # Usage: scripts/soak.sh [actions, default 100000] [first seed, default random]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh >/dev/null
+scripts/install-deps.sh
+scripts/build.sh ww_soak >/dev/null
 export QT_QPA_PLATFORM=offscreen
 exec build/ww_soak "$@"

@@ -3,6 +3,7 @@
 #include "bivars.h"
 #include "biwindows.h"
 #include "platform/application.h"
+#include "wwconfig.h"
 
 #include <QIcon>
 
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
     initializeDecisionData();
 
     WwApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.weighwise.Weighwise"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));

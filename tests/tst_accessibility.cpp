@@ -9,8 +9,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
-#include "biwindows.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -121,15 +120,6 @@ bool pressAlt(QChar letter)
     return true;
 }
 
-// Types into whatever has the focus, a key per character (Cyrillic included).
-void type(const QString &text)
-{
-    QWidget *target = QApplication::focusWidget();
-    if (auto *box = qobject_cast<QComboBox *>(target))
-        target = box->lineEdit();
-    typeText(target, text);
-}
-
 // Tab until `target` has the focus: it must be reachable from where the focus is now.
 bool tabTo(QWidget *target, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -151,22 +141,6 @@ QStringList tabChain(int count)
             break;
     }
     return chain;
-}
-
-// Waits for the window the program has just shown to become the active one: the window system's
-// part, which no key press does.
-bool waitActive(QWidget *window)
-{
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000)
-        || activate(window);
-}
-
-QStringList rowTitles(const ItemRow *rows, int count)
-{
-    QStringList titles;
-    for (int i = 0; i < count; ++i)
-        titles << rows[i].TitleEdit->text();
-    return titles;
 }
 
 // The row names the active list should carry, against those its controls carry.
@@ -192,6 +166,15 @@ QString rowNameFault(const ItemRow *rows, int count)
 }
 
 const QString Description = QStringLiteral("Купить машину");
+
+// The decision each window is brought up in: two pluses and a minus, as added.
+Decision typicalDecision()
+{
+    Decision decision;
+    decision.pluses = { { QStringLiteral("Удобно ездить") }, { QStringLiteral("Престиж") } };
+    decision.minuses = { { QStringLiteral("Дорого") } };
+    return decision;
+}
 
 // Every button of every window, by window.
 const QList<std::pair<const char *, QStringList>> &everyButton()
@@ -223,10 +206,8 @@ private slots:
     void warningReachesTheReader();
     void tabOrders_data();
     void tabOrders();
-    void spaceOnEveryButton_data();
-    void spaceOnEveryButton();
-    void enterOnEveryButton_data();
-    void enterOnEveryButton();
+    void keysOnEveryButton_data();
+    void keysOnEveryButton();
     void enterElsewhereKeepsItsMeaning_data();
     void enterElsewhereKeepsItsMeaning();
     void spinnersByKeyboard();
@@ -238,85 +219,20 @@ private slots:
     void plainWindowsAreWindows_data();
     void plainWindowsAreWindows();
     void keyboardRoad();
-
-private:
-    TForm2 *openStepOne();
-    void addRows(const QStringList &titles);
-    QWidget *bringUp(const QString &window);
 };
 
 void TestAccessibility::init()
 {
     // The fixed windows in the start-up order, as the program's entry creates them.
-    createFixedWindows(FormBuild::Now);
+    createWindows(FormBuild::Now);
     Form1->show();
     QVERIFY(activate(Form1));
 }
 
 void TestAccessibility::cleanup()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    const QString modalTitle = modal ? modal->windowTitle() : QString();
-    if (modal)
-        modal->close();
-    destroyFixedWindows(); // with Form1 both list windows and their rows
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    PlusCount = MinusCount = CurrentRow = 0;
-    ActiveList = 0;
-    Verdict = 0;
-    DescriptionLines = nullptr;
-    QVERIFY2(modalTitle.isEmpty(), qPrintable(QStringLiteral("left open: ") + modalTitle));
-    QVERIFY(visibleTopLevels().isEmpty());
-}
-
-TForm2 *TestAccessibility::openStepOne()
-{
-    Form1->BitBtn1->click();
-    return PlusForm && waitActive(PlusForm) ? PlusForm.data() : nullptr;
-}
-
-// Adds rows to the shown list window as the user does with the keyboard: title, Enter.
-void TestAccessibility::addRows(const QStringList &titles)
-{
-    TForm2 *form = ActiveList == 0 ? PlusForm.data() : MinusForm.data();
-    form->Edit1->setFocus();
-    for (const QString &title : titles) {
-        type(title);
-        press(Qt::Key_Return);
-    }
-}
-
-// Shows one window in a typical state and returns it, active.
-QWidget *TestAccessibility::bringUp(const QString &window)
-{
-    if (window == QLatin1String("main"))
-        return Form1;
-    if (window == QLatin1String("about") || window == QLatin1String("settings")) {
-        // Shown, not run modally: the walk needs no modal loop.
-        QDialog *dialog
-            = window == QLatin1String("about") ? static_cast<QDialog *>(frmAbout) : frmSetting;
-        dialog->show();
-        return waitActive(dialog) ? dialog : nullptr;
-    }
-    if (!openStepOne())
-        return nullptr;
-    addRows({ QStringLiteral("Удобно ездить"), QStringLiteral("Престиж") });
-    if (window == QLatin1String("step 1"))
-        return PlusForm;
-    PlusForm->BitBtn4->click();
-    if (!MinusForm || !waitActive(MinusForm))
-        return nullptr;
-    addRows({ QStringLiteral("Дорого") });
-    if (window == QLatin1String("step 2"))
-        return MinusForm;
-    MinusForm->BitBtn4->click();
-    if (!waitActive(frmReduct))
-        return nullptr;
-    if (window == QLatin1String("step 3"))
-        return frmReduct;
-    frmReduct->BitBtn2->click();
-    return waitActive(frmResult) ? frmResult : nullptr;
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestAccessibility::everyControlIsNamed_data()
@@ -329,7 +245,7 @@ void TestAccessibility::everyControlIsNamed_data()
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(QString, window);
-    QWidget *w = bringUp(window);
+    QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     const QStringList faults = unnamedControls(w);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
@@ -340,13 +256,13 @@ void TestAccessibility::everyControlIsNamed()
 void TestAccessibility::rowNamesFollowTheSlots()
 {
     QVERIFY(openStepOne());
-    addRows({ "1", "2", "3", "4", "5" });
+    addRows(PlusForm, { "1", "2", "3", "4", "5" });
     QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
 
     QLineEdit *fourth = PlusRows[3].TitleEdit;
     PlusRows[2].TitleEdit->setFocus();
     QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
-    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "1", "2", "4", "5" }));
+    QCOMPARE(titles(), QStringList({ "1", "2", "4", "5" }));
     QCOMPARE(PlusRows[2].TitleEdit.data(), fourth);
     QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
     QCOMPARE(nameOf(fourth), QStringLiteral("Наименование, пункт 3"));
@@ -355,7 +271,7 @@ void TestAccessibility::rowNamesFollowTheSlots()
     QComboBox *firstPriority = PlusRows[0].PriorityBox;
     PlusRows[0].PriorityBox->setFocus();
     QVERIFY(press(Qt::Key_Down, Qt::ControlModifier));
-    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "2", "1", "4", "5" }));
+    QCOMPARE(titles(), QStringList({ "2", "1", "4", "5" }));
     QCOMPARE(PlusRows[0].PriorityBox.data(), firstPriority);
     QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
     QCOMPARE(nameOf(PlusRows[1].TitleEdit), QStringLiteral("Наименование, пункт 2"));
@@ -431,39 +347,12 @@ void TestAccessibility::tabOrders()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, order);
-    QWidget *w = bringUp(window);
+    QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     QCOMPARE(tabChain(int(order.size()) + 1), order + QStringList { order.first() });
 }
 
-void TestAccessibility::spaceOnEveryButton_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("button");
-    for (const auto &[window, names] : everyButton()) {
-        for (const QString &name : names)
-            QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char(' ') + name))
-                << QString::fromLatin1(window) << name;
-    }
-}
-
-// Every button of every window is reached with Tab and pressed with Space.
-void TestAccessibility::spaceOnEveryButton()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, button);
-    MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
-    QWidget *w = bringUp(window);
-    QVERIFY(w);
-    auto *b = w->findChild<QPushButton *>(button);
-    QVERIFY(b);
-    QVERIFY(tabTo(b));
-    QSignalSpy clicked(b, &QPushButton::clicked);
-    QVERIFY(press(Qt::Key_Space));
-    QCOMPARE(clicked.count(), 1);
-}
-
-void TestAccessibility::enterOnEveryButton_data()
+void TestAccessibility::keysOnEveryButton_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
@@ -474,7 +363,8 @@ void TestAccessibility::enterOnEveryButton_data()
         const char *name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = { { "Enter", Qt::Key_Return, Qt::NoModifier },
+    } keys[] = { { "Space", Qt::Key_Space, Qt::NoModifier },
+        { "Enter", Qt::Key_Return, Qt::NoModifier },
         { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier } };
     for (const auto &[window, names] : everyButton()) {
         for (const QString &name : names) {
@@ -487,17 +377,17 @@ void TestAccessibility::enterOnEveryButton_data()
     }
 }
 
-// Enter and the keypad's Enter press the focused button of every window, once, as Space does; in
-// the windows that are no dialogs the focused button keeps its designed look, with no
-// default-button frame.
-void TestAccessibility::enterOnEveryButton()
+// Every button of every window is reached with Tab and pressed, once, with Space, Enter or the
+// keypad's Enter; in the windows that are no dialogs the focused button keeps its designed look,
+// with no default-button frame.
+void TestAccessibility::keysOnEveryButton()
 {
     QFETCH(QString, window);
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
-    QWidget *w = bringUp(window);
+    QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     auto *b = w->findChild<QPushButton *>(button);
     QVERIFY(b);
@@ -527,7 +417,7 @@ void TestAccessibility::enterElsewhereKeepsItsMeaning()
     QFETCH(QString, control);
     QFETCH(QString, added);
     MessageLog messages;
-    QWidget *w = bringUp(window);
+    QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     auto *target = w->findChild<QWidget *>(control);
     QVERIFY(target);
@@ -556,11 +446,11 @@ void TestAccessibility::enterElsewhereKeepsItsMeaning()
 void TestAccessibility::spinnersByKeyboard()
 {
     QVERIFY(openStepOne());
-    addRows({ "1", "2", "3" });
+    addRows(PlusForm, { "1", "2", "3" });
     PlusRows[2].TitleEdit->setFocus();
     QVERIFY(tabTo(PlusForm->UpDown1));
     QVERIFY(press(Qt::Key_Up));
-    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "1", "3", "2" }));
+    QCOMPARE(titles(), QStringList({ "1", "3", "2" }));
     // The focus follows the item, as after a click.
     QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
 
@@ -569,7 +459,7 @@ void TestAccessibility::spinnersByKeyboard()
     QCOMPARE(accessible(PlusForm->UpDown1)->role(), QAccessible::SpinBox);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
     actions->doAction(QAccessibleActionInterface::increaseAction());
-    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "3", "1", "2" }));
+    QCOMPARE(titles(), QStringList({ "3", "1", "2" }));
     PlusForm->hide();
 
     SeparatorScope comma(QLatin1Char(','));
@@ -617,10 +507,10 @@ void TestAccessibility::dropDownsOpenByKeyboard()
     MessageLog messages;
     QComboBox *combo = nullptr;
     if (box == QLatin1String("step 3")) {
-        QVERIFY(bringUp(box));
+        QVERIFY(bringUp(box, typicalDecision()));
         combo = frmReduct->ComboBox1;
     } else {
-        QVERIFY(bringUp(QStringLiteral("step 1")));
+        QVERIFY(bringUp(QStringLiteral("step 1"), typicalDecision()));
         combo = box == QLatin1String("priority") ? PlusRows[0].PriorityBox.data()
                                                  : PlusRows[0].ProbabilityBox.data();
     }
@@ -643,37 +533,39 @@ void TestAccessibility::dropDownsOpenByKeyboard()
 void TestAccessibility::menusByKeyboard()
 {
     QStringList faults;
-    bool settingsSeen = false;
-    ModalDriver settings([&](QWidget *modal) {
-        settingsSeen = modal == frmSetting;
-        faults << unnamedControls(modal);
-        if (!waitActive(modal))
-            return;
-        // No cancel button: Escape leaves the dialog open; "Отмена" is reached with Tab.
-        press(Qt::Key_Escape);
-        if (!modal->isVisible() || !tabTo(frmSetting->BitBtn2))
-            return;
-        press(Qt::Key_Space);
-    });
-    // "&Файл" opens with Alt+Ф; the arrow keys go on to "Настройки" and its one item.
-    QVERIFY(pressAlt(QChar(0x0424))); // Ф
-    QTRY_VERIFY(Form1->N1->isVisible());
-    QVERIFY(press(Qt::Key_Right));
-    QTRY_VERIFY(Form1->N2->isVisible());
-    QVERIFY(press(Qt::Key_Return));
-    QTRY_VERIFY(settings.acted());
-    QTRY_VERIFY(!frmSetting->isVisible());
-    QVERIFY(settingsSeen);
-    QVERIFY(!settings.timedOut());
+    {
+        bool settingsSeen = false;
+        ModalAnswerer settings(ModalAnswerer::anyWindow, [&](QWidget *modal) {
+            settingsSeen = modal == frmSetting;
+            faults << unnamedControls(modal);
+            if (!activate(modal))
+                return;
+            // No cancel button: Escape leaves the dialog open; "Отмена" is reached with Tab.
+            press(Qt::Key_Escape);
+            if (!modal->isVisible() || !tabTo(frmSetting->BitBtn2))
+                return;
+            press(Qt::Key_Space);
+        });
+        // "&Файл" opens with Alt+Ф; the arrow keys go on to "Настройки" and its one item.
+        QVERIFY(pressAlt(QChar(0x0424))); // Ф
+        QTRY_VERIFY(Form1->N1->isVisible());
+        QVERIFY(press(Qt::Key_Right));
+        QTRY_VERIFY(Form1->N2->isVisible());
+        QVERIFY(press(Qt::Key_Return));
+        QTRY_VERIFY(settings.acted());
+        QTRY_VERIFY(!frmSetting->isVisible());
+        QVERIFY(settingsSeen);
+        QVERIFY(!settings.timedOut());
+    }
 
     // The offscreen platform leaves no window active once a modal one has closed; a window
     // system gives the activation back.
     QVERIFY(activate(Form1));
     bool aboutSeen = false;
-    ModalDriver about([&](QWidget *modal) {
+    ModalAnswerer about(ModalAnswerer::anyWindow, [&](QWidget *modal) {
         aboutSeen = modal == frmAbout;
         faults << unnamedControls(modal);
-        if (waitActive(modal))
+        if (activate(modal))
             press(Qt::Key_Return); // "OK" is the About window's default button
     });
     QVERIFY(pressAlt(QChar(0x0424))); // Ф
@@ -752,7 +644,7 @@ void TestAccessibility::plainWindowsAreWindows()
 {
     QFETCH(QString, window);
     QFETCH(QString, title);
-    QWidget *w = bringUp(window);
+    QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(accessible(w)->role(), QAccessible::Window);
@@ -767,15 +659,15 @@ void TestAccessibility::keyboardRoad()
     QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
     QVERIFY(tabTo(Form1->Memo1));
     QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
-    type(Description);
+    typeText(QApplication::focusWidget(), Description);
     QVERIFY(tabTo(Form1->BitBtn1, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(PlusForm && waitActive(PlusForm));
+    QVERIFY(PlusForm && activate(PlusForm));
 
     // Step 1: three pluses, each title typed and taken with Enter.
     QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
     for (const char *title : { "Лишний пункт", "Удобно ездить", "Возить детей" }) {
-        type(QString::fromUtf8(title));
+        typeText(QApplication::focusWidget(), QString::fromUtf8(title));
         QVERIFY(press(Qt::Key_Return));
     }
     QCOMPARE(PlusCount, 3);
@@ -789,7 +681,7 @@ void TestAccessibility::keyboardRoad()
     QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), PlusRows[2].ProbabilityBox.data());
     QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
-    type(QStringLiteral("30"));
+    typeText(QApplication::focusWidget(), QStringLiteral("30"));
     QVERIFY(press(Qt::Key_Tab)); // leaving it runs the row check, on to the spinner
     QCOMPARE(PlusRows[2].PriorityBox->currentText(), QStringLiteral("существенный"));
     QCOMPARE(PlusRows[2].ProbabilityBox->currentText(), QStringLiteral("30%"));
@@ -798,29 +690,28 @@ void TestAccessibility::keyboardRoad()
     QVERIFY(press(Qt::Key_Up));
     QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
     QVERIFY(press(Qt::Key_Up, Qt::ControlModifier));
-    QCOMPARE(rowTitles(PlusRows, PlusCount),
-        QStringList({ "Возить детей", "Лишний пункт", "Удобно ездить" }));
+    QCOMPARE(titles(), QStringList({ "Возить детей", "Лишний пункт", "Удобно ездить" }));
     QCOMPARE(PlusRows[0].PriorityBox->currentText(), QStringLiteral("существенный"));
     QCOMPARE(PlusRows[0].ProbabilityBox->currentText(), QStringLiteral("30%"));
     // The one in the middle goes with Ctrl+Delete from its row.
     QVERIFY(tabTo(PlusRows[1].TitleEdit));
     QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
-    QCOMPARE(rowTitles(PlusRows, PlusCount), QStringList({ "Возить детей", "Удобно ездить" }));
+    QCOMPARE(titles(), QStringList({ "Возить детей", "Удобно ездить" }));
     QCOMPARE(QApplication::focusWidget(), PlusForm->BitBtn5);
     QVERIFY(tabTo(PlusForm->BitBtn4, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(MinusForm && waitActive(MinusForm));
+    QVERIFY(MinusForm && activate(MinusForm));
 
     // Step 2: one minus, graded with the arrow keys in its closed drop-down.
     QCOMPARE(QApplication::focusWidget(), MinusForm->Edit1);
-    type(QStringLiteral("Дорогое обслуживание"));
+    typeText(QApplication::focusWidget(), QStringLiteral("Дорогое обслуживание"));
     QVERIFY(press(Qt::Key_Return));
     QVERIFY(tabTo(MinusRows[0].PriorityBox));
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(MinusRows[0].PriorityBox->currentText(), QStringLiteral("несущественный"));
     QVERIFY(tabTo(MinusForm->BitBtn4));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(waitActive(frmReduct));
+    QVERIFY(activate(frmReduct));
 
     // Step 3: the comparison from the opened list, then "Далее >>".
     QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Возить детей [30%]"));
@@ -832,7 +723,7 @@ void TestAccessibility::keyboardRoad()
     QCOMPARE(frmReduct->ComboBox1->currentIndex(), 10); // "минус" на порядок весомее
     QVERIFY(tabTo(frmReduct->BitBtn2));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(waitActive(frmResult));
+    QVERIFY(activate(frmResult));
 
     // The verdict, in words for a screen reader.
     QCOMPARE(Verdict, -1);
@@ -843,27 +734,27 @@ void TestAccessibility::keyboardRoad()
     // "Закончить", and Enter takes the question's default answer: start again.
     QStringList boxFaults;
     QString question;
-    ModalDriver answer([&](QWidget *modal) {
+    ModalAnswerer answer(ModalAnswerer::anyWindow, [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         question = box ? box->text() : QString();
         boxFaults = unnamedControls(modal);
-        if (waitActive(modal))
+        if (activate(modal))
             press(Qt::Key_Return);
     });
     QVERIFY(tabTo(frmResult->BitBtn2));
     QVERIFY(press(Qt::Key_Space));
     QTRY_VERIFY(answer.acted());
     QVERIFY(!answer.timedOut());
-    QCOMPARE(question, QStringLiteral("Вернуться к началу?"));
+    QCOMPARE(question, RestartQuestion);
     QVERIFY2(boxFaults.isEmpty(), qPrintable(boxFaults.join(QStringLiteral(", "))));
-    QVERIFY(waitActive(Form1));
+    QVERIFY(activate(Form1));
     QVERIFY(!PlusForm);
     QCOMPARE(Form1->Memo1->toPlainText(), Description);
 
     // A fresh decision begins where the first did.
     QVERIFY(tabTo(Form1->BitBtn1));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(PlusForm && waitActive(PlusForm));
+    QVERIFY(PlusForm && activate(PlusForm));
     QCOMPARE(PlusCount, 0);
     QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
 }

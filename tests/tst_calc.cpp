@@ -2,12 +2,9 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "platform/errors.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -23,41 +20,15 @@ ListTexts rows(const QString &table)
     return t;
 }
 
-// Real row widgets for CalculateDecision, which reads what the drop-downs show.
-class RowFixture
+// The same table as rows for CalculateDecision, which reads what the drop-downs show.
+QList<RowTexts> rowsOf(const QString &table)
 {
-public:
-    void fill(ItemRow *target, int &count, const ListTexts &texts)
-    {
-        count = int(texts.priorities.size());
-        for (int i = 0; i < count; ++i) {
-            auto title = std::make_unique<QLineEdit>();
-            auto priority = std::make_unique<QComboBox>();
-            auto probability = std::make_unique<QComboBox>();
-            priority->setEditable(true);
-            priority->addItems(PriorityGrades);
-            priority->setEditText(texts.priorities[i]);
-            probability->setEditable(true);
-            probability->addItems(ProbabilityGrades);
-            probability->setEditText(texts.probabilities[i]);
-            target[i] = { title.get(), priority.get(), probability.get() };
-            m_widgets.push_back(std::move(title));
-            m_widgets.push_back(std::move(priority));
-            m_widgets.push_back(std::move(probability));
-        }
-    }
-    ~RowFixture()
-    {
-        for (ItemRow &r : PlusRows)
-            r = {};
-        for (ItemRow &r : MinusRows)
-            r = {};
-        PlusCount = MinusCount = 0;
-    }
-
-private:
-    std::vector<std::unique_ptr<QWidget>> m_widgets;
-};
+    const ListTexts texts = rows(table);
+    QList<RowTexts> list;
+    for (qsizetype i = 0; i < texts.priorities.size(); ++i)
+        list.append({ QString(), texts.priorities[i], texts.probabilities[i] });
+    return list;
+}
 
 const QString Example1Pluses = QStringLiteral("существенный|высокая;одинаковый|50 на 50");
 
@@ -68,6 +39,7 @@ class TestCalc : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void coefficients_data();
     void coefficients();
     void workedExamples_data();
@@ -78,12 +50,22 @@ private slots:
     void calculateDecisionReadsShownTexts();
     void calculateDecisionKeepsVerdictOnFailure();
     void tableChangesReachTheWeighing();
+
+private:
+    std::unique_ptr<QWidget> m_rows; // holds the rows' controls
 };
 
 void TestCalc::init()
 {
     SetStandardCoefficients();
     Verdict = 0;
+    m_rows = std::make_unique<QWidget>();
+}
+
+void TestCalc::cleanup()
+{
+    clearDecision();
+    m_rows.reset();
 }
 
 void TestCalc::coefficients_data()
@@ -253,9 +235,9 @@ void TestCalc::edgeCases()
 
 void TestCalc::calculateDecisionReadsShownTexts()
 {
-    RowFixture fixture;
-    fixture.fill(PlusRows, PlusCount, rows("3|80%;незначительный|высокая;одинаковый|достоверно"));
-    fixture.fill(MinusRows, MinusCount, rows("2|достоверно;одинаковый|25%"));
+    fillRows(PlusRows, PlusCount, rowsOf("3|80%;незначительный|высокая;одинаковый|достоверно"),
+        m_rows.get());
+    fillRows(MinusRows, MinusCount, rowsOf("2|достоверно;одинаковый|25%"), m_rows.get());
     TopRatio = 1 / 1.5;
     PlusValue = MinusValue = 0;
     Verdict = -1;
@@ -272,9 +254,8 @@ void TestCalc::calculateDecisionReadsShownTexts()
 
 void TestCalc::calculateDecisionKeepsVerdictOnFailure()
 {
-    RowFixture fixture;
-    fixture.fill(PlusRows, PlusCount, rows(Example1Pluses));
-    fixture.fill(MinusRows, MinusCount, rows("одинаковый|0%"));
+    fillRows(PlusRows, PlusCount, rowsOf(Example1Pluses), m_rows.get());
+    fillRows(MinusRows, MinusCount, rowsOf("одинаковый|0%"), m_rows.get());
     TopRatio = 1.0;
     PlusValue = MinusValue = 0;
     for (const int previous : { -1, 0, 1 }) {

@@ -12,8 +12,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
-#include "biwindows.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -114,57 +113,38 @@ private slots:
     void windows();
 
 private:
-    QWidget *bringUp(const QString &window);
+    QWidget *showLongestTexts(const QString &window);
 };
 
-void TestHighDpi::init()
-{
-    createFixedWindows(FormBuild::Now);
-}
+void TestHighDpi::init() { createWindows(FormBuild::Now); }
 
 void TestHighDpi::cleanup()
 {
-    destroyFixedWindows(); // with Form1 both list windows and their rows
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    PlusCount = MinusCount = CurrentRow = 0;
-    ActiveList = 0;
-    DescriptionLines = nullptr;
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-// Shows a window with its longest texts: the longest grade words in the rows, the empty-list
+// Brings a window up with its longest texts: the longest grade words in the rows, the empty-list
 // warning, the longest verdict, the coefficients with the most digits.
-QWidget *TestHighDpi::bringUp(const QString &window)
+QWidget *TestHighDpi::showLongestTexts(const QString &window)
 {
     SeparatorScope comma(QLatin1Char(','));
-    if (window == QLatin1String("main")) {
-        Form1->show();
-        return Form1;
-    }
-    if (window == QLatin1String("about")) {
-        frmAbout->show();
-        return frmAbout;
-    }
-    if (window == QLatin1String("settings")) {
-        frmSetting->show();
-        return frmSetting;
-    }
     if (window == QLatin1String("step 3")) {
-        frmReduct->show();
-        frmReduct->BitBtn2Click(); // the empty lists bring the warning
-        return frmReduct;
+        // With the lists empty, "Далее >>" brings the warning.
+        QWidget *step3 = bringUp(window);
+        if (step3)
+            click(frmReduct->BitBtn2);
+        return step3;
     }
-    if (window == QLatin1String("result")) {
-        Verdict = -1;
-        frmResult->show();
-        return frmResult;
-    }
-    Form1->BitBtn1Click();
-    PlusForm->AddEdits(QStringLiteral("Своя квартира через пять лет"));
-    PlusRows[0].PriorityBox->setCurrentIndex(1); // "несущественный"
-    PlusForm->AddEdits(QStringLiteral("Ремонт можно сделать сразу"));
-    PlusRows[1].ProbabilityBox->setEditText(QStringLiteral("100%"));
-    return PlusForm;
+    Decision decision;
+    decision.pluses = {
+        { QStringLiteral("Своя квартира через пять лет"), QStringLiteral("несущественный") },
+        { QStringLiteral("Ремонт можно сделать сразу"), PriorityGrades.first(),
+            QStringLiteral("100%") },
+    };
+    decision.minuses = { { QStringLiteral("Проценты по кредиту") } };
+    decision.comparison = 10; // "минус" на порядок весомее: "Не принимать"
+    return bringUp(window, decision);
 }
 
 void TestHighDpi::windows_data()
@@ -184,9 +164,11 @@ void TestHighDpi::windows()
     QFETCH(QString, window);
     QFETCH(QSize, designed);
     const qreal factor = qEnvironmentVariable(ChildMarker, QStringLiteral("1")).toDouble();
-    QWidget *w = bringUp(window);
+    QWidget *w = showLongestTexts(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (w == frmResult)
+        QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
 
     // The designed size stays in device-independent pixels and covers factor times as many
     // pixels of the screen.

@@ -1,11 +1,10 @@
 // The consequence list window: adding, deleting, moving, the shared current row, the road back
 // and forth and the refused close, all through the window's controls.
 #include "bicalc.h"
-#include "listfixture.h"
+#include "wizardsupport.h"
 
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
-
-using namespace listfixture;
 
 Q_DECLARE_METATYPE(UpDown::Button)
 
@@ -13,7 +12,6 @@ class TestListWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,19 +41,17 @@ private:
     TForm2 *m_form = nullptr;
 };
 
-void TestListWindow::initTestCase() { createWindows(); }
-
+// Every test starts as the program does and goes to step 1 through the main window.
 void TestListWindow::init()
 {
-    if (!Form1)
-        Form1 = new TForm1;
+    createWindows(FormBuild::OnFirstShow);
     m_form = openStepOne();
     QVERIFY(m_form);
 }
 
 void TestListWindow::cleanup()
 {
-    const QString fault = tearDown();
+    const QString fault = closeProgram({ Form1, PlusForm, MinusForm });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -74,8 +70,8 @@ void TestListWindow::tabOrderFollowsTheRows()
 {
     // Rows join the order between "Добавить" and the spinner, also after a delete.
     addRows(m_form, numbered(3));
-    clickInto(PlusRows[1].TitleEdit);
-    QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+    click(PlusRows[1].TitleEdit);
+    click(m_form->BitBtn5);
     addRows(m_form, { QStringLiteral("4") });
     QCOMPARE(titles(), QStringList({ "1", "3", "4" }));
 
@@ -112,7 +108,7 @@ void TestListWindow::add()
         m_form->Edit1->setFocus();
         typeText(m_form->Edit1, title);
         if (key == 0)
-            QTest::mouseClick(m_form->btnAdd, Qt::LeftButton);
+            click(m_form->btnAdd);
         else
             QTest::keyClick(m_form->Edit1, Qt::Key(key), modifiers);
         QVERIFY(m_form->Edit1->text().isEmpty());
@@ -158,7 +154,7 @@ void TestListWindow::twentyRowsAtMost()
     // The 21st add, by button and by Enter: nothing added, nothing said, and the typed title
     // stays in Edit1 so that the user loses nothing.
     m_form->Edit1->setText(QStringLiteral("двадцать первый"));
-    QTest::mouseClick(m_form->btnAdd, Qt::LeftButton);
+    click(m_form->btnAdd);
     QTest::keyClick(m_form->Edit1, Qt::Key_Return);
     QCOMPARE(activeCount(), 20);
     QCOMPARE(titles(), numbered(20));
@@ -215,7 +211,7 @@ void TestListWindow::wheelOverARow()
     QCOMPARE(bar->value(), 0);
     QComboBox *box = priority ? PlusRows[1].PriorityBox : PlusRows[1].ProbabilityBox;
     if (focused)
-        clickInto(box);
+        click(box);
     QWidget *focus = QApplication::focusWidget();
     QCOMPARE(focus, focused ? static_cast<QWidget *>(box) : m_form->Edit1);
     const int currentRow = CurrentRow;
@@ -255,13 +251,13 @@ void TestListWindow::deleteRow()
     for (int n = 0; n < rows; ++n)
         edits.insert(PlusRows[n].TitleEdit->text(), PlusRows[n].TitleEdit);
     if (current >= 1 && current <= rows) {
-        clickInto(PlusRows[current - 1].TitleEdit);
+        click(PlusRows[current - 1].TitleEdit);
         QCOMPARE(CurrentRow, current);
     } else {
         CurrentRow = current; // as the other list window may leave it
     }
 
-    QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+    click(m_form->BitBtn5);
     QCOMPARE(titles(), after);
     QCOMPARE(CurrentRow, currentAfter);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
@@ -273,11 +269,11 @@ void TestListWindow::deleteRow()
 void TestListWindow::repeatedDeletesWalkUp()
 {
     addRows(m_form, numbered(5));
-    clickInto(PlusRows[2].PriorityBox);
+    click(PlusRows[2].PriorityBox);
     const QList<QStringList> expected
         = { { "1", "2", "4", "5" }, { "1", "4", "5" }, { "4", "5" }, { "4", "5" } };
     for (const QStringList &titlesAfter : expected) {
-        QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+        click(m_form->BitBtn5);
         QCOMPARE(titles(), titlesAfter);
         QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     }
@@ -288,8 +284,8 @@ void TestListWindow::repeatedDeletesWalkUp()
 void TestListWindow::deleteFromFullListThenAdd()
 {
     addRows(m_form, numbered(20));
-    clickInto(PlusRows[6].TitleEdit);
-    QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+    click(PlusRows[6].TitleEdit);
+    click(m_form->BitBtn5);
     QCOMPARE(activeCount(), 19);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     addRows(m_form, { QStringLiteral("новый") });
@@ -332,11 +328,13 @@ void TestListWindow::move()
     const QStringList entries[]
         = { { "значительный", "высокая" }, { "5", "30%" }, { "незначительный", "50 на 50" } };
     for (int n = 0; n < rows; ++n) {
-        typeInto(PlusRows[n].PriorityBox, entries[n][0]);
-        typeInto(PlusRows[n].ProbabilityBox, entries[n][1]);
+        click(PlusRows[n].PriorityBox);
+        typeOver(PlusRows[n].PriorityBox, entries[n][0]);
+        click(PlusRows[n].ProbabilityBox);
+        typeOver(PlusRows[n].ProbabilityBox, entries[n][1]);
     }
     if (current >= 1 && current <= rows) {
-        clickInto(PlusRows[current - 1].TitleEdit);
+        click(PlusRows[current - 1].TitleEdit);
         QCOMPARE(CurrentRow, current);
     } else {
         m_form->Edit1->setFocus();
@@ -346,7 +344,7 @@ void TestListWindow::move()
     for (int n = 0; n < rows; ++n)
         controls << PlusRows[n].TitleEdit << PlusRows[n].PriorityBox << PlusRows[n].ProbabilityBox;
 
-    clickUpDown(m_form, button);
+    clickHalf(m_form->UpDown1, button);
     QCOMPARE(rowTexts(), after);
     QCOMPARE(CurrentRow, currentAfter);
     // Contents travel, controls stay where they are.
@@ -367,17 +365,19 @@ void TestListWindow::move()
 void TestListWindow::repeatedMovesCarryTheItem()
 {
     addRows(m_form, numbered(4));
-    typeInto(PlusRows[0].PriorityBox, QStringLiteral("7"));
-    typeInto(PlusRows[0].ProbabilityBox, QStringLiteral("40"));
-    clickInto(PlusRows[0].TitleEdit);
+    click(PlusRows[0].PriorityBox);
+    typeOver(PlusRows[0].PriorityBox, QStringLiteral("7"));
+    click(PlusRows[0].ProbabilityBox);
+    typeOver(PlusRows[0].ProbabilityBox, QStringLiteral("40"));
+    click(PlusRows[0].TitleEdit);
     for (int i = 0; i < 4; ++i)
-        clickUpDown(m_form, UpDown::Down);
+        clickHalf(m_form->UpDown1, UpDown::Down);
     QCOMPARE(rowTexts(),
         QStringList({ "2/одинаковый/достоверно", "3/одинаковый/достоверно",
             "4/одинаковый/достоверно", "1/7/40%" }));
     QCOMPARE(CurrentRow, 4);
     QCOMPARE(QApplication::focusWidget(), m_form->UpDown1); // the last click moved nothing
-    clickUpDown(m_form, UpDown::Up);
+    clickHalf(m_form->UpDown1, UpDown::Up);
     QCOMPARE(titles(), QStringList({ "2", "3", "1", "4" }));
     QCOMPARE(QApplication::focusWidget(), PlusRows[2].TitleEdit.data());
 }
@@ -385,8 +385,8 @@ void TestListWindow::repeatedMovesCarryTheItem()
 void TestListWindow::currentRowCarriesIntoTheMinusList()
 {
     addRows(m_form, numbered(5));
-    clickInto(PlusRows[3].TitleEdit);
-    QTest::mouseClick(m_form->BitBtn4, Qt::LeftButton);
+    click(PlusRows[3].TitleEdit);
+    click(m_form->BitBtn4);
     QVERIFY(MinusForm);
     TForm2 *minus = MinusForm;
     QVERIFY(activate(minus));
@@ -395,15 +395,15 @@ void TestListWindow::currentRowCarriesIntoTheMinusList()
 
     // Two minus rows: row 4 is beyond them, so nothing is deleted or moved.
     addRows(minus, { "a", "b" });
-    QTest::mouseClick(minus->BitBtn5, Qt::LeftButton);
-    clickUpDown(minus, UpDown::Up);
-    clickUpDown(minus, UpDown::Down);
+    click(minus->BitBtn5);
+    clickHalf(minus->UpDown1, UpDown::Up);
+    clickHalf(minus->UpDown1, UpDown::Down);
     QCOMPARE(titles(), QStringList({ "a", "b" }));
     QCOMPARE(CurrentRow, 4);
 
     // Five minus rows: the delete takes minus row 4, and the plus list is untouched.
     addRows(minus, { "c", "d", "e" });
-    QTest::mouseClick(minus->BitBtn5, Qt::LeftButton);
+    click(minus->BitBtn5);
     QCOMPARE(titles(), QStringList({ "a", "b", "c", "e" }));
     QVERIFY2(rowFault(minus).isEmpty(), qPrintable(rowFault(minus)));
     ActiveList = 0;
@@ -418,7 +418,7 @@ void TestListWindow::roadThroughBothLists()
     QCOMPARE(plus->windowTitle(), QStringLiteral("Шаг 1"));
     addRows(plus, { "плюс" });
 
-    QTest::mouseClick(plus->BitBtn4, Qt::LeftButton);
+    click(plus->BitBtn4);
     TForm2 *minus = MinusForm;
     QVERIFY(minus);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { minus });
@@ -433,7 +433,7 @@ void TestListWindow::roadThroughBothLists()
     addRows(minus, { "минус" });
 
     // Back to step 1: the same window with its rows.
-    QTest::mouseClick(minus->BitBtn3, Qt::LeftButton);
+    click(minus->BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { plus });
     QCOMPARE(ActiveList, 0);
     QCOMPARE(titles(), QStringList { "плюс" });
@@ -441,7 +441,7 @@ void TestListWindow::roadThroughBothLists()
     // On again: the same minus window, neither created nor retitled again.
     minus->setWindowTitle(QStringLiteral("не трогать"));
     QVERIFY(activate(plus));
-    QTest::mouseClick(plus->BitBtn4, Qt::LeftButton);
+    click(plus->BitBtn4);
     QCOMPARE(MinusForm.data(), minus);
     QCOMPARE(plus->findChildren<TForm2 *>().size(), 1);
     QCOMPARE(minus->windowTitle(), QStringLiteral("не трогать"));
@@ -450,27 +450,27 @@ void TestListWindow::roadThroughBothLists()
 
     // On to step 3, whatever the lists hold.
     QVERIFY(activate(minus));
-    QTest::mouseClick(minus->BitBtn4, Qt::LeftButton);
+    click(minus->BitBtn4);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { frmReduct });
     frmReduct->hide();
 
     // From step 1 back to the main window.
     minus->show();
     QVERIFY(activate(minus));
-    QTest::mouseClick(minus->BitBtn3, Qt::LeftButton);
+    click(minus->BitBtn3);
     QVERIFY(activate(plus));
-    QTest::mouseClick(plus->BitBtn3, Qt::LeftButton);
+    click(plus->BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(ActiveList, 0);
     QVERIFY(activate(Form1));
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    click(Form1->BitBtn1);
     QCOMPARE(PlusForm.data(), plus);
     QCOMPARE(titles(), QStringList { "плюс" });
 }
 
 void TestListWindow::closeIsRefused()
 {
-    QTest::mouseClick(m_form->BitBtn4, Qt::LeftButton);
+    click(m_form->BitBtn4);
     for (TForm2 *form : { PlusForm.data(), MinusForm.data() }) {
         form->show();
         QVERIFY(!form->close());
@@ -486,7 +486,7 @@ void TestListWindow::closeIsRefused()
 void TestListWindow::textsFit()
 {
     // Every caption and both instructions are shown whole in the window's font.
-    QTest::mouseClick(m_form->BitBtn4, Qt::LeftButton);
+    click(m_form->BitBtn4);
     QStringList clipped;
     for (TForm2 *form : { PlusForm.data(), MinusForm.data() }) {
         for (QLabel *label : form->findChildren<QLabel *>()) {

@@ -6,8 +6,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
-#include "biwindows.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -41,7 +40,7 @@ void TestMainWindow::initTestCase()
 {
     // The fixed windows in the start-up order, created hidden, as the program's entry does: the
     // hidden ones build their controls only when first shown.
-    createFixedWindows(FormBuild::OnFirstShow);
+    createWindows(FormBuild::OnFirstShow);
     for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
         QVERIFY(!w->isVisible());
     QVERIFY(!frmReduct->ComboBox1 && !frmResult->Label1 && !frmSetting->Edit2 && !frmAbout->Memo2);
@@ -57,31 +56,17 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     // A modal window, or any window beside the wizard's own, left open by a test is a fault;
-    // close it all the same so that the next test starts clean.
-    QWidget *modal = QApplication::activeModalWidget();
-    const QString modalTitle = modal ? modal->windowTitle() : QString();
-    if (modal)
-        modal->close();
-    QStringList stray;
-    for (QWidget *w : visibleTopLevels()) {
-        if (w != Form1 && w != PlusForm && w != MinusForm)
-            stray << w->windowTitle();
-    }
-    delete PlusForm; // with it the minus list window
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    PlusCount = MinusCount = CurrentRow = 0;
-    ActiveList = 0;
-    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке"));
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->hide();
-    QVERIFY2(modalTitle.isEmpty(), qPrintable(modalTitle));
-    QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1Char(','))));
+    // everything goes back to the start all the same so that the next test starts clean.
+    const QString fault = leftOpen({ Form1, PlusForm, MinusForm });
+    windBack();
+    Form1->Memo1->setPlainText(ExampleDescription);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMainWindow::cleanupTestCase()
 {
-    destroyFixedWindows();
+    const QString fault = closeProgram({});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMainWindow::startsWithTheMainWindowOnly()
@@ -89,7 +74,7 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Weighwise"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Weighwise v1.1"));
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Пример: взять ссуду в банке"));
+    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
     // The first control of the tab order has the focus.
     QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
 
@@ -122,13 +107,13 @@ void TestMainWindow::tabOrderPassesThroughTheMemo()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({ "BitBtn1", "Memo1", "BitBtn3", "BitBtn1" }));
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Пример: взять ссуду в банке"));
+    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
 }
 
 void TestMainWindow::clearEmptiesTheMemo()
 {
     Form1->Memo1->appendPlainText(QStringLiteral("вторая строка"));
-    QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);
+    click(Form1->BitBtn3);
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     QCOMPARE(Form1->Memo1->document()->blockCount(), 1);
     QVERIFY(Form1->isVisible());
@@ -137,7 +122,7 @@ void TestMainWindow::clearEmptiesTheMemo()
 void TestMainWindow::nextOpensStepOne_data()
 {
     QTest::addColumn<QString>("description");
-    QTest::newRow("the example") << QStringLiteral("Пример: взять ссуду в банке");
+    QTest::newRow("the example") << ExampleDescription;
     QTest::newRow("empty memo") << QString();
 }
 
@@ -147,7 +132,7 @@ void TestMainWindow::nextOpensStepOne()
     Form1->Memo1->setPlainText(description);
     ActiveList = 1; // as step 3 leaves it
 
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    click(Form1->BitBtn1);
     QVERIFY(PlusForm);
     TForm2 *first = PlusForm;
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { first });
@@ -164,10 +149,10 @@ void TestMainWindow::nextOpensStepOne()
     // Back, then on again: the same window with its rows, never a second one.
     first->AddEdits(QStringLiteral("Своя квартира"));
     QVERIFY(activate(first));
-    QTest::mouseClick(first->BitBtn3, Qt::LeftButton);
+    click(first->BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QVERIFY(activate(Form1));
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    click(Form1->BitBtn1);
     QCOMPARE(PlusForm.data(), first);
     QCOMPARE(Form1->findChildren<TForm2 *>().size(), 1);
     QCOMPARE(PlusCount, 1);
@@ -177,9 +162,9 @@ void TestMainWindow::nextOpensStepOne()
 
 void TestMainWindow::descriptionIsReferencedNotCopied()
 {
-    QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+    click(Form1->BitBtn1);
     QVERIFY(activate(PlusForm));
-    QTest::mouseClick(PlusForm->BitBtn3, Qt::LeftButton);
+    click(PlusForm->BitBtn3);
     QVERIFY(activate(Form1));
     // What the user types after going back is what the later steps read.
     Form1->Memo1->setFocus();
@@ -202,11 +187,11 @@ void TestMainWindow::aboutIsModal()
     QFETCH(QString, how);
     bool wasModal = false;
     QString title;
-    ModalDriver driver([&](QWidget *w) {
+    ModalAnswerer driver(ModalAnswerer::anyWindow, [&](QWidget *w) {
         wasModal = w == frmAbout && frmAbout->isModal();
         title = w->windowTitle();
         if (how == QLatin1String("ok"))
-            QTest::mouseClick(frmAbout->BitBtn1, Qt::LeftButton);
+            click(frmAbout->BitBtn1);
         else if (how == QLatin1String("enter"))
             QTest::keyClick(w, Qt::Key_Return);
         else
@@ -250,7 +235,7 @@ void TestMainWindow::aboutText()
 void TestMainWindow::settingsOpenModally()
 {
     QWidget *seen = nullptr;
-    ModalDriver driver([&](QWidget *w) {
+    ModalAnswerer driver(ModalAnswerer::anyWindow, [&](QWidget *w) {
         seen = w;
         static_cast<QDialog *>(w)->reject();
     });
@@ -275,7 +260,7 @@ void TestMainWindow::closingEndsTheLoop()
 {
     QFETCH(QString, how);
     if (how == QLatin1String("hidden")) {
-        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        click(Form1->BitBtn1);
         QVERIFY(PlusForm->isVisible());
         QVERIFY(!Form1->isVisible());
     }

@@ -85,7 +85,7 @@ void TestPlatform::realErrorBox()
 {
     QWidget window;
     window.show();
-    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    ModalAnswerer answerer({ QMessageBox::Ok });
     runGuarded([] { throw InvalidFloatOperationError(); });
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen()[0].title, QStringLiteral("Weighwise"));
@@ -98,8 +98,8 @@ void TestPlatform::realMessageAndQuestion()
 {
     QWidget window;
     window.show();
-    RealBoxAnswerer answerer({ QMessageBox::Ok, QMessageBox::No, QMessageBox::NoButton,
-                               QMessageBox::Yes });
+    ModalAnswerer answerer(
+        { QMessageBox::Ok, QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes });
     ShowMessage(QStringLiteral("Вы должны ввести целое число от 0 до 100"));
     QCOMPARE(askYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No);
     QCOMPARE(askYesNo(QStringLiteral("Вернуться к началу?")), QMessageBox::No); // Escape

@@ -3,8 +3,7 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "rowfixture.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -13,10 +12,6 @@
 
 namespace {
 
-const QString EmptyListWarning
-    = QStringLiteral("Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
-const QString BadNumberMessage = QStringLiteral("Введенное значение должно быть больше 1");
-
 // Picks an item of a pick-only drop-down with the keyboard, as a user would.
 void chooseItem(QComboBox *box, int item)
 {
@@ -24,14 +19,6 @@ void chooseItem(QComboBox *box, int item)
     for (int i = 0; i < item; ++i)
         QTest::keyClick(box, Qt::Key_Down);
 }
-
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    typeText(edit, text);
-}
-
-void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 } // namespace
 
@@ -49,12 +36,8 @@ private slots:
     void emptyListWarning();
     void topRatio_data();
     void topRatio();
-    void oneEditFilled_data();
-    void oneEditFilled();
-    void numbersUsed_data();
-    void numbersUsed();
-    void badNumber_data();
-    void badNumber();
+    void typedNumbers_data();
+    void typedNumbers();
     void badNumberRealBox();
     void computationFailure_data();
     void computationFailure();
@@ -71,35 +54,22 @@ private:
     QWidget *m_rows = nullptr;
 };
 
+// The fixed windows, and both list windows made by the road to step 2 and left empty: step 3
+// reads the rows that each test puts into the lists, and goes back to step 2.
 void TestReduct::init()
 {
+    createWindows(FormBuild::Now);
+    QVERIFY(bringUp(QStringLiteral("step 2")));
+    MinusForm->hide();
     m_rows = new QWidget;
-    Form1 = new TForm1;
-    makeListWindows();
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
     ActiveList = 1;
-    PlusValue = 0;
-    MinusValue = 0;
-    TopRatio = 0;
-    Verdict = 0;
 }
 
 void TestReduct::cleanup()
 {
-    const bool boxLeftOpen = QApplication::activeModalWidget() != nullptr;
-    delete frmResult;
-    frmResult = nullptr;
-    delete frmReduct;
-    frmReduct = nullptr;
-    delete Form1; // and the list windows it owns
-    Form1 = nullptr;
-    PlusForm = nullptr;
-    MinusForm = nullptr;
+    const QString fault = closeProgram(programWindows());
     delete m_rows;
-    clearRows();
-    QVERIFY(!boxLeftOpen);
-    QVERIFY(visibleTopLevels().isEmpty());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestReduct::fillExampleOne()
@@ -232,8 +202,8 @@ void TestReduct::emptyListWarning()
     Verdict = -1;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 9);
-    typeInto(frmReduct->Edit3, "100");
-    typeInto(frmReduct->Edit4, "50");
+    typeOver(frmReduct->Edit3, "100");
+    typeOver(frmReduct->Edit4, "50");
     MessageLog log;
 
     click(frmReduct->BitBtn2);
@@ -318,126 +288,79 @@ void TestReduct::topRatio()
     frmResult->hide();
 }
 
-void TestReduct::oneEditFilled_data()
-{
-    QTest::addColumn<QString>("edit3");
-    QTest::addColumn<QString>("edit4");
-
-    QTest::newRow("only the plus number") << "100" << "";
-    QTest::newRow("only the minus number") << "" << "50";
-    QTest::newRow("letters in the plus edit alone") << "много" << "";
-    QTest::newRow("both empty") << "" << "";
-}
-
-// Without two numbers none is read, and numbers kept from an earlier visit do not count: the
-// verdict rests on the drop-down alone.
-void TestReduct::oneEditFilled()
-{
-    QFETCH(QString, edit3);
-    QFETCH(QString, edit4);
-
-    fillExampleOne();
-    PlusValue = 100; // an earlier visit's numbers would make the pluses win at item 7
-    MinusValue = 50;
-    frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 7);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
-    MessageLog log;
-
-    click(frmReduct->BitBtn2);
-    QCOMPARE(log.count(), 0);
-    QCOMPARE(PlusValue, 0.0);
-    QCOMPARE(MinusValue, 0.0);
-    QCOMPARE(TopRatio, 1.5);
-    QCOMPARE(Verdict, -1);
-    QCOMPARE(frmReduct->Edit3->text(), edit3);
-    QCOMPARE(frmReduct->Edit4->text(), edit4);
-    QVERIFY(frmResult->isVisible());
-    frmResult->hide();
-}
-
-void TestReduct::numbersUsed_data()
+void TestReduct::typedNumbers_data()
 {
     QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("edit3");
     QTest::addColumn<QString>("edit4");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("plusValue"); // what the computation stores
     QTest::addColumn<double>("minusValue");
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("refusals"); // number messages, one per text that is no number
+    QTest::addColumn<QString>("edit3After");
+    QTest::addColumn<QString>("edit4After");
+    QTest::addColumn<QString>("focused"); // where a refused number leaves the focus
 
     const QChar comma = QLatin1Char(',');
     const QChar point = QLatin1Char('.');
-    QTest::newRow("worked example 5") << comma << "100" << "50" << 5 << 100.0 << 50.0 << 1;
-    QTest::newRow("numbers outweigh the grade") << comma << "100" << "50" << 7 << 100.0 << 50.0 << 1;
-    QTest::newRow("minus heavier in numbers") << comma << "50" << "100" << 5 << 50.0 << 100.0 << -1;
-    QTest::newRow("decimal comma") << comma << "100,5" << "50" << 7 << 100.5 << 50.0 << 1;
-    QTest::newRow("decimal point") << point << "100.5" << "50" << 7 << 100.5 << 50.0 << 1;
-    QTest::newRow("blanks and exponent") << point << " 1e2 " << "5E1" << 7 << 100.0 << 50.0 << 1;
-    QTest::newRow("zero counts as no number") << comma << "0" << "50" << 7 << 0.0 << 50.0 << -1;
-    QTest::newRow("negative stored as typed") << comma << "-100" << "50" << 5 << -100.0 << 50.0 << -1;
+
+    // Two numbers are read and stored as typed; they outweigh the drop-down.
+    QTest::newRow("worked example 5")
+        << comma << 5 << "100" << "50" << 100.0 << 50.0 << 1 << 0 << "100" << "50" << "";
+    QTest::newRow("numbers outweigh the grade")
+        << comma << 7 << "100" << "50" << 100.0 << 50.0 << 1 << 0 << "100" << "50" << "";
+    QTest::newRow("minus heavier in numbers")
+        << comma << 5 << "50" << "100" << 50.0 << 100.0 << -1 << 0 << "50" << "100" << "";
+    QTest::newRow("decimal comma")
+        << comma << 7 << "100,5" << "50" << 100.5 << 50.0 << 1 << 0 << "100,5" << "50" << "";
+    QTest::newRow("decimal point")
+        << point << 7 << "100.5" << "50" << 100.5 << 50.0 << 1 << 0 << "100.5" << "50" << "";
+    QTest::newRow("blanks and exponent")
+        << point << 7 << " 1e2 " << "5E1" << 100.0 << 50.0 << 1 << 0 << " 1e2 " << "5E1" << "";
+    QTest::newRow("zero counts as no number")
+        << comma << 7 << "0" << "50" << 0.0 << 50.0 << -1 << 0 << "0" << "50" << "";
+    QTest::newRow("negative stored as typed")
+        << comma << 5 << "-100" << "50" << -100.0 << 50.0 << -1 << 0 << "-100" << "50" << "";
+
+    // Without two numbers none is read: the verdict rests on the drop-down alone.
+    QTest::newRow("only the plus number")
+        << comma << 7 << "100" << "" << 0.0 << 0.0 << -1 << 0 << "100" << "" << "";
+    QTest::newRow("only the minus number")
+        << comma << 7 << "" << "50" << 0.0 << 0.0 << -1 << 0 << "" << "50" << "";
+    QTest::newRow("letters in the plus edit alone")
+        << comma << 7 << "много" << "" << 0.0 << 0.0 << -1 << 0 << "много" << "" << "";
+    QTest::newRow("both empty") << comma << 7 << "" << "" << 0.0 << 0.0 << -1 << 0 << "" << ""
+                                << "";
+
+    // A text that is no number: the message, the edit emptied and focused, and the verdict from
+    // the drop-down alone.
+    QTest::newRow("point where the separator is a comma")
+        << comma << 7 << "100.5" << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
+    QTest::newRow("comma where the separator is a point")
+        << point << 7 << "100,5" << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
+    QTest::newRow("blank only")
+        << comma << 7 << " " << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
+    QTest::newRow("minus not a number")
+        << comma << 7 << "100" << "много" << 0.0 << 0.0 << -1 << 1 << "100" << "" << "Edit4";
+    QTest::newRow("both bad")
+        << comma << 7 << "abc" << "1 000" << 0.0 << 0.0 << -1 << 2 << "" << "" << "Edit4";
 }
 
-void TestReduct::numbersUsed()
+// Step 3's two magnitudes, typed over the numbers of an earlier visit (100 and 50, which would
+// make the pluses win at item 7): they count only as two numbers typed now.
+void TestReduct::typedNumbers()
 {
     QFETCH(QChar, separator);
+    QFETCH(int, item);
     QFETCH(QString, edit3);
     QFETCH(QString, edit4);
-    QFETCH(int, item);
     QFETCH(double, plusValue);
     QFETCH(double, minusValue);
     QFETCH(int, verdict);
-
-    SeparatorScope scope(separator);
-    fillExampleOne();
-    frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, item);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
-    MessageLog log;
-
-    click(frmReduct->BitBtn2);
-    QCOMPARE(log.count(), 0);
-    QCOMPARE(PlusValue, plusValue);
-    QCOMPARE(MinusValue, minusValue);
-    QCOMPARE(Verdict, verdict);
-    QCOMPARE(frmReduct->Edit3->text(), edit3);
-    QVERIFY(frmResult->isVisible());
-    frmResult->hide();
-}
-
-void TestReduct::badNumber_data()
-{
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("edit3");
-    QTest::addColumn<QString>("edit4");
-    QTest::addColumn<QString>("edit3After");
-    QTest::addColumn<QString>("edit4After");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QString>("focused");
-
-    const QChar comma = QLatin1Char(',');
-    const QChar point = QLatin1Char('.');
-    QTest::newRow("point where the separator is a comma")
-        << comma << "100.5" << "50" << "" << "50" << 1 << "Edit3";
-    QTest::newRow("comma where the separator is a point")
-        << point << "100,5" << "50" << "" << "50" << 1 << "Edit3";
-    QTest::newRow("blank only") << comma << " " << "50" << "" << "50" << 1 << "Edit3";
-    QTest::newRow("minus not a number") << comma << "100" << "много" << "100" << "" << 1 << "Edit4";
-    QTest::newRow("both bad") << comma << "abc" << "1 000" << "" << "" << 2 << "Edit4";
-}
-
-// A text that is no number: the message, the edit emptied and focused, and the verdict still
-// comes, from the drop-down alone.
-void TestReduct::badNumber()
-{
-    QFETCH(QChar, separator);
-    QFETCH(QString, edit3);
-    QFETCH(QString, edit4);
+    QFETCH(int, refusals);
     QFETCH(QString, edit3After);
     QFETCH(QString, edit4After);
-    QFETCH(int, messages);
     QFETCH(QString, focused);
 
     SeparatorScope scope(separator);
@@ -445,28 +368,32 @@ void TestReduct::badNumber()
     PlusValue = 100;
     MinusValue = 50;
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 7);
-    typeInto(frmReduct->Edit3, edit3);
-    typeInto(frmReduct->Edit4, edit4);
+    chooseItem(frmReduct->ComboBox1, item);
+    typeOver(frmReduct->Edit3, edit3);
+    typeOver(frmReduct->Edit4, edit4);
     MessageLog log;
 
     click(frmReduct->BitBtn2);
-    QCOMPARE(log.texts(), QStringList(QList<QString>(messages, BadNumberMessage)));
+    QCOMPARE(log.texts(), QStringList(QList<QString>(refusals, NumberRefusal)));
     for (const MessageRecord &r : log.records())
         QCOMPARE(r.kind, MessageKind::Plain);
     QCOMPARE(frmReduct->Edit3->text(), edit3After);
     QCOMPARE(frmReduct->Edit4->text(), edit4After);
-    QCOMPARE(PlusValue, 0.0);
-    QCOMPARE(MinusValue, 0.0);
-    QCOMPARE(Verdict, -1);
+    QCOMPARE(PlusValue, plusValue);
+    QCOMPARE(MinusValue, minusValue);
+    QCOMPARE(TopRatio, CompareScale[item]);
+    QCOMPARE(Verdict, verdict);
     QVERIFY(frmResult->isVisible());
     QVERIFY(!frmReduct->isVisible());
+    if (focused.isEmpty()) {
+        frmResult->hide();
+        return;
+    }
     QCOMPARE(frmReduct->focusWidget()->objectName(), focused);
 
     // Coming back, the focus is where step 3 left it.
     click(frmResult->BitBtn1);
-    frmReduct->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frmReduct));
+    QVERIFY(activate(frmReduct));
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     frmReduct->hide();
 }
@@ -476,17 +403,17 @@ void TestReduct::badNumberRealBox()
     SeparatorScope scope(QLatin1Char(','));
     fillExampleOne();
     frmReduct->show();
-    typeInto(frmReduct->Edit3, "1.5");
-    typeInto(frmReduct->Edit4, "2");
+    typeOver(frmReduct->Edit3, "1.5");
+    typeOver(frmReduct->Edit4, "2");
 
-    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    ModalAnswerer answerer({ QMessageBox::Ok });
     click(frmReduct->BitBtn2);
     QVERIFY(!answerer.timedOut());
     QVERIFY(!answerer.unexpected());
     QCOMPARE(answerer.seen().size(), 1);
-    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    const ModalAnswerer::Seen &box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Weighwise"));
-    QCOMPARE(box.text, BadNumberMessage);
+    QCOMPARE(box.text, NumberRefusal);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(frmReduct->Edit3->text().isEmpty());
@@ -526,7 +453,7 @@ void TestReduct::computationFailure()
     Verdict = 1;
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 9);
-    typeInto(frmReduct->Edit3, "100"); // one number alone: nothing to convert
+    typeOver(frmReduct->Edit3, "100"); // one number alone: nothing to convert
     const QString edit1 = frmReduct->Edit1->text();
     MessageLog log;
 
@@ -561,8 +488,8 @@ void TestReduct::backFromResult()
     fillExampleOne();
     frmReduct->show();
     chooseItem(frmReduct->ComboBox1, 10);
-    typeInto(frmReduct->Edit3, "100");
-    typeInto(frmReduct->Edit4, "50");
+    typeOver(frmReduct->Edit3, "100");
+    typeOver(frmReduct->Edit4, "50");
     MessageLog log;
     click(frmReduct->BitBtn2);
     QCOMPARE(TopRatio, 10.0);

@@ -4,45 +4,14 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "rowfixture.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
 namespace {
 
-const QString RestartQuestion = QStringLiteral("Вернуться к началу?");
 const QString Description = QStringLiteral("Переехать в другой город\nближе к морю");
-
-// Counts the close requests a window receives; optionally ends the event loop on the first one,
-// as the main window's close ends the program.
-class CloseWatcher : public QObject
-{
-public:
-    explicit CloseWatcher(QWidget *window, bool quitOnClose = false)
-        : m_quitOnClose(quitOnClose)
-    {
-        window->installEventFilter(this);
-    }
-    int closes = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close) {
-            ++closes;
-            if (m_quitOnClose)
-                QCoreApplication::quit();
-        }
-        return false;
-    }
-
-private:
-    bool m_quitOnClose;
-};
-
-void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 enum class Source { Button, TitleBar };
 
@@ -89,39 +58,25 @@ private:
     QTextDocument *m_description = nullptr;
 };
 
+// The fixed windows, both list windows made by the road to step 2 and left empty (the restart
+// must take them away), and a description of the test's own.
 void TestResult::init()
 {
+    createWindows(FormBuild::Now);
+    QVERIFY(bringUp(QStringLiteral("step 2")));
+    MinusForm->hide();
     m_rows = new QWidget;
     m_description = new QTextDocument(Description);
     DescriptionLines = m_description;
-    Form1 = new TForm1;
-    makeListWindows();
-    frmReduct = new TfrmReduct;
-    frmResult = new TfrmResult;
     ActiveList = 1;
-    CurrentRow = 0;
-    PlusValue = 0;
-    MinusValue = 0;
-    TopRatio = 0;
-    Verdict = 0;
 }
 
 void TestResult::cleanup()
 {
-    const bool boxLeftOpen = QApplication::activeModalWidget() != nullptr;
-    delete frmResult;
-    frmResult = nullptr;
-    delete frmReduct;
-    frmReduct = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-    PlusForm = nullptr;
-    MinusForm = nullptr;
+    const QString fault = closeProgram(programWindows());
     delete m_rows;
     delete m_description;
-    clearRows();
-    QVERIFY(!boxLeftOpen);
-    QVERIFY(visibleTopLevels().isEmpty());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestResult::arriveAtResult()
@@ -309,7 +264,7 @@ void TestResult::restart()
     const QPointer<TForm2> plusWindow = PlusForm;
     const QPointer<TForm2> minusWindow = MinusForm;
     const QPointer<QLineEdit> plusTitle = PlusRows[1].TitleEdit;
-    CloseWatcher form1(Form1);
+    CloseCounter form1(Form1);
     MessageLog log;
 
     finish(source);
@@ -352,12 +307,12 @@ void TestResult::restartRealBox()
 {
     arriveAtResult();
     const QPointer<TForm2> plusWindow = PlusForm;
-    RealBoxAnswerer answerer({ QMessageBox::Yes });
+    ModalAnswerer answerer({ QMessageBox::Yes });
 
     click(frmResult->BitBtn2);
     QVERIFY(!answerer.timedOut());
     QCOMPARE(answerer.seen().size(), 1);
-    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    const ModalAnswerer::Seen &box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Weighwise"));
     QCOMPARE(box.text, RestartQuestion);
     QCOMPARE(box.icon, QMessageBox::Question);
@@ -376,10 +331,10 @@ void TestResult::endProgram_data()
 
     QTest::newRow("Закончить, No") << Source::Button << QMessageBox::No;
     QTest::newRow("Закончить, Escape") << Source::Button << QMessageBox::NoButton;
-    QTest::newRow("Закончить, box closed") << Source::Button << RealBoxAnswerer::CloseBox;
+    QTest::newRow("Закончить, box closed") << Source::Button << ModalAnswerer::CloseBox;
     QTest::newRow("title bar, No") << Source::TitleBar << QMessageBox::No;
     QTest::newRow("title bar, Escape") << Source::TitleBar << QMessageBox::NoButton;
-    QTest::newRow("title bar, box closed") << Source::TitleBar << RealBoxAnswerer::CloseBox;
+    QTest::newRow("title bar, box closed") << Source::TitleBar << ModalAnswerer::CloseBox;
 }
 
 // Any answer but Yes closes the main window, which ends the program; nothing is reset.
@@ -389,8 +344,8 @@ void TestResult::endProgram()
     QFETCH(QMessageBox::StandardButton, answer);
 
     arriveAtResult();
-    CloseWatcher form1(Form1);
-    RealBoxAnswerer answerer({ answer });
+    CloseCounter form1(Form1);
+    ModalAnswerer answerer({ answer });
 
     finish(source);
     QVERIFY(!answerer.timedOut());
@@ -413,7 +368,7 @@ void TestResult::endingAsksOnce()
     QFETCH(Source, source);
 
     arriveAtResult();
-    CloseWatcher form1(Form1, true);
+    CloseCounter form1(Form1, true);
     MessageLog log;
     log.queueAnswer(QMessageBox::No); // a second question would get the default Yes
 

@@ -5,12 +5,9 @@
 #include "bicalc.h"
 #include "biresult.h"
 #include "biset.h"
-#include "biwindows.h"
-#include "listfixture.h"
+#include "wizardsupport.h"
 
 #include <QPlainTextEdit>
-
-using namespace listfixture;
 
 namespace {
 
@@ -53,10 +50,6 @@ struct Expected
     int verdict;
 };
 
-const QString Example = QStringLiteral("Пример: взять ссуду в банке");
-
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
-
 QString shownRow(const Item &item)
 {
     return item.title + QLatin1Char('/') + item.priority.shown + QLatin1Char('/')
@@ -90,7 +83,8 @@ bool near(double actual, double expected)
 void fillEntry(QComboBox *box, const Entry &entry, const QStringList &words)
 {
     if (entry.typed) {
-        typeInto(box, entry.input);
+        click(box);
+        typeOver(box, entry.input);
         tabAway(); // the row check runs as the focus leaves
     } else {
         QVERIFY(pickFromList(box, int(words.indexOf(entry.input))));
@@ -126,32 +120,25 @@ private:
 void TestRoad::initTestCase()
 {
     // The fixed windows as the program's start creates them; the main window comes up first.
-    createFixedWindows(FormBuild::OnFirstShow);
+    createWindows(FormBuild::OnFirstShow);
     Form1->show();
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
-    QCOMPARE(Form1->Memo1->toPlainText(), Example);
+    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
 }
 
 // Each road ends back in the main window with no list window; a road that failed half-way is
 // wound back to that point so that the next one starts as after a restart.
 void TestRoad::cleanup()
 {
-    if (QWidget *modal = QApplication::activeModalWidget())
-        modal->close();
-    delete MinusForm;
-    delete PlusForm;
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    PlusCount = MinusCount = CurrentRow = 0;
-    for (QWidget *w : visibleTopLevels())
-        w->hide();
+    windBack();
     Form1->show();
 }
 
 void TestRoad::cleanupTestCase()
 {
     Form1->hide();
-    destroyFixedWindows();
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestRoad::road_data()
@@ -234,7 +221,7 @@ void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sortin
         order << (sorting == UpDown::Up ? n - 1 - i : (i + 1) % n);
 
     for (int k = 0; k < n; ++k) {
-        clickInto(form->Edit1);
+        click(form->Edit1);
         typeText(form->Edit1, items[order[k]].title);
         if (k % 2 == 0)
             QTest::keyClick(form->Edit1, Qt::Key_Return);
@@ -263,9 +250,9 @@ void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sortin
         const int target = sorting == UpDown::Up ? step + 1 : n - step;
         const int at = rowOf(items[target - 1].title);
         QVERIFY(at > 0);
-        clickInto(rows[at - 1].TitleEdit);
+        click(rows[at - 1].TitleEdit);
         for (int moves = qAbs(target - at); moves > 0; --moves)
-            clickUpDown(form, sorting);
+            clickHalf(form->UpDown1, sorting);
         QCOMPARE(CurrentRow, target);
         QCOMPARE(QApplication::focusWidget(), rows[target - 1].TitleEdit.data());
     }
@@ -341,9 +328,7 @@ void TestRoad::road()
     for (const auto &[edit, number] : { std::pair { frmReduct->Edit3, comparison.plusNumber },
              std::pair { frmReduct->Edit4, comparison.minusNumber } }) {
         click(edit);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        typeText(edit, number);
+        typeOver(edit, number);
     }
     {
         MessageLog log;
@@ -377,10 +362,10 @@ void TestRoad::road()
     QCOMPARE(w.verdict, expected.verdict);
 
     // "Закончить", Yes: a new decision.
-    RealBoxAnswerer answerer({ QMessageBox::Yes });
+    ModalAnswerer answerer({ QMessageBox::Yes });
     click(frmResult->BitBtn2);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().text, QStringLiteral("Вернуться к началу?"));
+    QCOMPARE(answerer.seen().first().text, RestartQuestion);
     secondDecisionStartsEmpty(description, comparison);
 }
 

@@ -1,16 +1,13 @@
 // The checks that run when the focus leaves a row drop-down: which entries pass, how a custom
 // probability is rewritten, and that a refused entry gets one message per real loss of focus.
-#include "listfixture.h"
+#include "wizardsupport.h"
 
 #include <QAbstractItemView>
-
-using namespace listfixture;
 
 class TestRowChecks : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -31,12 +28,10 @@ private:
     TForm2 *m_form = nullptr;
 };
 
-void TestRowChecks::initTestCase() { createWindows(); }
-
+// Every test starts as the program does and goes to step 1 through the main window.
 void TestRowChecks::init()
 {
-    if (!Form1)
-        Form1 = new TForm1;
+    createWindows(FormBuild::OnFirstShow);
     m_form = openStepOne();
     QVERIFY(m_form);
     addRows(m_form, { "первый", "второй" });
@@ -45,7 +40,7 @@ void TestRowChecks::init()
 void TestRowChecks::cleanup()
 {
     setMessageInterceptor({});
-    const QString fault = tearDown();
+    const QString fault = closeProgram({ Form1, PlusForm, MinusForm });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -185,7 +180,8 @@ void TestRowChecks::enterInADropDown()
     QComboBox *target
         = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
     const int entries = target->count();
-    typeInto(target, typed);
+    click(target);
+    typeOver(target, typed);
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(target->currentText(), typed);
     QCOMPARE(target->count(), entries);
@@ -212,7 +208,8 @@ void TestRowChecks::leavingADropDown()
             shown << target->currentText();
             return QMessageBox::Ok;
         });
-    typeInto(target, typed);
+    click(target);
+    typeOver(target, typed);
     QCOMPARE(target->currentText(), typed);
     tabAway();
 
@@ -231,7 +228,7 @@ void TestRowChecks::leavingADropDown()
 void TestRowChecks::titlesAreNeverChecked()
 {
     MessageLog log;
-    clickInto(PlusRows[0].TitleEdit);
+    click(PlusRows[0].TitleEdit);
     PlusRows[0].TitleEdit->selectAll();
     typeText(PlusRows[0].TitleEdit, QStringLiteral("150%"));
     tabAway();
@@ -244,7 +241,8 @@ void TestRowChecks::pickedListWordPasses()
     // Opening the list is not leaving the drop-down: the typed text is not checked then.
     MessageLog log;
     QComboBox *box = PlusRows[0].ProbabilityBox;
-    typeInto(box, QStringLiteral("abc"));
+    click(box);
+    typeOver(box, QStringLiteral("abc"));
     box->showPopup();
     QTRY_VERIFY(box->view()->isVisible());
     QCOMPARE(log.count(), 0);
@@ -262,10 +260,11 @@ void TestRowChecks::rewrittenEntryPassesAgain()
 {
     MessageLog log;
     QComboBox *box = PlusRows[1].ProbabilityBox;
-    typeInto(box, QStringLiteral("30"));
+    click(box);
+    typeOver(box, QStringLiteral("30"));
     tabAway();
     QCOMPARE(box->currentText(), QStringLiteral("30%"));
-    clickInto(box);
+    click(box);
     tabAway();
     QCOMPARE(box->currentText(), QStringLiteral("30%"));
     QCOMPARE(log.count(), 0);
@@ -273,11 +272,12 @@ void TestRowChecks::rewrittenEntryPassesAgain()
 
 void TestRowChecks::realBox()
 {
-    typeInto(PlusRows[0].PriorityBox, QStringLiteral("abc"));
-    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    click(PlusRows[0].PriorityBox);
+    typeOver(PlusRows[0].PriorityBox, QStringLiteral("abc"));
+    ModalAnswerer answerer({ QMessageBox::Ok });
     tabAway();
     QCOMPARE(answerer.seen().size(), 1);
-    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    const ModalAnswerer::Seen &box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Weighwise"));
     QCOMPARE(box.text, QStringLiteral("Вы должны ввести целое число от 0 до 100"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -302,8 +302,9 @@ void TestRowChecks::boxTakingTheFocusIsNoLossOfFocus()
     QComboBox *priority = PlusRows[0].PriorityBox;
     QComboBox *probability = PlusRows[0].ProbabilityBox;
     probability->setEditText(QStringLiteral("abc"));
-    typeInto(priority, QStringLiteral("xyz"));
-    RealBoxAnswerer answerer({ QMessageBox::Ok, QMessageBox::Ok });
+    click(priority);
+    typeOver(priority, QStringLiteral("xyz"));
+    ModalAnswerer answerer({ QMessageBox::Ok, QMessageBox::Ok });
     tabAway();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(priority->currentText(), QStringLiteral("одинаковый"));
@@ -322,7 +323,8 @@ void TestRowChecks::anotherWindowIsNoLossOfFocus()
 {
     MessageLog log;
     QComboBox *box = PlusRows[1].PriorityBox;
-    typeInto(box, QStringLiteral("abc"));
+    click(box);
+    typeOver(box, QStringLiteral("abc"));
     QWidget other;
     other.setWindowTitle(QStringLiteral("другое окно"));
     other.show();
@@ -343,14 +345,16 @@ void TestRowChecks::moveChecksTheEntryBeforeItTravels()
     // Clicking the spinner takes the focus from the drop-down first, so a typed entry is
     // checked (and rewritten) before the move carries it away.
     MessageLog log;
-    typeInto(PlusRows[1].ProbabilityBox, QStringLiteral("40"));
+    click(PlusRows[1].ProbabilityBox);
+    typeOver(PlusRows[1].ProbabilityBox, QStringLiteral("40"));
     QCOMPARE(CurrentRow, 2);
-    clickUpDown(m_form, UpDown::Up);
+    clickHalf(m_form->UpDown1, UpDown::Up);
     QCOMPARE(rowTexts(), QStringList({ "второй/одинаковый/40%", "первый/одинаковый/достоверно" }));
     QCOMPARE(log.count(), 0);
 
-    typeInto(PlusRows[0].PriorityBox, QStringLiteral("0"));
-    clickUpDown(m_form, UpDown::Down);
+    click(PlusRows[0].PriorityBox);
+    typeOver(PlusRows[0].PriorityBox, QStringLiteral("0"));
+    clickHalf(m_form->UpDown1, UpDown::Down);
     QCOMPARE(log.count(), 1);
     QCOMPARE(rowTexts(), QStringList({ "первый/одинаковый/достоверно", "второй/одинаковый/40%" }));
 }
@@ -361,18 +365,19 @@ void TestRowChecks::clickedRowIsCurrentAfterTheMessage()
     // once it is answered and the window is back, that row is the current one, so "Удалить"
     // deletes the row the user is in, not the one the message was about.
     addRows(m_form, { "третий" });
-    typeInto(PlusRows[0].PriorityBox, QStringLiteral("abc"));
+    click(PlusRows[0].PriorityBox);
+    typeOver(PlusRows[0].PriorityBox, QStringLiteral("abc"));
     QCOMPARE(CurrentRow, 1);
     {
-        RealBoxAnswerer answerer({ QMessageBox::Ok });
-        clickInto(PlusRows[2].TitleEdit);
+        ModalAnswerer answerer({ QMessageBox::Ok });
+        click(PlusRows[2].TitleEdit);
         QCOMPARE(answerer.seen().size(), 1);
     }
     QVERIFY(activate(m_form));
     QCOMPARE(QApplication::focusWidget(), PlusRows[2].TitleEdit.data());
     QCOMPARE(CurrentRow, 3);
     MessageLog log;
-    QTest::mouseClick(m_form->BitBtn5, Qt::LeftButton);
+    click(m_form->BitBtn5);
     QCOMPARE(titles(), QStringList({ "первый", "второй" }));
     QCOMPARE(log.count(), 0);
 }

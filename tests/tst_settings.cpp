@@ -6,18 +6,15 @@
 #include "platform/convert.h"
 #include "platform/profile.h"
 #include "platform/updown.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
-#include <functional>
 #include <memory>
-
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -46,8 +43,6 @@ const KeyRow keyRows[] = {
     { "Edit6", "Compare", "iChgVal11", &iChgVal11 },
 };
 
-const QString Refusal = QStringLiteral("Введенное значение должно быть больше 1");
-
 // The table as the computation sees it: the twelve coefficients and the whole comparison scale.
 QList<double> tableNow()
 {
@@ -58,43 +53,6 @@ QList<double> tableNow()
         t.append(v);
     return t;
 }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
-// Runs `act` once the dialog is up in its modal run with no message box over it.
-class WhenModal : public QObject
-{
-public:
-    WhenModal(QWidget *dialog, std::function<void()> act)
-        : m_dialog(dialog)
-        , m_act(std::move(act))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_dialog->isVisible() && QApplication::activeModalWidget() == m_dialog) {
-                m_timer.stop();
-                m_act();
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QWidget *m_dialog;
-    std::function<void()> m_act;
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -146,19 +104,16 @@ void TestSettings::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     useFile(path());
-    m_dialog = new TfrmSetting;
-    frmSetting = m_dialog;
+    createWindows(FormBuild::Now);
+    m_dialog = frmSetting;
 }
 
 void TestSettings::cleanup()
 {
-    const bool modalLeft = QApplication::activeModalWidget() != nullptr;
-    m_dialog->hide();
-    delete m_dialog;
-    m_dialog = frmSetting = nullptr;
+    const QString fault = closeProgram(programWindows());
+    m_dialog = nullptr;
     m_dir.reset();
-    QVERIFY(!modalLeft);
-    QVERIFY(visibleTopLevels().isEmpty());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // Points the settings at `path` and loads the table from it, as a start-up would.
@@ -332,7 +287,7 @@ void TestSettings::opening()
     // Texts typed and dropped by "Отмена" are overwritten at the next opening.
     edit("Edit2")->setText(QStringLiteral("7"));
     edit("Edit11")->setText(QStringLiteral("abc"));
-    QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    click(button("BitBtn2"));
     QVERIFY(!m_dialog->isVisible());
     open();
     QCOMPARE(edit("Edit2")->text(), texts[0]);
@@ -399,7 +354,7 @@ void TestSettings::typing()
     QCOMPARE(log.count(), messages);
     for (const MessageRecord &r : log.records()) {
         QCOMPARE(r.kind, MessageKind::Plain);
-        QCOMPARE(r.text, Refusal);
+        QCOMPARE(r.text, NumberRefusal);
     }
     QVERIFY(m_dialog->isVisible());
 }
@@ -413,13 +368,13 @@ void TestSettings::typingThroughRealBox()
     QLineEdit *e = edit("Edit2");
     e->setFocus();
     e->selectAll();
-    RealBoxAnswerer answerer({ QMessageBox::Ok });
+    ModalAnswerer answerer({ QMessageBox::Ok });
     QTest::keyClicks(e, QStringLiteral("0,5"));
     QCOMPARE(answerer.seen().size(), 1);
     QVERIFY(!answerer.timedOut() && !answerer.unexpected());
-    const RealBoxAnswerer::Seen &box = answerer.seen().first();
+    const ModalAnswerer::Seen &box = answerer.seen().first();
     QCOMPARE(box.title, QStringLiteral("Weighwise"));
-    QCOMPARE(box.text, Refusal);
+    QCOMPARE(box.text, NumberRefusal);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(e->text(), QStringLiteral("1,5"));
@@ -492,15 +447,14 @@ void TestSettings::steps()
     // The log's destructor takes the seam back, also when a check below fails.
     QStringList refusedSeen;
     setMessageInterceptor([&](const MessageRecord &r) {
-        if (r.text == Refusal)
+        if (r.text == NumberRefusal)
             refusedSeen.append(e->text());
         return std::optional(QMessageBox::Ok);
     });
     QStringList seen;
     for (int i = 0; i < texts.size(); ++i) {
         if (byMouse) // the half that was clicked decides the direction
-            QTest::mouseClick(
-                s, Qt::LeftButton, {}, QPoint(s->width() / 2, up ? 3 : s->height() - 3));
+            clickHalf(s, up ? UpDown::Up : UpDown::Down);
         else
             s->click(up ? UpDown::Up : UpDown::Down);
         seen.append(e->text());
@@ -576,7 +530,7 @@ void TestSettings::okStoresTheDialogsValues()
         = { "1,1", "1,2", "1,3", "1,4", "1", "0,6", "0,5", "1,05", "1,6", "1,7", "3", "20" };
     for (int i = 0; i < typed.size(); ++i)
         edit(keyRows[i].edit)->setText(typed[i]);
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    click(button("BitBtn1"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(log.count(), 0);
 
@@ -633,7 +587,7 @@ void TestSettings::okWithoutChange()
     useFile(path());
     MessageLog log;
     open();
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    click(button("BitBtn1"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(log.count(), 0);
     IniProfile file(path());
@@ -656,7 +610,7 @@ void TestSettings::standardThenCancel()
     open();
     QCOMPARE(edit("Edit6")->text(), QStringLiteral("20"));
 
-    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    click(button("Button1"));
     QVERIFY(m_dialog->isVisible());
     const QStringList standard
         = { "1,25", "1,5", "1,75", "2", "1", "0,75", "0,5", "1,25", "1,5", "1,75", "2", "10" };
@@ -671,7 +625,7 @@ void TestSettings::standardThenCancel()
     const QByteArray saved = fileBytes(path());
 
     edit("Edit2")->setText(QStringLiteral("3"));
-    QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    click(button("BitBtn2"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(tableNow(), table);
     QCOMPARE(fileBytes(path()), saved);
@@ -692,14 +646,15 @@ void TestSettings::everyExitEndsTheModalRun()
     QFETCH(QString, exit);
     MessageLog log;
     bool escapeIgnored = false;
-    WhenModal driver(m_dialog, [&] {
-        QTest::keyClick(m_dialog, Qt::Key_Escape);
-        escapeIgnored = m_dialog->isVisible();
-        if (exit == QLatin1String("close"))
-            m_dialog->close();
-        else
-            button(exit.toLatin1())->click();
-    });
+    ModalAnswerer driver([this](QWidget *modal) { return modal == m_dialog; },
+        [&](QWidget *) {
+            QTest::keyClick(m_dialog, Qt::Key_Escape);
+            escapeIgnored = m_dialog->isVisible();
+            if (exit == QLatin1String("close"))
+                m_dialog->close();
+            else
+                button(exit.toLatin1())->click();
+        });
     const int result = m_dialog->exec();
     QVERIFY(escapeIgnored);
     QCOMPARE(result, int(QDialog::Rejected));
@@ -719,16 +674,18 @@ void TestSettings::coefficientBelowOneInFile()
     QCOMPARE(iKW2, 0.8);
 
     for (int opening = 1; opening <= 2; ++opening) {
-        RealBoxAnswerer answerer({ QMessageBox::Ok });
+        ModalAnswerer answerer({ QMessageBox::Ok });
         QString shown;
-        WhenModal driver(m_dialog, [&] {
-            shown = edit("Edit2")->text();
-            button("BitBtn2")->click();
-        });
+        // Once the dialog is up with no message box over it.
+        ModalAnswerer driver([this](QWidget *modal) { return modal == m_dialog; },
+            [&](QWidget *) {
+                shown = edit("Edit2")->text();
+                button("BitBtn2")->click();
+            });
         m_dialog->exec();
         QCOMPARE(answerer.seen().size(), 1);
         QVERIFY(!answerer.timedOut() && !answerer.unexpected());
-        QCOMPARE(answerer.seen().first().text, Refusal);
+        QCOMPARE(answerer.seen().first().text, NumberRefusal);
         QCOMPARE(shown, QStringLiteral("1"));
         QCOMPARE(iKW2, 0.8);
         QCOMPARE(fileBytes(path()), content);
@@ -736,8 +693,8 @@ void TestSettings::coefficientBelowOneInFile()
 
     MessageLog log;
     open();
-    QCOMPARE(log.texts(), QStringList { Refusal });
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(log.texts(), QStringList { NumberRefusal });
+    click(button("BitBtn1"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(iKW2, 1.0);
     QCOMPARE(IniProfile(path()).readString("Priority", "iKW2"), QStringLiteral("1"));
@@ -768,7 +725,7 @@ void TestSettings::okWithNonNumberInHigh()
     edit("Edit2")->setText(QStringLiteral("3"));
     edit("Edit6")->setText(QStringLiteral("50"));
     edit("Edit11")->setText(text);
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    click(button("BitBtn1"));
 
     QCOMPARE(log.count(), 1);
     QCOMPARE(log.records().first().kind, MessageKind::Error);
@@ -780,7 +737,7 @@ void TestSettings::okWithNonNumberInHigh()
     QCOMPARE(edit("Edit2")->text(), QStringLiteral("3")); // the edits keep their texts
     QCOMPARE(edit("Edit11")->text(), text);
 
-    QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    click(button("BitBtn2"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(tableNow(), before);
     QCOMPARE(fileBytes(path()), content);
@@ -815,7 +772,7 @@ void TestSettings::unwritableSettings()
     QString settings = path();
     QString watched = settings; // what must be left byte for byte
     const QByteArray old = "[Priority]\niKW2=1,4\n[Other]\nkeep=me\n";
-    std::shared_ptr<void> restore;
+    std::optional<UnwritableFolder> unwritable;
     if (blocker == QLatin1String("folder is a file")) {
         watched = m_dir->filePath(QStringLiteral("Weighwise"));
         settings = watched + QStringLiteral("/ww.ini");
@@ -827,26 +784,16 @@ void TestSettings::unwritableSettings()
         QVERIFY(QDir().mkpath(folder));
         settings = watched = folder + QStringLiteral("/ww.ini");
         writeFile(settings, old);
-        if (geteuid() != 0) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            restore.reset(static_cast<void *>(nullptr), [folder](void *) {
-                QFile::setPermissions(
-                    folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            });
-        } else {
-            if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder }) != 0)
-                QSKIP("this file system cannot make a folder immutable");
-            restore.reset(static_cast<void *>(nullptr), [folder](void *) {
-                QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), folder });
-            });
-        }
+        unwritable.emplace(folder);
+        if (!unwritable->reallyUnwritable())
+            QSKIP("this file system cannot make a folder unwritable");
     }
     const QByteArray watchedBefore = fileBytes(watched);
     useFile(settings);
     MessageLog log;
     open();
     edit("Edit2")->setText(QStringLiteral("3"));
-    QTest::mouseClick(button(buttonName.toLatin1()), Qt::LeftButton);
+    click(button(buttonName.toLatin1()));
 
     QCOMPARE(log.count(), 1);
     QCOMPARE(log.records().first().kind, MessageKind::Error);

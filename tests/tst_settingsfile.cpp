@@ -23,53 +23,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-// A folder in which nothing can be created or replaced. As root, permissions do not stop
-// writes, so the folder is made immutable instead; where neither works the test is skipped.
-class UnwritableFolder
-{
-public:
-    explicit UnwritableFolder(QString path)
-        : m_path(std::move(path))
-    {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::geteuid() == 0)
-            m_immutable = QProcess::execute(QStringLiteral("chattr"), { "+i", m_path }) == 0;
-    }
-    ~UnwritableFolder()
-    {
-        if (m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), { "-i", m_path });
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
-    }
-    bool reallyUnwritable() const
-    {
-        QFile probe(m_path + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            return false;
-        }
-        return true;
-    }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-};
-
 const double Defaults[] = { 1.25, 1.5, 1.75, 2.0, 1.0, 0.75, 0.5, 1.25, 1.5, 1.75, 2.0, 10.0 };
 
 QList<double> table()
@@ -262,7 +215,7 @@ void TestSettingsFile::loadReadsKeys()
     QFETCH(QString, key);
     QFETCH(double, value);
     SeparatorScope scope(separator);
-    writeAll(m_path, content);
+    writeFile(m_path, content);
     LoadCoefficients();
     const QStringList keys = { "iKW2", "iKW3", "iKW4", "iKW5", "iKP1", "iKP2", "iKP3",
                                "iChgVal7", "iChgVal8", "iChgVal9", "iChgVal10", "iChgVal11" };
@@ -277,7 +230,7 @@ void TestSettingsFile::loadReadsKeys()
 
 void TestSettingsFile::compareScaleIsOneStorage()
 {
-    writeAll(m_path, "[Compare]\niChgVal11=100\niChgVal7=0,5\n");
+    writeFile(m_path, "[Compare]\niChgVal11=100\niChgVal7=0,5\n");
     SeparatorScope scope(QLatin1Char(','));
     LoadCoefficients();
     QCOMPARE(CompareScale[0], 0.01);
@@ -293,22 +246,22 @@ void TestSettingsFile::newFileOrder()
     SeparatorScope scope(QLatin1Char(','));
     LoadCoefficients();
     SaveCoefficients();
-    QCOMPARE(readAll(m_path),
-             QByteArray("[Priority]\niKW2=1,25\niKW3=1,5\niKW4=1,75\niKW5=2\n\n"
-                        "[Probability]\niKP1=1\niKP2=0,75\niKP3=0,5\n\n"
-                        "[Compare]\niChgVal7=1,25\niChgVal8=1,5\niChgVal9=1,75\niChgVal10=2\n"
-                        "iChgVal11=10\n"));
+    QCOMPARE(fileBytes(m_path),
+        QByteArray("[Priority]\niKW2=1,25\niKW3=1,5\niKW4=1,75\niKW5=2\n\n"
+                   "[Probability]\niKP1=1\niKP2=0,75\niKP3=0,5\n\n"
+                   "[Compare]\niChgVal7=1,25\niChgVal8=1,5\niChgVal9=1,75\niChgVal10=2\n"
+                   "iChgVal11=10\n"));
 }
 
 void TestSettingsFile::saveKeepsForeignLines()
 {
-    writeAll(m_path, "; my notes\n[Window]\nLeft=10\n\n[priority]\nikw3=7\nOwn=1\n");
+    writeFile(m_path, "; my notes\n[Window]\nLeft=10\n\n[priority]\nikw3=7\nOwn=1\n");
     SeparatorScope scope(QLatin1Char('.'));
     LoadCoefficients();
     QCOMPARE(iKW3, 7.0);
     iKW3 = 2.5;
     SaveCoefficients();
-    const QByteArray saved = readAll(m_path);
+    const QByteArray saved = fileBytes(m_path);
     QVERIFY(saved.startsWith("; my notes\n[Window]\nLeft=10\n\n[priority]\niKW3=2.5\nOwn=1\n"
                              "iKW2=1.25\niKW4=1.75\niKW5=2\n\n[Probability]\n"));
     QCOMPARE(saved.count("iKW3"), 1);
@@ -345,7 +298,7 @@ void TestSettingsFile::saveFailureKeepsOldFile()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/ww.ini");
     const QByteArray old("[Priority]\niKW2=3\n[Mine]\nx=1\n");
-    writeAll(path, old);
+    writeFile(path, old);
     setSettingsFilePath(path);
     LoadCoefficients();
     iKW2 = 5;
@@ -360,7 +313,7 @@ void TestSettingsFile::saveFailureKeepsOldFile()
             QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
         }
     }
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fileBytes(path), old);
     QCOMPARE(iKW2, 5.0); // the table keeps the new values
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "ww.ini" }); // no leftovers
 }
@@ -381,7 +334,7 @@ void TestSettingsFile::saveIntoUnwritablePlaces()
         path = dir.filePath(QStringLiteral("ww.ini"));
         QVERIFY(QDir().mkpath(path));
     } else {
-        writeAll(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
+        writeFile(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
         path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
     }
     setSettingsFilePath(path);
@@ -445,7 +398,7 @@ void TestSettingsFile::fullDiskKeepsOldFile()
         QSKIP("cannot mount a tmpfs here");
     const QString path = folder + QStringLiteral("/ww.ini");
     const QByteArray old("[Priority]\niKW2=3\n\n[Mine]\nx=1\n");
-    writeAll(path, old);
+    writeFile(path, old);
     fillUp(folder + QStringLiteral("/filler"));
     setSettingsFilePath(path);
     LoadCoefficients();
@@ -458,7 +411,7 @@ void TestSettingsFile::fullDiskKeepsOldFile()
                      && !e.message().endsWith(QStringLiteral(": ")),
                  qPrintable(e.message()));
     }
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList({ "filler", "ww.ini" }));
 }
@@ -499,7 +452,7 @@ void TestSettingsFile::specialFilesReadAsNone()
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
     } else {
-        writeAll(m_path, keys);
+        writeFile(m_path, keys);
         QVERIFY(QFile::resize(m_path, MaxFileSize + 1)); // sparse: costs no disk
     }
     const auto finishWriter = [&] {
@@ -545,14 +498,14 @@ void TestSettingsFile::saveRemovesItsOwnLeftovers()
                                  "xx.ini.AbCdEf", "ww.ini" };
     QDir folder(m_dir.path());
     for (const QString &name : leftovers + others)
-        writeAll(folder.filePath(name), "[Mine]\nx=1\n");
+        writeFile(folder.filePath(name), "[Mine]\nx=1\n");
     QVERIFY(folder.mkdir(QStringLiteral("ww.ini.Folder")));
     SaveCoefficients();
     for (const QString &name : leftovers)
         QVERIFY2(!folder.exists(name), qPrintable(name));
     for (const QString &name : others + QStringList { "ww.ini.Folder" })
         QVERIFY2(folder.exists(name), qPrintable(name));
-    QVERIFY(readAll(m_path).startsWith("[Mine]\nx=1\n"));
+    QVERIFY(fileBytes(m_path).startsWith("[Mine]\nx=1\n"));
     for (const QString &name : others)
         QFile::remove(folder.filePath(name));
     folder.rmdir(QStringLiteral("ww.ini.Folder"));

@@ -10,10 +10,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "bivars.h"
-#include "biwindows.h"
-#include "listfixture.h"
-
-using namespace listfixture;
+#include "wizardsupport.h"
 
 namespace {
 
@@ -69,53 +66,44 @@ private slots:
     void everyMoveComesToTheFront();
 
 private:
-    QString move(QAbstractButton *button, QWidget *next);
+    template <typename Window> QString move(QAbstractButton *button, const Window &next);
 };
 
 void TestTransitions::initTestCase()
 {
-    createFixedWindows(FormBuild::OnFirstShow);
+    createWindows(FormBuild::OnFirstShow);
     Form1->show();
     QVERIFY(activate(Form1));
 }
 
 void TestTransitions::cleanupTestCase()
 {
-    for (QWidget *w : visibleTopLevels())
-        w->hide();
-    destroyFixedWindows();
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    PlusCount = MinusCount = CurrentRow = 0;
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-// Presses `button` as the user does and returns what is wrong with `next` afterwards.
-QString TestTransitions::move(QAbstractButton *button, QWidget *next)
+// Presses `button` as the user does and returns what is wrong with the window `next` afterwards
+// (read after the press: a list window is made by the first move to it).
+template <typename Window>
+QString TestTransitions::move(QAbstractButton *button, const Window &next)
 {
     RaiseWatcher watcher;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return frontFault(next, watcher);
+    click(button);
+    QWidget *window = next;
+    return window ? frontFault(window, watcher) : QStringLiteral("no window after the move");
 }
 
 // The whole road forth and back: every one of the wizard's moves, the restart among them.
 void TestTransitions::everyMoveComesToTheFront()
 {
     QStringList faults;
-    {
-        RaiseWatcher watcher; // the list windows are made by the first move to them
-        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        QVERIFY(PlusForm);
-        faults << frontFault(PlusForm, watcher);
-    }
+    faults << move(Form1->BitBtn1, PlusForm);
+    QVERIFY(PlusForm);
     faults << move(PlusForm->BitBtn3, Form1);
     faults << move(Form1->BitBtn1, PlusForm);
     addRows(PlusForm, { QStringLiteral("Своя квартира") });
-    {
-        RaiseWatcher watcher;
-        QTest::mouseClick(PlusForm->BitBtn4, Qt::LeftButton);
-        QVERIFY(MinusForm);
-        faults << frontFault(MinusForm, watcher);
-    }
+    faults << move(PlusForm->BitBtn4, MinusForm);
+    QVERIFY(MinusForm);
     faults << move(MinusForm->BitBtn3, PlusForm);
     faults << move(PlusForm->BitBtn4, MinusForm);
     addRows(MinusForm, { QStringLiteral("Ремонт") });
@@ -127,7 +115,7 @@ void TestTransitions::everyMoveComesToTheFront()
     faults << move(frmReduct->BitBtn2, frmResult);
     MessageLog answers; // "Вернуться к началу?" answered Yes: a fresh decision in the main window
     faults << move(frmResult->BitBtn2, Form1);
-    QCOMPARE(answers.texts(), QStringList { QStringLiteral("Вернуться к началу?") });
+    QCOMPARE(answers.texts(), QStringList { RestartQuestion });
     faults.removeAll(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

@@ -3,37 +3,26 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "platform/application.h"
-
-#include <QComboBox>
-#include <QLineEdit>
+#include "wizardsupport.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
-void fill(ItemRow *rows, int &count, QWidget *owner, bool plus)
+// A full list: every third row carries typed values, the others list words.
+QList<RowTexts> fullList(bool plus)
 {
+    QList<RowTexts> rows;
     for (int i = 0; i < MaxRows; ++i) {
-        auto *title = new QLineEdit(owner);
-        auto *priority = new QComboBox(owner);
-        auto *probability = new QComboBox(owner);
-        priority->setEditable(true);
-        priority->addItems(PriorityGrades);
-        probability->setEditable(true);
-        probability->addItems(ProbabilityGrades);
-        // Every third row carries typed values, the others list words.
-        if (i % 3 == 0) {
-            priority->setEditText(QStringLiteral("%1").arg(2 + i % 5));
-            probability->setEditText(QStringLiteral("%1%").arg(plus ? 80 - i : 30 + i));
-        } else {
-            priority->setCurrentIndex(i % PriorityGrades.size());
-            probability->setCurrentIndex(i % ProbabilityGrades.size());
-        }
-        rows[i] = { title, priority, probability };
+        if (i % 3 == 0)
+            rows.append({ QString(), QStringLiteral("%1").arg(2 + i % 5),
+                QStringLiteral("%1%").arg(plus ? 80 - i : 30 + i) });
+        else
+            rows.append({ QString(), PriorityGrades[i % PriorityGrades.size()],
+                ProbabilityGrades[i % ProbabilityGrades.size()] });
     }
-    count = MaxRows;
+    return rows;
 }
 
 } // namespace
@@ -46,8 +35,8 @@ int main(int argc, char *argv[])
     WwApplication app(argc, argv);
     const int calls = argc > 1 ? std::atoi(argv[1]) : 1;
     QWidget owner;
-    fill(PlusRows, PlusCount, &owner, true);
-    fill(MinusRows, MinusCount, &owner, false);
+    fillRows(PlusRows, PlusCount, fullList(true), &owner);
+    fillRows(MinusRows, MinusCount, fullList(false), &owner);
     TopRatio = CompareScale[7];
     int sum = 0;
     for (int i = 0; i < calls; ++i) {

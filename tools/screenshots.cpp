@@ -1,34 +1,74 @@
 // Renders the program's windows into PNG files for the README.
 // Usage: ww_screenshots <output folder>   (run by scripts/screenshots.sh under Xvfb)
-//        ww_screenshots --tour            (run by tests/atspi_check.py: shows each window in turn,
-//                                          writes its name as a line on standard output and
-//                                          goes on when a line comes on standard input)
-#include "screenshots.h"
-
-#include "biabout.h"
-#include "bimain.h"
-#include "bireduct.h"
-#include "biresult.h"
-#include "biset.h"
+//        ww_screenshots --tour            (run by tests/atspi/atspi_check.py: shows each window
+//                                          in turn, writes its name as a line on standard output
+//                                          and goes on when a line comes on standard input)
+// Every window is brought up the way the user gets there (wizardsupport.h), and the program is
+// wound back to its start after each.
 #include "bivars.h"
-#include "biwindows.h"
 #include "platform/application.h"
+#include "wizardsupport.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QMap>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QTest>
 
 #include <cstdio>
 
 namespace {
-QMap<int, Shot> &shots()
+
+// One picture: the file name (without ".png"), the window and the decision it shows.
+struct Shot
 {
-    static QMap<int, Shot> map;
-    return map;
+    QString name;
+    QString window;
+    Decision decision;
+};
+
+RowTexts row(const char *title, int priority, int probability)
+{
+    return { QString::fromUtf8(title), PriorityGrades[priority], ProbabilityGrades[probability] };
+}
+
+QList<Shot> shots()
+{
+    // Step 1 with four pluses: list words, a typed coefficient and a typed probability as the row
+    // checks leave them, and the next title already typed.
+    Decision plusList;
+    plusList.pluses
+        = { row("Своя квартира через пять лет", 0, 0), row("Ремонт можно сделать сразу", 0, 1),
+              row("Не надо копить на первый взнос", 1, 0), row("Опыт общения с банком", 0, 2) };
+    plusList.pluses[1].priority = QStringLiteral("3");
+    plusList.pluses[2].probability = QStringLiteral("30%");
+    plusList.nextPlus = QStringLiteral("Проценты по вкладу");
+
+    // A holiday by the sea: taken when the plus and the minus weigh the same, not taken when the
+    // minus is an order heavier; one plus against one minus of equal weight is a tie.
+    Decision holiday;
+    holiday.description
+        = QStringLiteral("Поехать летом в отпуск на море или остаться дома и сэкономить.");
+    holiday.pluses = { row("Отпуск на море", 3, 1), row("Загар", 0, 2) };
+    holiday.minuses = { row("Расходы на дорогу", 0, 0) };
+    Decision step3 = holiday;
+    step3.comparison = 7;
+    Decision rejected = holiday;
+    rejected.comparison = 10;
+    Decision tie = holiday;
+    tie.pluses = { row("Отпуск на море", 0, 1) };
+    tie.minuses = { row("Расходы на дорогу", 4, 2) };
+
+    return {
+        { QStringLiteral("main"), QStringLiteral("main"), {} },
+        { QStringLiteral("about"), QStringLiteral("about"), {} },
+        { QStringLiteral("list"), QStringLiteral("step 1"), plusList },
+        { QStringLiteral("step3"), QStringLiteral("step 3"), step3 },
+        { QStringLiteral("result"), QStringLiteral("result"), holiday },
+        { QStringLiteral("result-reject"), QStringLiteral("result"), rejected },
+        { QStringLiteral("result-tie"), QStringLiteral("result"), tie },
+        { QStringLiteral("settings"), QStringLiteral("settings"), {} },
+    };
 }
 
 // Announces the window on standard output and waits for the go-ahead on standard input, with the
@@ -52,9 +92,8 @@ bool holdForTour(const QString &name)
     loop.exec();
     return more;
 }
-} // namespace
 
-ShotRegistrar::ShotRegistrar(int order, Shot shot) { shots().insert(order, std::move(shot)); }
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -63,25 +102,27 @@ int main(int argc, char *argv[])
     QFile::remove(settingsFilePath());
     initializeDecisionData();
     WwApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    const QString out
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     const bool tour = out == QLatin1String("--tour");
     if (!tour)
         QDir().mkpath(out);
 
-    createFixedWindows(FormBuild::Now);
+    createWindows(FormBuild::Now);
 
     int failures = 0;
     for (const Shot &shot : shots()) {
-        QWidget *w = shot.prepare();
+        QWidget *w = bringUp(shot.window, shot.decision);
         if (!w) {
+            std::fprintf(stderr, "%s: the window did not come up\n", qPrintable(shot.name));
             ++failures;
+            windBack();
             continue;
         }
         QTest::qWait(200);
         if (tour) {
             const bool more = holdForTour(shot.name);
-            if (shot.cleanup)
-                shot.cleanup();
+            windBack();
             if (!more)
                 break;
             continue;
@@ -89,9 +130,13 @@ int main(int argc, char *argv[])
         const QString file = QDir(out).filePath(shot.name + QStringLiteral(".png"));
         if (!w->grab().save(file))
             ++failures;
-        if (shot.cleanup)
-            shot.cleanup();
+        windBack();
         QTest::qWait(50);
+    }
+    const QString leftBehind = closeProgram(programWindows());
+    if (!leftBehind.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(leftBehind));
+        ++failures;
     }
     return failures;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "focus.h"
+#include "wwconfig.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -62,7 +63,7 @@ WwApplication::WwApplication(int &argc, char **argv)
     // The window titles read exactly as designed: the name, never a display name that the
     // window system would append to every title.
     setApplicationName(QStringLiteral("Weighwise"));
-    setApplicationVersion(QStringLiteral("1.1.1.8"));
+    setApplicationVersion(QStringLiteral(WW_VERSION));
 
     // The whole program speaks Russian, Qt's own buttons ("Да", "Нет") included, whatever the
     // system's language.

@@ -6,7 +6,6 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "listfixture.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -138,7 +137,7 @@ QString Soak::randomCoefficient(bool high)
 
 void Soak::act()
 {
-    activateNow(uiWindow(m.visible));
+    activate(uiWindow(m.visible), 0);
     switch (m.visible) {
     case Window::Main:
         actMain();
@@ -310,7 +309,7 @@ void Soak::focusRow(int list, int n, QWidget *control)
 {
     listForm(list)->ScrollBox1->ensureWidgetVisible(control);
     const bool had = control->window()->focusWidget() == control;
-    listfixture::clickInto(control);
+    click(control);
     settlePending();
     if (!had)
         m.currentRow = n;
@@ -345,7 +344,7 @@ void Soak::listTypeBox(int n, bool priority)
             .arg(n));
     QComboBox *target = box(list, n, priority);
     focusRow(list, n, target);
-    typeOver(target->lineEdit(), text);
+    typeOver(target, text);
     modelBox(list, n, priority).text = text;
 }
 
@@ -628,7 +627,7 @@ void Soak::compute()
         bool taken = true;
         for (int i = 0; i < 2; ++i) {
             if (!tryStrToFloat(m.numbers[i], values[i])) {
-                expect(MessageKind::Plain, NumberMessage);
+                expect(MessageKind::Plain, NumberRefusal);
                 ++m_report.refusals;
                 m.numbers[i].clear();
                 taken = false;

@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "soakdriver.h"
 #include "soakmodel.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <array>
 #include <deque>
@@ -18,11 +18,6 @@
 #include <random>
 
 namespace soak {
-
-inline const QString NumberMessage = QStringLiteral("Введенное значение должно быть больше 1");
-inline const QString RestartQuestion = QStringLiteral("Вернуться к началу?");
-inline const QString EmptyListWarning = QStringLiteral(
-    "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
 
 // The error report a text that is no decimal number brings.
 inline QString floatErrorReport(const QString &text)
@@ -35,43 +30,8 @@ inline QString floatErrorReport(const QString &text)
     return QStringLiteral("(converts)");
 }
 
-// Counts the close requests that reach a window.
-class CloseCounter : public QObject
-{
-public:
-    explicit CloseCounter(QWidget *window) { window->installEventFilter(this); }
-    int closes = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++closes;
-        return false;
-    }
-};
-
-inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-inline void clickHalf(UpDown *spinner, UpDown::Button half)
-{
-    const QPoint at(spinner->width() / 2,
-        half == UpDown::Up ? spinner->height() / 4 : spinner->height() * 3 / 4);
-    QTest::mouseClick(spinner, Qt::LeftButton, {}, at);
-}
-
-// Replaces the whole text of an edit as the user does: select it all, then type over it (or
-// delete it).
-inline void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        typeText(edit, text);
-}
-
-// One edit of the coefficient dialog with its spinner, its coefficient and its key.
+// One edit of the coefficient dialog with its spinner and the coefficient it shows; the
+// coefficient's section, key and standard value come from the program's table (`entry`).
 struct Setting
 {
     QLineEdit *edit;
@@ -79,15 +39,14 @@ struct Setting
     double *coefficient;
     bool validated; // a change is checked: a coefficient below 1 is refused
     bool enabled;
-    const char *section;
-    const char *key;
+    const Coefficient &entry;
 };
 
+// The dialog's twelve edits in the model's order (soakmodel.h), bound to their spinners and
+// coefficients.
 std::array<Setting, Coefficients> settingsOf(TfrmSetting *dialog);
-
-// Activates a window without waiting: after a window change, focus events reach only the
-// active window.
-void activateNow(QWidget *window);
+// The standard values in the model's order.
+Table standardTable();
 
 class Soak
 {
@@ -194,7 +153,7 @@ private:
     qsizetype m_logMark = 0;
     bool m_realBoxes = false;
     QList<MessageRecord> m_shown; // what reached the seam on the way to the real boxes
-    std::optional<RealBoxAnswerer> m_answerer;
+    std::optional<ModalAnswerer> m_answerer;
     void answerQuestion(QMessageBox::StandardButton answer);
     QList<MessageRecord> m_expected;
     std::deque<QString> m_trace;

@@ -6,44 +6,65 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "biwindows.h"
-#include "listfixture.h"
 #include "platform/profile.h"
+
+#include <utility>
 
 namespace soak {
 
-std::array<Setting, Coefficients> settingsOf(TfrmSetting *d)
+// Each edit of the coefficient dialog with its spinner and the coefficient it shows, in the
+// model's order.
+struct SettingBinding
 {
-    return { {
-        { d->Edit2, d->UpDown2, &iKW2, true, true, "Priority", "iKW2" },
-        { d->Edit3, d->UpDown3, &iKW3, true, true, "Priority", "iKW3" },
-        { d->Edit4, d->UpDown4, &iKW4, true, true, "Priority", "iKW4" },
-        { d->Edit5, d->UpDown5, &iKW5, true, true, "Priority", "iKW5" },
-        { d->Edit6, d->UpDown6, &iChgVal11, true, true, "Compare", "iChgVal11" },
-        { d->Edit7, d->UpDown7, &iChgVal7, true, true, "Compare", "iChgVal7" },
-        { d->Edit8, d->UpDown8, &iChgVal8, true, true, "Compare", "iChgVal8" },
-        { d->Edit9, d->UpDown9, &iChgVal9, true, true, "Compare", "iChgVal9" },
-        { d->Edit10, d->UpDown10, &iChgVal10, true, true, "Compare", "iChgVal10" },
-        { d->Edit1, d->UpDown15, &iKP1, false, false, "Probability", "iKP1" },
-        { d->Edit11, d->UpDown12, &iKP2, false, true, "Probability", "iKP2" },
-        { d->Edit12, d->UpDown13, &iKP3, false, false, "Probability", "iKP3" },
+    QLineEdit *Ui_TfrmSetting::*edit;
+    UpDown *Ui_TfrmSetting::*spinner;
+    double *coefficient;
+    bool validated;
+    bool enabled;
+};
+
+static const std::array<SettingBinding, Coefficients> &settingBindings()
+{
+    static const std::array<SettingBinding, Coefficients> bindings = { {
+        { &TfrmSetting::Edit2, &TfrmSetting::UpDown2, &iKW2, true, true },
+        { &TfrmSetting::Edit3, &TfrmSetting::UpDown3, &iKW3, true, true },
+        { &TfrmSetting::Edit4, &TfrmSetting::UpDown4, &iKW4, true, true },
+        { &TfrmSetting::Edit5, &TfrmSetting::UpDown5, &iKW5, true, true },
+        { &TfrmSetting::Edit6, &TfrmSetting::UpDown6, &iChgVal11, true, true },
+        { &TfrmSetting::Edit7, &TfrmSetting::UpDown7, &iChgVal7, true, true },
+        { &TfrmSetting::Edit8, &TfrmSetting::UpDown8, &iChgVal8, true, true },
+        { &TfrmSetting::Edit9, &TfrmSetting::UpDown9, &iChgVal9, true, true },
+        { &TfrmSetting::Edit10, &TfrmSetting::UpDown10, &iChgVal10, true, true },
+        { &TfrmSetting::Edit1, &TfrmSetting::UpDown15, &iKP1, false, false },
+        { &TfrmSetting::Edit11, &TfrmSetting::UpDown12, &iKP2, false, true },
+        { &TfrmSetting::Edit12, &TfrmSetting::UpDown13, &iKP3, false, false },
     } };
+    return bindings;
 }
 
-// Activates a window without waiting: after a window change, focus events reach only the
-// active window.
-void activateNow(QWidget *window)
+static Setting settingOf(TfrmSetting *d, const SettingBinding &b)
 {
-    if (!window || QApplication::activeWindow() == window)
-        return;
-    window->activateWindow();
-    QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != window) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(window);
-        QT_WARNING_POP
-    }
+    return { d->*b.edit, d->*b.spinner, b.coefficient, b.validated, b.enabled,
+        coefficientOf(b.coefficient) };
+}
+
+template <std::size_t... I>
+static std::array<Setting, Coefficients> settingsOf(TfrmSetting *d, std::index_sequence<I...>)
+{
+    return { settingOf(d, settingBindings()[I])... };
+}
+
+std::array<Setting, Coefficients> settingsOf(TfrmSetting *d)
+{
+    return settingsOf(d, std::make_index_sequence<Coefficients>());
+}
+
+Table standardTable()
+{
+    Table table {};
+    for (int i = 0; i < Coefficients; ++i)
+        table[i] = coefficientOf(settingBindings()[i].coefficient).standard;
+    return table;
 }
 
 // ---- the program's life ---------------------------------------------------------------------
@@ -52,20 +73,13 @@ void activateNow(QWidget *window)
 // the fixed windows created hidden in the start-up order, the main window shown.
 void Soak::startProgram()
 {
-    for (int i = 0; i < MaxRows; ++i)
-        PlusRows[i] = MinusRows[i] = {};
-    ActiveList = 0;
-    PlusValue = MinusValue = TopRatio = 0;
-    Verdict = 0;
-    DescriptionLines = nullptr;
     initializeDecisionData();
-
     // Built at once rather than on first showing as in the program, because the model reads the
     // hidden step-3 and result windows after every action (the road test and the main-window test
     // run the program's own way).
-    createFixedWindows(FormBuild::Now);
+    createWindows(FormBuild::Now);
     Form1->show();
-    activateNow(Form1);
+    activate(Form1, 0);
 
     const Table table = m.table;
     m = Model {};
@@ -126,7 +140,7 @@ SoakReport Soak::run()
     SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
     QFile::remove(settingsFilePath());
     m_log.emplace();
-    m.table = StandardTable;
+    m.table = standardTable();
     startProgram();
     while (m_report.actions < m_budget && !m_failed) {
         act();
@@ -183,7 +197,7 @@ void Soak::endAction()
     // When a box closes, the window system gives the activation back to the window below it;
     // the offscreen platform leaves that to the user's next move.
     if (m_realBoxes && !m_shown.isEmpty())
-        activateNow(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible));
+        activate(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible), 0);
     settlePending();
     checkMessages();
     checkInvariants();
@@ -237,7 +251,7 @@ void Soak::checkMessages()
     });
     if (m_realBoxes) {
         // Every box came on screen as the kind it was asked for, and was answered there.
-        const QList<RealBoxAnswerer::Seen> &boxes = m_answerer->seen();
+        const QList<ModalAnswerer::Seen> &boxes = m_answerer->seen();
         bool onScreen
             = boxes.size() == seen.size() && !m_answerer->timedOut() && !m_answerer->unexpected();
         for (qsizetype i = 0; onScreen && i < boxes.size(); ++i) {
@@ -323,7 +337,7 @@ void Soak::checkListWindow(int list)
         check(empty, [&] { return QStringLiteral("list %1 has rows but no window").arg(list); });
         return;
     }
-    const QString fault = listfixture::rowFault(form, rows, count);
+    const QString fault = rowFault(form, rows, count);
     check(fault.isEmpty(), [&] { return QStringLiteral("list %1: %2").arg(list).arg(fault); });
     m_report.mostRows = qMax(m_report.mostRows, count);
 }
@@ -434,7 +448,7 @@ void Soak::checkAgainstModel()
     for (int i = 0; i < Coefficients; ++i) {
         check(*settings[i].coefficient == m.table[i], [&] {
             return QStringLiteral("%1 is %2, expected %3")
-                .arg(settings[i].key)
+                .arg(settings[i].entry.key)
                 .arg(*settings[i].coefficient, 0, 'g', 17)
                 .arg(m.table[i], 0, 'g', 17);
         });
@@ -467,11 +481,11 @@ void Soak::checkSettingsFile()
     const IniProfile file(settingsFilePath());
     const auto settings = settingsOf(frmSetting);
     for (int i = 0; i < Coefficients; ++i) {
-        const QString stored
-            = file.readString(QLatin1String(settings[i].section), QLatin1String(settings[i].key));
+        const Coefficient &c = settings[i].entry;
+        const QString stored = file.readString(QLatin1String(c.section), QLatin1String(c.key));
         check(stored == FloatToStr(m.table[i]), [&] {
             return QStringLiteral("the file holds %1=\"%2\", the table %3")
-                .arg(settings[i].key, stored, FloatToStr(m.table[i]));
+                .arg(c.key, stored, FloatToStr(m.table[i]));
         });
     }
 }

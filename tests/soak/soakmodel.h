@@ -4,7 +4,9 @@
 #pragma once
 
 #include "bicalc.h"
+#include "bivars.h"
 #include "platform/convert.h"
+#include "texts.h"
 
 #include <QList>
 #include <QString>
@@ -29,13 +31,10 @@ struct Row
 
 enum class Window { Main, Plus, Minus, Step3, Result };
 
-const QString ExampleDescription = QStringLiteral("Пример: взять ссуду в банке");
-
-// The coefficient dialog's twelve edits in the order it fills them and takes them back:
-// iKW2..iKW5, iChgVal11, iChgVal7..iChgVal10, iKP1..iKP3.
-constexpr int Coefficients = 12;
+// The coefficient table in the order the coefficient dialog fills its edits and takes them back:
+// iKW2..iKW5, iChgVal11, iChgVal7..iChgVal10, iKP1..iKP3 (soakrun.h binds them to the edits).
+constexpr int Coefficients = int(std::tuple_size_v<decltype(CoefficientTable)>);
 using Table = std::array<double, Coefficients>;
-constexpr Table StandardTable = { 1.25, 1.5, 1.75, 2, 10, 1.25, 1.5, 1.75, 2, 1, 0.75, 0.5 };
 
 struct Model
 {
@@ -55,7 +54,7 @@ struct Model
     double minusValue = 0;
     double topRatio = 0;
     bool resultMemoAsShown = false; // the result memo still holds the copied description
-    Table table = StandardTable;
+    Table table {};
     std::array<QString, Coefficients> settingTexts; // the dialog's edits
 
     // A fresh decision after "Вернуться к началу?" Yes: ActiveList, the description, step 3's

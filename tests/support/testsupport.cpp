@@ -5,11 +5,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
+
+#include <unistd.h>
 
 namespace {
 QTemporaryDir *g_settingsDir = nullptr;
@@ -31,6 +37,45 @@ int runTestObject(int argc, char **argv, QObject *test)
 }
 
 QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QString(); }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+UnwritableFolder::UnwritableFolder(QString path)
+    : m_path(std::move(path))
+{
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0)
+        m_immutable = QProcess::execute(QStringLiteral("chattr"), { "+i", m_path }) == 0;
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    if (m_immutable)
+        QProcess::execute(QStringLiteral("chattr"), { "-i", m_path });
+    QFile::setPermissions(
+        m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool UnwritableFolder::reallyUnwritable() const
+{
+    QFile probe(m_path + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return false;
+    }
+    return true;
+}
 
 SeparatorScope::SeparatorScope(QChar separator)
     : m_oldLocale(QLocale())
@@ -67,26 +112,47 @@ QStringList MessageLog::texts() const
     return t;
 }
 
-RealBoxAnswerer::RealBoxAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs)
-    : m_answers(std::move(answers))
+ModalAnswerer::ModalAnswerer(Wanted wanted, Answer answer, int deadlineMs)
+    : m_wanted(std::move(wanted))
+    , m_answer(std::move(answer))
     , m_deadlineMs(deadlineMs)
 {
     m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &RealBoxAnswerer::poll);
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
     m_timer.start();
     m_clock.start();
 }
 
-void RealBoxAnswerer::poll()
+ModalAnswerer::ModalAnswerer(QList<QMessageBox::StandardButton> answers, int deadlineMs)
+    : ModalAnswerer([](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
+        [this](QWidget *modal) { answerBox(static_cast<QMessageBox *>(modal)); }, deadlineMs)
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    m_answers = std::move(answers);
+}
+
+void ModalAnswerer::poll()
+{
+    // An answer may run an event loop of its own (a wait for the window to become active): the
+    // window it is answering is not answered again meanwhile.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (m_answering || !modal || !modal->isVisible() || !m_wanted(modal))
         return;
     if (m_clock.elapsed() > m_deadlineMs) {
         m_timedOut = true;
-        box->reject();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
         return;
     }
+    m_answering = true;
+    ++m_answered;
+    m_answer(modal);
+    m_answering = false;
+}
+
+void ModalAnswerer::answerBox(QMessageBox *box)
+{
     const QAbstractButton *def = box->defaultButton();
     m_seen.append({ box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                     def ? box->standardButton(const_cast<QAbstractButton *>(def))
@@ -107,47 +173,59 @@ void RealBoxAnswerer::poll()
         box->reject();
 }
 
-ModalDriver::ModalDriver(std::function<void(QWidget *)> action, int deadlineMs)
-    : m_action(std::move(action))
-    , m_deadlineMs(deadlineMs)
+CloseCounter::CloseCounter(QWidget *window, bool quitOnClose)
+    : m_quitOnClose(quitOnClose)
 {
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
-    m_timer.start();
-    m_clock.start();
+    window->installEventFilter(this);
 }
 
-void ModalDriver::poll()
+bool CloseCounter::eventFilter(QObject *, QEvent *event)
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
-        return;
-    if (!m_acted) {
-        m_acted = true;
-        m_action(modal);
-        return;
+    if (event->type() == QEvent::Close) {
+        ++closes;
+        if (m_quitOnClose)
+            QCoreApplication::quit();
     }
-    if (m_clock.elapsed() > m_deadlineMs) {
-        m_timedOut = true;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
+    return false;
 }
 
-bool activate(QWidget *window)
+bool activate(QWidget *window, int waitMs)
 {
-    window->activateWindow();
-    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 100))
+    if (!window)
+        return false;
+    const auto active = [window] { return QApplication::activeWindow() == window; };
+    if (active())
         return true;
+    window->activateWindow();
+    if (waitMs > 0) {
+        if (QTest::qWaitFor(active, waitMs))
+            return true;
+    } else {
+        QCoreApplication::processEvents();
+    }
     // A window shown again after a hide may still be the platform's focus window, so asking for
     // the activation changes nothing there; tell the application directly.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(window);
-    QT_WARNING_POP
-    return QApplication::activeWindow() == window;
+    if (!active()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
+    return active();
+}
+
+void click(QWidget *control)
+{
+    auto *box = qobject_cast<QComboBox *>(control);
+    QTest::mouseClick(box && box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : control,
+        Qt::LeftButton);
+}
+
+void clickHalf(UpDown *spinner, UpDown::Button half)
+{
+    const QPoint at(spinner->width() / 2,
+        half == UpDown::Up ? spinner->height() / 4 : spinner->height() * 3 / 4);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, at);
 }
 
 bool pickFromList(QComboBox *box, int index)
@@ -189,14 +267,38 @@ void turnWheel(QWidget *widget, int notches)
     QApplication::instance()->notify(target, &wheel);
 }
 
-void typeText(QWidget *widget, const QString &text)
+namespace {
+
+QWidget *textField(QWidget *control)
 {
+    auto *box = qobject_cast<QComboBox *>(control);
+    return box && box->lineEdit() ? box->lineEdit() : control;
+}
+
+} // namespace
+
+void typeText(QWidget *control, const QString &text)
+{
+    QWidget *field = textField(control);
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
     }
+}
+
+void typeOver(QWidget *control, const QString &text)
+{
+    QWidget *field = textField(control);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        memo->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        typeText(field, text);
 }
 
 QList<QWidget *> visibleTopLevels()

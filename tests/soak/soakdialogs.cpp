@@ -21,7 +21,7 @@ void Soak::openAbout()
     QTimer::singleShot(0, frmAbout, [&] {
         ran = true;
         m_modal = frmAbout;
-        activateNow(frmAbout);
+        activate(frmAbout, 0);
         check(QApplication::activeModalWidget() == frmAbout, "the About window is not modal");
         if (how == 0)
             click(frmAbout->BitBtn1);
@@ -49,7 +49,7 @@ void Soak::openSettings()
         QString text = FloatToStr(m.table[i]);
         if (settings[i].edit->text() != text && settings[i].validated
             && !acceptedCoefficient(text)) {
-            expect(MessageKind::Plain, NumberMessage);
+            expect(MessageKind::Plain, NumberRefusal);
             text = QStringLiteral("1");
         }
         m.settingTexts[i] = text;
@@ -72,12 +72,12 @@ void Soak::openSettings()
 void Soak::settingsSession()
 {
     m_modal = frmSetting;
-    activateNow(frmSetting);
+    activate(frmSetting, 0);
     check(QApplication::activeModalWidget() == frmSetting, "the settings dialog is not modal");
     endAction(); // the opening, with the filling's messages
     int changes = rnd(1, 14);
     while (!m_failed && frmSetting->isVisible()) {
-        activateNow(frmSetting);
+        activate(frmSetting, 0);
         actSettings();
         if (m_actionOpen)
             endAction();
@@ -108,43 +108,36 @@ void Soak::actSettings()
     auto changed = [&](const QString &newText) {
         text = newText;
         if (s.validated && !acceptedCoefficient(text)) {
-            expect(MessageKind::Plain, NumberMessage);
+            expect(MessageKind::Plain, NumberRefusal);
             ++m_report.refusals;
             text = QStringLiteral("1");
         }
     };
     const int r = rnd(0, 99);
-    if (r < 28) {
+    if (r < 46) {
+        // Typed a key at a time, or pasted as one text.
+        const bool paste = r >= 28;
         const QString value = randomCoefficient(!s.validated);
-        beginAction(QStringLiteral("settings: type"),
-            QStringLiteral("settings: type \"%1\" into %2").arg(value, s.edit->objectName()));
+        beginAction(paste ? QStringLiteral("settings: paste") : QStringLiteral("settings: type"),
+            QStringLiteral("settings: %1 \"%2\" into %3")
+                .arg(paste ? "paste" : "type", value, s.edit->objectName()));
         click(s.edit);
         s.edit->selectAll();
         if (value.isEmpty()) {
             QTest::keyClick(s.edit, Qt::Key_Delete);
             if (!text.isEmpty())
                 changed(QString());
-        }
-        // The first key replaces the selection, the others go on at the end (also after a
-        // refusal put "1" back).
-        for (qsizetype k = 0; k < value.size(); ++k) {
-            typeText(s.edit, value.mid(k, 1));
-            changed(k == 0 ? value.left(1) : text + value[k]);
-        }
-    } else if (r < 46) {
-        const QString value = randomCoefficient(!s.validated);
-        beginAction(QStringLiteral("settings: paste"),
-            QStringLiteral("settings: paste \"%1\" into %2").arg(value, s.edit->objectName()));
-        click(s.edit);
-        s.edit->selectAll();
-        if (value.isEmpty()) {
-            QTest::keyClick(s.edit, Qt::Key_Delete);
-            if (!text.isEmpty())
-                changed(QString());
-        } else {
+        } else if (paste) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, value);
             QApplication::sendEvent(s.edit, &press);
             changed(value);
+        } else {
+            // The first key replaces the selection, the others go on at the end (also after a
+            // refusal put "1" back).
+            for (qsizetype k = 0; k < value.size(); ++k) {
+                typeText(s.edit, value.mid(k, 1));
+                changed(k == 0 ? value.left(1) : text + value[k]);
+            }
         }
     } else if (r < 64) {
         const UpDown::Button half = chance(50) ? UpDown::Up : UpDown::Down;
@@ -165,9 +158,9 @@ void Soak::actSettings()
         beginAction(
             QStringLiteral("settings: Стандартные"), QStringLiteral("settings: \"Стандартные\""));
         click(frmSetting->Button1);
-        m.table = StandardTable;
+        m.table = standardTable();
         for (int k = 0; k < Coefficients; ++k)
-            m.settingTexts[k] = FloatToStr(StandardTable[k]);
+            m.settingTexts[k] = FloatToStr(m.table[k]);
         checkSettingsFile();
     } else if (r < 79) {
         beginAction(QStringLiteral("settings: Escape"), QStringLiteral("settings: Escape"));
