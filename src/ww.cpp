@@ -8,27 +8,9 @@
 #include <QIcon>
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
-#include <QTimer>
-
 // Only in the start-up benchmark's own build of this file (ww_startup_probe): the program ends
 // as soon as its main window has been painted once. The shipped program has no such path.
-namespace {
-class QuitAfterFirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_done = false;
-};
-} // namespace
+#include "quitafterfirstpaint.h"
 #endif
 
 int main(int argc, char *argv[])

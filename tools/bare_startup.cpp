@@ -3,27 +3,9 @@
 // With --text the window holds one line of Russian text, to show what loading fonts costs.
 #include <QApplication>
 #include <QLabel>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-class QuitAfterFirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_done = false;
-};
-} // namespace
+#include "quitafterfirstpaint.h"
 
 int main(int argc, char *argv[])
 {
