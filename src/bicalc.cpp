@@ -18,6 +18,20 @@ const QStringList ProbabilityGrades = {
     QStringLiteral("50 на 50"),
 };
 
+const QStringList ComparisonItems = {
+    QStringLiteral("\"плюс\" на порядок весомее"),
+    QStringLiteral("\"плюс\" значительно весомее"),
+    QStringLiteral("\"плюс\" существенно весомее"),
+    QStringLiteral("\"плюс\" незначительно весомее"),
+    QStringLiteral("\"плюс\" несущественно весомее"),
+    QStringLiteral("\"плюс\" и \"минус\" имеют одинаковый вес"),
+    QStringLiteral("\"минус\" несущественно весомее"),
+    QStringLiteral("\"минус\" незначительно весомее"),
+    QStringLiteral("\"минус\" существенно весомее"),
+    QStringLiteral("\"минус\" значительно весомее"),
+    QStringLiteral("\"минус\" на порядок весомее"),
+};
+
 double PriorityCoefficient(const QString &text)
 {
     const double coefficients[] = { SameCoefficient, iKW2, iKW3, iKW4, iKW5 };
@@ -66,16 +80,21 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
     const qsizetype n = pluses.probabilities.size();
     const qsizetype m = minuses.probabilities.size();
     Weighing w;
+    w.pluses.resize(n);
+    w.minuses.resize(m);
 
     // The bottom plus has weight 1; each row above weighs its priority times the row below.
     double p = ProbabilityCoefficient(pluses.probabilities[n - 1]);
     double plusTotal = p;
     double plusWeight = 1.0;
+    w.pluses[n - 1] = { plusWeight, p, p };
     for (qsizetype r = n - 2; r >= 0; --r) {
         const double k = PriorityCoefficient(pluses.priorities[r]);
         p = ProbabilityCoefficient(pluses.probabilities[r]);
         plusWeight = checked(plusWeight * k);
-        plusTotal = checked(plusWeight * p + plusTotal);
+        const double contribution = checked(plusWeight * p);
+        plusTotal = checked(contribution + plusTotal);
+        w.pluses[r] = { plusWeight, p, contribution };
     }
 
     // The top minus is tied to the top plus by the step-3 comparison; typed magnitudes replace
@@ -89,12 +108,15 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
     double minusTotal = term;
     double q = ProbabilityCoefficient(minuses.probabilities[0]);
     double minusWeight = divide(term, q);
+    w.minuses[0] = { minusWeight, q, term };
 
     for (qsizetype r = 1; r < m; ++r) {
         const double k = PriorityCoefficient(minuses.priorities[r - 1]);
         q = ProbabilityCoefficient(minuses.probabilities[r]);
         minusWeight = divide(minusWeight, k);
-        minusTotal = checked(minusWeight * q + minusTotal);
+        const double contribution = checked(minusWeight * q);
+        minusTotal = checked(contribution + minusTotal);
+        w.minuses[r] = { minusWeight, q, contribution };
     }
 
     const double ratio = divide(plusTotal, minusTotal);
@@ -106,26 +128,30 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
     return w;
 }
 
-namespace {
-
-ListTexts textsOf(const ItemRow *rows, int count)
+ListTexts listTextsOf(const ItemRow *rows, int count)
 {
     ListTexts texts;
     for (int i = 0; i < count; ++i) {
         texts.priorities.append(rows[i].PriorityBox ? rows[i].PriorityBox->currentText() : QString());
         texts.probabilities.append(rows[i].ProbabilityBox ? rows[i].ProbabilityBox->currentText()
                                                           : QString());
+        texts.titles.append(rows[i].TitleEdit ? rows[i].TitleEdit->text() : QString());
     }
     return texts;
 }
 
-} // namespace
+QString verdictCaption(int verdict)
+{
+    if (verdict > 0)
+        return QStringLiteral("Принять");
+    return verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50");
+}
 
 void CalculateDecision()
 {
     if (PlusCount < 1 || MinusCount < 1)
         return; // the comparison window calls only with both lists filled
-    const Weighing w = weighDecision(textsOf(PlusRows, PlusCount), textsOf(MinusRows, MinusCount),
+    const Weighing w = weighDecision(listTextsOf(PlusRows, PlusCount), listTextsOf(MinusRows, MinusCount),
                                      PlusValue, MinusValue, TopRatio);
     Verdict = w.verdict;
 }

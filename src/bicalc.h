@@ -1,12 +1,19 @@
 // The grade vocabulary and the weighing of the pluses against the minuses.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+struct ItemRow;
 
 // The list words of a row's drop-downs, in the order they are listed everywhere.
 extern const QStringList PriorityGrades; // "одинаковый" ... "значительный"
 extern const QStringList ProbabilityGrades; // "достоверно", "высокая", "50 на 50"
+// The step-3 comparisons of the top plus with the top minus; item i selects CompareScale[i].
+extern const QStringList ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
+// The item that gives both tops the same weight; every showing of step 3 starts from it.
+constexpr int SameWeightItem = 5;
 
 // A priority grade's coefficient from the table, or a custom whole number (StrToInt).
 double PriorityCoefficient(const QString &text);
@@ -14,11 +21,24 @@ double PriorityCoefficient(const QString &text);
 // character read as a whole number, divided by 100.
 double ProbabilityCoefficient(const QString &text);
 
-// The texts of one list, top row first, as its drop-downs show them.
+// The texts of one list, top row first, as its drop-downs show them. The weighing reads only the
+// priorities and probabilities; the titles travel with them for those who explain the weighing.
 struct ListTexts
 {
     QStringList priorities;
     QStringList probabilities;
+    QStringList titles;
+};
+
+// The texts of the first `count` rows, as their controls show them now.
+ListTexts listTextsOf(const ItemRow *rows, int count);
+
+// One row's part in the weighing.
+struct RowWeight
+{
+    double weight = 0;
+    double probability = 0;
+    double contribution = 0; // weight × probability; for the top minus, the top-minus term
 };
 
 struct Weighing
@@ -28,6 +48,8 @@ struct Weighing
     double minusTotal = 0;
     double ratio = 0;
     int verdict = 0;
+    QList<RowWeight> pluses; // top row first
+    QList<RowWeight> minuses;
 };
 
 // The weighing itself, over row texts and the coefficient table. Texts are converted one by one
@@ -36,6 +58,9 @@ struct Weighing
 // Both lists must hold at least one row.
 Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
                        double minusValue, double topRatio);
+
+// The verdict in words: 1 "Принять", -1 "Не принимать", 0 "50/50".
+QString verdictCaption(int verdict);
 
 // Weighs the rows of PlusRows and MinusRows as they stand and stores the result in Verdict.
 // On any failure Verdict keeps its value and the error passes to the caller.

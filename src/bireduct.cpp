@@ -17,9 +17,6 @@ TfrmReduct *frmReduct = nullptr;
 
 namespace {
 
-// The item that gives both tops the same weight; every showing starts from it.
-constexpr int SameWeightItem = 5;
-
 // The top item as "title [probability]"; the priority of the top row says nothing about the
 // comparison, so it is not shown.
 QString topItemText(const ItemRow &row)
@@ -52,6 +49,7 @@ void TfrmReduct::buildControls()
     setTextColor(Label2, Qt::red);
     setTextColor(Label3, Qt::red);
     setButtonFaceBackground(Memo1);
+    ComboBox1->addItems(ComparisonItems);
     wheelOnlyWhenFocused(ComboBox1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnItsScreen(this);

@@ -1,9 +1,11 @@
 #include "biresult.h"
 
+#include "bicalc.h"
 #include "bimain.h"
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "explanationwindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -35,6 +37,7 @@ void TfrmResult::buildControls()
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
+    connectGuarded(whyButton, &QPushButton::clicked, this, &TfrmResult::whyButtonClick);
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
@@ -66,12 +69,11 @@ void TfrmResult::FormShow()
     Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
     setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     QString meaning;
+    Label1->setText(verdictCaption(Verdict));
     if (Verdict > 0) {
-        Label1->setText(QStringLiteral("Принять"));
         setTextColor(Label1, Qt::blue);
         meaning = QStringLiteral("Плюсы перевешивают минусы: решение стоит принять");
     } else {
-        Label1->setText(Verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50"));
         setTextColor(Label1, Qt::red); // a tie is no reason to take the decision either
         meaning = Verdict < 0
             ? QStringLiteral("Минусы перевешивают плюсы: решение принимать не стоит")
@@ -92,6 +94,18 @@ void TfrmResult::BitBtn1Click()
 }
 
 void TfrmResult::BitBtn2Click() { FormClose(); }
+
+ExplanationWindow *TfrmResult::explanationWindow() const { return m_explanation; }
+
+void TfrmResult::whyButtonClick()
+{
+    if (!m_explanation)
+        m_explanation = new ExplanationWindow(this);
+    // Step 3 shows the comparison that was chosen: it is hidden, not cleared, while the result shows.
+    m_explanation->explainCurrentDecision(frmReduct && frmReduct->ComboBox1
+                                              ? frmReduct->ComboBox1->currentIndex()
+                                              : -1);
+}
 
 void TfrmResult::FormClose()
 {

@@ -4,7 +4,10 @@
 #include "platform/formbuild.h"
 #include "ui_biresult.h"
 
+#include <QPointer>
 #include <QWidget>
+
+class ExplanationWindow;
 
 class TfrmResult : public BuiltOnFirstShow<QWidget>, public Ui::TfrmResult
 {
@@ -15,6 +18,9 @@ public:
     void FormShow();
     void BitBtn1Click(); // "Назад"
     void BitBtn2Click(); // "Закончить"
+    // "Почему?": the explanation of the verdict, in a window of its own made on first use.
+    void whyButtonClick();
+    ExplanationWindow *explanationWindow() const; // none before the first "Почему?"
     // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program.
     void FormClose();
 
@@ -30,6 +36,7 @@ private:
     // Set once the user has chosen to end the program: the end asks every window to close, and
     // this one must not ask its question a second time.
     bool m_ending = false;
+    QPointer<ExplanationWindow> m_explanation;
 };
 
 extern TfrmResult *frmResult;

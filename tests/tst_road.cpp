@@ -64,17 +64,6 @@ QStringList shownRows(const Items &items)
     return rows;
 }
 
-// What the computation reads: the texts the rows show, top first.
-ListTexts listTexts(const ItemRow *rows, int count)
-{
-    ListTexts texts;
-    for (int n = 0; n < count; ++n) {
-        texts.priorities << rows[n].PriorityBox->currentText();
-        texts.probabilities << rows[n].ProbabilityBox->currentText();
-    }
-    return texts;
-}
-
 bool near(double actual, double expected)
 {
     return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
@@ -352,8 +341,8 @@ void TestRoad::road()
 
     // The totals behind it, weighed again from what the rows show.
     QCOMPARE(TopRatio, CompareScale[comparison.item]);
-    const Weighing w = weighDecision(listTexts(PlusRows, PlusCount),
-        listTexts(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
+    const Weighing w = weighDecision(listTextsOf(PlusRows, PlusCount),
+        listTextsOf(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
     QVERIFY2(near(w.plusTotal, expected.plusTotal), qPrintable(QString::number(w.plusTotal)));
     QVERIFY2(
         near(w.topMinusTerm, expected.topMinusTerm), qPrintable(QString::number(w.topMinusTerm)));

@@ -59,6 +59,14 @@ QList<Shot> shots()
     tie.pluses = { row("Отпуск на море", 0, 1) };
     tie.minuses = { row("Расходы на дорогу", 4, 2) };
 
+    // A loan for a flat, explained: three pluses against two minuses, the minus a little heavier.
+    Decision loan;
+    loan.description = QStringLiteral("Взять ссуду в банке на квартиру.");
+    loan.pluses = { row("Своя квартира через пять лет", 4, 1), row("Ремонт можно сделать сразу", 2, 0),
+        row("Опыт общения с банком", 0, 2) };
+    loan.minuses = { row("Проценты по кредиту", 3, 0), row("Риск потерять работу", 0, 2) };
+    loan.comparison = 6;
+
     return {
         { QStringLiteral("main"), QStringLiteral("main"), {} },
         { QStringLiteral("about"), QStringLiteral("about"), {} },
@@ -68,6 +76,8 @@ QList<Shot> shots()
         { QStringLiteral("result-reject"), QStringLiteral("result"), rejected },
         { QStringLiteral("result-tie"), QStringLiteral("result"), tie },
         { QStringLiteral("settings"), QStringLiteral("settings"), {} },
+        { QStringLiteral("why"), QStringLiteral("why"), loan },
+        { QStringLiteral("why-tie"), QStringLiteral("why"), tie },
     };
 }
 

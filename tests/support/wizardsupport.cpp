@@ -1,5 +1,7 @@
 #include "wizardsupport.h"
 
+#include "explanationwindow.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -272,11 +274,22 @@ QWidget *bringUp(const QString &window, const Decision &decision)
     if (!arrivedAt(frmReduct))
         return nullptr;
     frmReduct->ComboBox1->setCurrentIndex(decision.comparison);
+    if (!decision.plusNumber.isNull())
+        frmReduct->Edit3->setText(decision.plusNumber);
+    if (!decision.minusNumber.isNull())
+        frmReduct->Edit4->setText(decision.minusNumber);
     if (window == QLatin1String("step 3"))
         return frmReduct;
 
     click(frmReduct->BitBtn2);
-    return window == QLatin1String("result") && arrivedAt(frmResult) ? frmResult : nullptr;
+    if (!arrivedAt(frmResult))
+        return nullptr;
+    if (window == QLatin1String("result"))
+        return frmResult;
+
+    click(frmResult->whyButton);
+    QWidget *why = frmResult->explanationWindow();
+    return window == QLatin1String("why") && arrivedAt(why) ? why : nullptr;
 }
 
 TForm2 *openStepOne() { return static_cast<TForm2 *>(bringUp(QStringLiteral("step 1"))); }

@@ -100,13 +100,15 @@ struct Decision
     QList<RowTexts> minuses;
     QString nextPlus; // typed into step 1's entry field and not yet added
     int comparison = 5; // step 3's drop-down; every showing of step 3 starts on 5, equal weight
+    QString plusNumber; // typed into step 3's two number fields; none (a null text): as they are
+    QString minusNumber;
 };
 
 // Brings one window of the program up the way the user gets there and returns it, active; none
 // when the way breaks off. "main"; "about" and "settings", shown rather than run modally (whoever
 // looks at them needs no modal loop); or "step 1", "step 2", "step 3" and "result", reached from
-// the main window through "Далее >>" with each list of `decision` entered on the way. Starts from
-// the program as createWindows leaves it.
+// the main window through "Далее >>" with each list of `decision` entered on the way; or "why",
+// the result window's "Почему?". Starts from the program as createWindows leaves it.
 QWidget *bringUp(const QString &window, const Decision &decision = {});
 
 // From the main window to step 1 through "Далее >>": the active step-1 window, or none.

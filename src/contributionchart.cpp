@@ -1,0 +1,108 @@
+#include "contributionchart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor PlusColour = Qt::blue;
+const QColor MinusColour = Qt::red;
+
+qreal rowHeight(qreal lineHeight) { return lineHeight * 1.5; }
+
+} // namespace
+
+QList<ChartBar> chartBars(const Explanation &e)
+{
+    QList<ChartBar> bars;
+    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
+        const bool plus = list == DecisionList::Pluses;
+        const ListTexts &texts = plus ? e.input.pluses : e.input.minuses;
+        const QList<RowWeight> &weights = plus ? e.weighing.pluses : e.weighing.minuses;
+        for (qsizetype row = 0; row < weights.size(); ++row) {
+            QString label = (plus ? QStringLiteral("+") : QStringLiteral("−"))
+                + QString::number(row + 1);
+            const QString title = texts.titles.value(row);
+            if (!title.isEmpty())
+                label += QLatin1Char(' ') + title;
+            bars.append({ label, weights[row].contribution, plus });
+        }
+    }
+    return bars;
+}
+
+qreal chartHeight(qsizetype bars, qreal lineHeight)
+{
+    // A gap of half a row between the pluses and the minuses.
+    return rowHeight(lineHeight) * (qreal(bars) + 0.5);
+}
+
+void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars)
+{
+    const QFontMetricsF metrics(painter.font());
+    const qreal line = metrics.height();
+    const qreal row = rowHeight(line);
+    // Titles take at most a third of the width; the bars share one scale, the largest magnitude.
+    const qreal labelWidth = area.width() / 3;
+    const qreal barLeft = area.left() + labelWidth + line / 2;
+    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
+    const qreal barSpace = std::max<qreal>(0, area.right() - barLeft - valueWidth);
+    double largest = 0;
+    for (const ChartBar &bar : bars) {
+        if (std::isfinite(bar.value))
+            largest = std::max(largest, std::abs(bar.value));
+    }
+
+    painter.save();
+    const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
+    qreal top = area.top();
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const ChartBar &bar = bars[i];
+        if (i > 0 && bar.plus != bars[i - 1].plus)
+            top += row / 2;
+        const QColor colour = bar.plus ? PlusColour : MinusColour;
+        const QRectF labelRect(area.left(), top, labelWidth, row);
+        painter.setPen(textPen);
+        painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
+                         metrics.elidedText(bar.label, Qt::ElideRight, labelWidth));
+        const qreal length
+            = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
+        const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
+        painter.fillRect(barRect, colour);
+        painter.setPen(colour);
+        painter.drawText(QRectF(barRect.right() + line / 3, top, valueWidth, row),
+                         Qt::AlignVCenter | Qt::AlignLeft, figureText(bar.value));
+        top += row;
+    }
+    painter.restore();
+}
+
+ContributionChart::ContributionChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ContributionChart::setBars(QList<ChartBar> bars)
+{
+    m_bars = std::move(bars);
+    updateGeometry();
+    update();
+}
+
+QSize ContributionChart::sizeHint() const
+{
+    return { 400, int(std::ceil(chartHeight(m_bars.size(), fontMetrics().height()))) };
+}
+
+QSize ContributionChart::minimumSizeHint() const { return { 200, sizeHint().height() }; }
+
+void ContributionChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    paintChart(painter, QRectF(rect()), m_bars);
+}

@@ -1,0 +1,41 @@
+// The bar chart of the contributions: one bar per row, the pluses in blue above the minuses in
+// red, all on one scale so that the two sides compare by eye. The drawing is a plain function of
+// a painter and a rectangle, so a window and a printed page draw the same chart.
+#pragma once
+
+#include "explanation.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+struct ChartBar
+{
+    QString label; // the row's number and title
+    double value = 0;
+    bool plus = true;
+};
+
+QList<ChartBar> chartBars(const Explanation &explanation);
+// The height the bars need at the painter's font height `lineHeight`.
+qreal chartHeight(qsizetype bars, qreal lineHeight);
+void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars);
+
+class ContributionChart : public QWidget
+{
+public:
+    explicit ContributionChart(QWidget *parent = nullptr);
+    void setBars(QList<ChartBar> bars);
+    const QList<ChartBar> &bars() const { return m_bars; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<ChartBar> m_bars;
+};

@@ -1,0 +1,96 @@
+// Why the weighing gave its verdict: each row's part in it, the step-3 comparisons and the single
+// grade changes that would give another verdict, and whether it was a close call. Every figure
+// and every variant comes from weighDecision itself, so the explanation cannot disagree with the
+// verdict. Plain data and texts, no windows: the explanation window, its copy and the report all
+// read from here.
+#pragma once
+
+#include "bicalc.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+constexpr int ComparisonCount = 11;
+
+// Everything the weighing reads: the rows as shown, step 3's numbers and comparison, and the
+// comparison scale of the coefficient table.
+struct DecisionInput
+{
+    ListTexts pluses;
+    ListTexts minuses;
+    double plusValue = 0;
+    double minusValue = 0;
+    double topRatio = 1;
+    std::array<double, ComparisonCount> scale {};
+    int chosenItem = -1; // the step-3 item chosen; -1 when none gives topRatio
+};
+
+// The decision as it stands now; `shownItem` is the item step 3 shows. The item that counts as
+// chosen is that one when it gives TopRatio, else the first item that does.
+DecisionInput currentDecisionInput(int shownItem);
+
+// The verdict of a variant of the decision; none when its weighing fails.
+using VariantVerdict = std::optional<int>;
+
+enum class DecisionList { Pluses, Minuses };
+enum class Grade { Priority, Probability };
+
+// One grade of one row changed to another word of its list, and what the weighing then says.
+struct GradeChange
+{
+    DecisionList list = DecisionList::Pluses;
+    int row = 0; // from 0, top first
+    Grade grade = Grade::Priority;
+    QString from;
+    QString to;
+    VariantVerdict verdict;
+};
+
+struct Explanation
+{
+    DecisionInput input;
+    Weighing weighing;
+    std::array<VariantVerdict, ComparisonCount> comparisons; // the verdict with each step-3 item
+    QList<GradeChange> flips; // every single change that gives another verdict, in list order
+
+    bool numbersUsed() const { return input.plusValue != 0 && input.minusValue != 0; }
+    // The two totals differ by less than a tenth of the larger.
+    bool closeCall() const;
+};
+
+// Throws what weighDecision throws when the decision itself cannot be weighed; a variant that
+// cannot be weighed is recorded as having no verdict.
+Explanation explainDecision(const DecisionInput &input);
+
+// ---- texts ------------------------------------------------------------------------------------
+
+// About three significant digits, with the user's decimal separator: "1,38", "0,656", "13,1".
+QString figureText(double value);
+// A part of a total as whole percent: "45 %".
+QString shareText(double part, double total);
+// "Принять", "Не принимать", "50/50"; "не вычисляется" for a variant with no verdict.
+QString variantText(const VariantVerdict &verdict);
+// "„Плюсы“ весомее „минусов“ в 1,38 раза", or that both sides weigh the same.
+QString balanceText(const Weighing &weighing);
+QString totalsText(const Weighing &weighing);
+// The columns of a list's table and one row's cells: number, title, priority and probability as
+// shown, weight, contribution and its share of the list's total.
+QStringList rowColumnTitles();
+QStringList rowCells(const Explanation &explanation, DecisionList list, int row);
+// Where the choice on step 3 would flip the verdict, in words.
+QString comparisonText(const Explanation &explanation);
+// The verdict step-3 item `item` gives, "(выбрано)" added for the chosen one.
+QString comparisonOutcome(const Explanation &explanation, int item);
+// One step-3 item and the verdict it gives, the chosen one marked.
+QString comparisonLine(const Explanation &explanation, int item);
+// Said only when step 3's numbers were used.
+QString numbersText(const Explanation &explanation);
+QString gradeChangeText(const Explanation &explanation, const GradeChange &change);
+// The single changes that flip the verdict, at most `shown` of them and "и ещё N", one per line.
+QStringList gradeChangeLines(const Explanation &explanation, int shown = 8);
+QString closeCallText();
+// The whole explanation as plain text, as the copy puts it on the clipboard.
+QString explanationText(const Explanation &explanation);
