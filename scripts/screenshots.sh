@@ -8,5 +8,6 @@ scripts/build.sh ww_screenshots >/dev/null
 scale=${1:-1}
 out=docs/screenshots
 [ "$scale" != 1 ] && out=docs/screenshots/scale-$scale
-QT_SCALE_FACTOR=$scale scripts/xvfb.sh build/ww_screenshots "$out"
+# Numbers as a Russian user sees them (Qt knows the locale without the system's locale files).
+LC_ALL=ru_RU.UTF-8 QT_SCALE_FACTOR=$scale scripts/xvfb.sh build/ww_screenshots "$out"
 echo "Screenshots in $out"

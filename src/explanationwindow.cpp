@@ -22,7 +22,6 @@ void fitTable(QTableWidget *table, int stretched)
         header->setSectionResizeMode(column, column == stretched ? QHeaderView::Stretch
                                                                  : QHeaderView::ResizeToContents);
     }
-    table->resizeRowsToContents();
     int height = header->sizeHint().height() + 2 * table->frameWidth();
     for (int row = 0; row < table->rowCount(); ++row)
         height += table->rowHeight(row);
@@ -63,8 +62,11 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     comparisonTable->setColumnCount(2);
     comparisonTable->setHorizontalHeaderLabels(
         { QStringLiteral("Сравнение на шаге 3"), QStringLiteral("Результат") });
-    for (QTableWidget *table : { plusTable, minusTable, comparisonTable })
+    for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setWordWrap(false);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    }
 
     connectGuarded(copyButton, &QPushButton::clicked, this, &ExplanationWindow::copyToClipboard);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -84,7 +86,9 @@ void ExplanationWindow::explainCurrentDecision(int shownItem)
     show();
     raise();
     activateWindow();
-    plusTable->setFocus();
+    // The focus on the whole explanation, which the arrow keys and Page Down scroll; Tab goes on
+    // to the tables and the buttons.
+    scrollArea->setFocus();
     scrollArea->verticalScrollBar()->setValue(0);
 }
 

@@ -184,8 +184,9 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
         { "about", { "BitBtn1" } },
         { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
         { "step 3", { "BitBtn1", "BitBtn2" } },
-        { "result", { "BitBtn1", "BitBtn2" } },
+        { "result", { "BitBtn1", "BitBtn2", "whyButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
+        { "why", { "copyButton", "closeButton" } },
     };
     return buttons;
 }
@@ -238,7 +239,8 @@ void TestAccessibility::cleanup()
 void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *w : { "main", "about", "step 1", "step 2", "step 3", "result", "settings" })
+    for (const char *w :
+        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why" })
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -331,7 +333,11 @@ void TestAccessibility::tabOrders_data()
     QTest::newRow("step 3") << "step 3"
                             << QStringList { "Memo1", "Edit1", "Edit2", "ComboBox1", "Edit3",
                                    "Edit4", "BitBtn1", "BitBtn2" };
-    QTest::newRow("result") << "result" << QStringList { "BitBtn1", "BitBtn2", "Memo1" };
+    QTest::newRow("result") << "result"
+                            << QStringList { "BitBtn1", "BitBtn2", "Memo1", "whyButton" };
+    QTest::newRow("why") << "why"
+                         << QStringList { "scrollArea", "plusTable", "minusTable",
+                                "comparisonTable", "copyButton", "closeButton" };
     // Disabled controls are skipped.
     QTest::newRow("settings") << "settings"
                               << QStringList { "Edit2", "Edit3", "Edit4", "Edit5", "UpDown2",

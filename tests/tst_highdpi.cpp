@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTextBlock>
 
 namespace {
@@ -44,7 +46,7 @@ QStringList clippedTexts(QWidget *window)
 {
     QStringList clipped;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().trimmed().isEmpty())
+        if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
             continue;
         // A line is measured by its ink: a lone "+" is drawn whole in a box narrower than the
         // advance its font gives it.
@@ -66,6 +68,26 @@ QStringList clippedTexts(QWidget *window)
     for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
         if (group->fontMetrics().horizontalAdvance(group->title()) + 8 > group->width())
             clipped << group->objectName();
+    }
+    // Tables: every heading and every cell whole in its column.
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const int room = table->columnWidth(column) - 6;
+            const QTableWidgetItem *heading = table->horizontalHeaderItem(column);
+            if (heading
+                && table->horizontalHeader()->fontMetrics().horizontalAdvance(heading->text())
+                    > room)
+                clipped << table->objectName() + QLatin1Char(':') + heading->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, column);
+                const QFont font = item && item->data(Qt::FontRole).isValid() ? item->font()
+                                                                              : table->font();
+                if (item && QFontMetrics(font).horizontalAdvance(item->text()) > room)
+                    clipped << table->objectName() + QLatin1Char(':') + item->text();
+            }
+        }
+        if (table->verticalScrollBar()->maximum() > 0)
+            clipped << table->objectName() + QStringLiteral(": rows hidden");
     }
     for (QComboBox *box : window->findChildren<QComboBox *>()) {
         for (int i = 0; i < box->count(); ++i) {
@@ -157,6 +179,7 @@ void TestHighDpi::windows_data()
     QTest::newRow("step 3") << "step 3" << QSize(540, 360);
     QTest::newRow("result") << "result" << QSize();
     QTest::newRow("settings") << "settings" << QSize(434, 412);
+    QTest::newRow("why") << "why" << QSize();
 }
 
 void TestHighDpi::windows()

@@ -4,8 +4,10 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
+#include "explanationwindow.h"
 #include "wizardsupport.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -41,6 +43,7 @@ private slots:
     void descriptionCopied();
     void descriptionInMenuTextColour();
     void backAndNewComparison();
+    void explanation();
     void restart_data();
     void restart();
     void restartRealBox();
@@ -122,9 +125,22 @@ void TestResult::design()
     QVERIFY(!f->Memo1->isReadOnly());
     QCOMPARE(f->Label1->parentWidget(), f->Panel1);
 
+    // The designed controls where the form put them; "Почему?" in the free space beside the
+    // buttons, after them in the tab order.
+    QCOMPARE(f->Memo1->geometry(), QRect(30, 32, 480, 121));
+    QCOMPARE(f->Panel1->geometry(), QRect(33, 176, 473, 81));
+    QCOMPARE(f->Label1->geometry(), QRect(24, 25, 425, 32));
+    QCOMPARE(f->BitBtn1->geometry(), QRect(176, 296, 75, 25));
+    QCOMPARE(f->BitBtn2->geometry(), QRect(290, 296, 75, 25));
+    QCOMPARE(f->whyButton->text(), QStringLiteral("Почему?"));
+    QVERIFY(f->rect().contains(f->whyButton->geometry()));
+    for (QWidget *designedControl : { (QWidget *)f->Memo1, (QWidget *)f->Panel1,
+             (QWidget *)f->BitBtn1, (QWidget *)f->BitBtn2 })
+        QVERIFY(!designedControl->geometry().intersects(f->whyButton->geometry()));
+
     QWidget *w = f->BitBtn1;
     QList<QWidget *> chain;
-    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1 };
+    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton };
     do {
         if (designed.contains(w))
             chain.append(w);
@@ -222,6 +238,76 @@ void TestResult::descriptionInMenuTextColour()
 }
 
 // "Назад" leads to step 3, refreshed; a new comparison there gives the window anew.
+// "Почему?" with the fifth worked example (100 against 50): the window is made on first use, shows
+// the weighing behind the verdict, copies it whole, and Escape takes it away.
+void TestResult::explanation()
+{
+    SeparatorScope comma(QLatin1Char(','));
+    arriveAtResult();
+    QVERIFY(!frmResult->explanationWindow());
+    click(frmResult->whyButton);
+    ExplanationWindow *why = frmResult->explanationWindow();
+    QVERIFY(why);
+    QVERIFY(why->isVisible());
+    QVERIFY(why->isModal());
+    QCOMPARE(why->windowTitle(), QStringLiteral("Почему такой результат"));
+    QCOMPARE(why->balanceLabel->text(),
+        QStringLiteral("Результат „Принять“. „Плюсы“ весомее „минусов“ в 2,07 раза."));
+    QCOMPARE(why->totalsLabel->text(), QStringLiteral("Сумма вкладов „плюсов“: 1,81, „минусов“: 0,875."));
+    QVERIFY(why->closeCallLabel->isHidden());
+
+    const auto rowOf = [](QTableWidget *table, int row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        return cells;
+    };
+    const QString percent = QStringLiteral("\u00a0%");
+    QCOMPARE(why->plusTable->rowCount(), 2);
+    QCOMPARE(rowOf(why->plusTable, 0),
+        QStringList({ "1", "Отпуск", "существенный", "высокая", "1,75", "1,31", "72" + percent }));
+    QCOMPARE(rowOf(why->plusTable, 1),
+        QStringList({ "2", "Загар", "одинаковый", "50 на 50", "1", "0,5", "28" + percent }));
+    QCOMPARE(why->minusTable->rowCount(), 1);
+    QCOMPARE(rowOf(why->minusTable, 0),
+        QStringList({ "1", "Расходы", "одинаковый", "достоверно", "0,875", "0,875", "100" + percent }));
+
+    QCOMPARE(why->chart->bars().size(), 3);
+    QCOMPARE(why->chart->bars()[0].label, QStringLiteral("+1 Отпуск"));
+    QCOMPARE(why->chart->bars()[2].label, QStringLiteral("−1 Расходы"));
+    QCOMPARE(why->chart->bars()[2].value, 0.875);
+    QVERIFY(!why->chart->bars()[2].plus);
+
+    // The numbers were used, so the comparison says so; with them only "на порядок" loses.
+    QVERIFY(why->numbersLabel->isVisibleTo(why));
+    QVERIFY(why->numbersLabel->text().contains(QStringLiteral("100 для „плюса“ и 50 для „минуса“")));
+    QCOMPARE(why->comparisonTable->item(5, 1)->text(), QStringLiteral("Принять (выбрано)"));
+    QCOMPARE(why->comparisonTable->item(9, 1)->text(), QStringLiteral("Принять"));
+    QCOMPARE(why->comparisonTable->item(10, 1)->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(why->changesLabel->text(),
+        QStringLiteral("Ни одна замена одной оценки не меняет результат."));
+
+    QGuiApplication::clipboard()->clear();
+    click(why->copyButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, why->plainText());
+    QVERIFY(copied.startsWith(QStringLiteral("Почему такой результат\nРезультат „Принять“.")));
+    QVERIFY(copied.contains(QStringLiteral("1\tОтпуск\tсущественный\tвысокая\t1,75\t1,31\t72")));
+    QVERIFY(copied.contains(why->comparisonLabel->text()));
+
+    QTest::keyClick(why, Qt::Key_Escape);
+    QVERIFY(!why->isVisible());
+    QVERIFY(frmResult->isVisible());
+    verifyUntouched();
+
+    // The same window again, filled anew.
+    click(frmResult->whyButton);
+    QCOMPARE(frmResult->explanationWindow(), why);
+    QVERIFY(why->isVisible());
+    click(why->closeButton);
+    QVERIFY(!why->isVisible());
+}
+
 void TestResult::backAndNewComparison()
 {
     arriveAtResult();

@@ -548,8 +548,8 @@ void TestSettings::okStoresTheDialogsValues()
 
     // The top plus "несущественный" above the bottom one, "высокая"; the top minus is ten times
     // ("на порядок") weaker and "50 на 50".
-    const ListTexts pluses { { "несущественный", "одинаковый" }, { "высокая", "достоверно" } };
-    const ListTexts minuses { { "значительный", "одинаковый" }, { "50 на 50", "высокая" } };
+    const ListTexts pluses { { "несущественный", "одинаковый" }, { "высокая", "достоверно" }, {} };
+    const ListTexts minuses { { "значительный", "одинаковый" }, { "50 на 50", "высокая" }, {} };
     const Weighing w = weighDecision(pluses, minuses, 0, 0, CompareScale[0]);
     QCOMPARE(w.plusTotal, 1.1 * 0.6 + 1);
     QCOMPARE(w.topMinusTerm, 1.1 * 0.6 / 20);

@@ -6,6 +6,7 @@
 // Every window is brought up the way the user gets there (wizardsupport.h), and the program is
 // wound back to its start after each.
 #include "bivars.h"
+#include "explanationwindow.h"
 #include "platform/application.h"
 #include "wizardsupport.h"
 
@@ -140,6 +141,12 @@ int main(int argc, char *argv[])
         const QString file = QDir(out).filePath(shot.name + QStringLiteral(".png"));
         if (!w->grab().save(file))
             ++failures;
+        // The explanation scrolls: its whole content as well, top to bottom.
+        if (auto *why = qobject_cast<ExplanationWindow *>(w)) {
+            const QString whole = QDir(out).filePath(shot.name + QStringLiteral("-whole.png"));
+            if (!why->content->grab().save(whole))
+                ++failures;
+        }
         windBack();
         QTest::qWait(50);
     }

@@ -24,7 +24,8 @@ QList<QWidget *> programWindows()
     for (QWidget *w : { static_cast<QWidget *>(Form1), static_cast<QWidget *>(PlusForm),
              static_cast<QWidget *>(MinusForm), static_cast<QWidget *>(frmReduct),
              static_cast<QWidget *>(frmResult), static_cast<QWidget *>(frmSetting),
-             static_cast<QWidget *>(frmAbout) }) {
+             static_cast<QWidget *>(frmAbout),
+             frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr }) {
         if (w)
             windows << w;
     }
@@ -35,7 +36,8 @@ QString leftOpen(const QList<QWidget *> &mayStayOpen)
 {
     QStringList faults;
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        faults << QStringLiteral("modal window left open: ") + modal->windowTitle();
+        if (!mayStayOpen.contains(modal))
+            faults << QStringLiteral("modal window left open: ") + modal->windowTitle();
         modal->close();
     }
     for (QWidget *w : visibleTopLevels()) {

@@ -26,10 +26,11 @@
 // the five fixed windows created hidden in their start-up order (createFixedWindows).
 void createWindows(FormBuild hiddenWindows);
 
-// The five fixed windows and the list windows, those that exist: the windows of the program.
+// The five fixed windows, the list windows and the explanation window, those that exist: the
+// windows of the program.
 QList<QWidget *> programWindows();
 
-// What a test left open: a modal window (closed here) and every window shown besides
+// What a test left open: a modal window (closed here either way) and every window shown besides
 // `mayStayOpen`, as text; empty when there is none.
 QString leftOpen(const QList<QWidget *> &mayStayOpen);
 

@@ -1,0 +1,318 @@
+// The explanation of a verdict: each row's weight and contribution, the verdict with every step-3
+// comparison, the single grade changes that flip it, and the words that say so.
+#include "bicalc.h"
+#include "bivars.h"
+#include "explanation.h"
+#include "testsupport.h"
+
+#include <algorithm>
+
+namespace {
+
+// "priority|probability" per row, rows separated by ';', top row first.
+ListTexts rows(const QString &table)
+{
+    ListTexts t;
+    for (const QString &row : table.split(QLatin1Char(';'))) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        t.priorities.append(cells.value(0));
+        t.probabilities.append(cells.value(1));
+        t.titles.append(QString());
+    }
+    return t;
+}
+
+// The decision with step-3 item `item` chosen, on the standard coefficients.
+DecisionInput input(const QString &pluses, const QString &minuses, int item, double plusValue = 0,
+                    double minusValue = 0)
+{
+    DecisionInput in;
+    in.pluses = rows(pluses);
+    in.minuses = rows(minuses);
+    in.plusValue = plusValue;
+    in.minusValue = minusValue;
+    std::copy(std::begin(CompareScale), std::end(CompareScale), in.scale.begin());
+    in.topRatio = in.scale[item];
+    in.chosenItem = item;
+    return in;
+}
+
+// '+' "Принять", '-' "Не принимать", '0' "50/50", '?' no verdict: one sign per step-3 item.
+QString signs(const std::array<VariantVerdict, ComparisonCount> &verdicts)
+{
+    QString text;
+    for (const VariantVerdict &v : verdicts)
+        text += !v ? QLatin1Char('?') : *v > 0 ? QLatin1Char('+') : *v < 0 ? QLatin1Char('-') : QLatin1Char('0');
+    return text;
+}
+
+bool near(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
+}
+
+// "weight:contribution" per row, rows separated by ';'.
+QString checkRows(const QList<RowWeight> &actual, const QString &expected)
+{
+    const QStringList wanted = expected.split(QLatin1Char(';'));
+    if (wanted.size() != actual.size())
+        return QStringLiteral("%1 rows, expected %2").arg(actual.size()).arg(wanted.size());
+    for (qsizetype r = 0; r < actual.size(); ++r) {
+        const QStringList pair = wanted[r].split(QLatin1Char(':'));
+        if (!near(actual[r].weight, pair[0].toDouble())
+            || !near(actual[r].contribution, pair[1].toDouble()))
+            return QStringLiteral("row %1: %2:%3, expected %4")
+                .arg(r + 1)
+                .arg(actual[r].weight, 0, 'g', 17)
+                .arg(actual[r].contribution, 0, 'g', 17)
+                .arg(wanted[r]);
+    }
+    return {};
+}
+
+const QString Example1Pluses = QStringLiteral("существенный|высокая;одинаковый|50 на 50");
+const QString Example1Minuses = QStringLiteral("одинаковый|достоверно");
+
+// Worked by hand: two sure pluses of equal weight against a sure minus that outweighs the one
+// below it "значительный". Pluses 1 + 1 = 2; the top minus takes the top plus's 1 and the one below
+// it 1 / 2: minuses 1,5, so "Принять". Four single changes bring both sides to exactly the same
+// total: the top plus "значительный" (3 against 3), the bottom plus "50 на 50" (1,5 against
+// 1,5), the top minus "одинаковый" (2 against 2) or "50 на 50" (2 against 2).
+const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
+const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
+
+QString item(int i) { return QStringLiteral("„") + ComparisonItems.at(i) + QStringLiteral("“"); }
+
+} // namespace
+
+class TestExplanation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void workedExamples_data();
+    void workedExamples();
+    void singleChanges();
+    void failingVariantsHaveNoVerdict();
+    void balanceWords_data();
+    void balanceWords();
+    void comparisonWords_data();
+    void comparisonWords();
+    void numbersNamedWhenUsed();
+    void closeCall_data();
+    void closeCall();
+};
+
+void TestExplanation::init() { SetStandardCoefficients(); }
+
+void TestExplanation::workedExamples_data()
+{
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("minusValue");
+    QTest::addColumn<double>("plusTotal");
+    QTest::addColumn<double>("minusTotal");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("plusRows"); // weight:contribution, top first
+    QTest::addColumn<QString>("minusRows");
+    QTest::addColumn<QString>("comparisons"); // the verdict with each step-3 item
+
+    // With one minus the ratio is 1,8125 / (1,3125 × ratio): above 1 up to 1,25 (item 6).
+    QTest::newRow("1") << Example1Pluses << Example1Minuses << 5 << 0.0 << 0.0 << 1.8125 << 1.3125
+                       << 1 << "1.75:1.3125;1:0.5" << "1.3125:1.3125" << "+++++++----";
+    QTest::newRow("2") << Example1Pluses << Example1Minuses << 10 << 0.0 << 0.0 << 1.8125 << 13.125
+                       << -1 << "1.75:1.3125;1:0.5" << "13.125:13.125" << "+++++++----";
+    // One row each: the ratio is 1 / ratio, so only equal weight ties.
+    QTest::newRow("3") << "одинаковый|высокая" << "значительный|50 на 50" << 5 << 0.0 << 0.0 << 0.75
+                       << 0.75 << 0 << "1:0.75" << "1.5:0.75" << "+++++0-----";
+    // Minuses 1,75 × ratio: the pluses win while the ratio is below 1,0357.
+    QTest::newRow("4") << Example1Pluses << "значительный|высокая;несущественный|50%" << 7 << 0.0
+                       << 0.0 << 1.8125 << 2.625 << -1 << "1.75:1.3125;1:0.5"
+                       << "2.625:1.96875;1.3125:0.65625" << "++++++-----";
+    // 100 against 50: minuses 0,875 × ratio, below the pluses up to 2 (item 9).
+    QTest::newRow("5") << Example1Pluses << Example1Minuses << 5 << 100.0 << 50.0 << 1.8125 << 0.875
+                       << 1 << "1.75:1.3125;1:0.5" << "0.875:0.875" << "++++++++++-";
+    // Minuses 4,05 × ratio against pluses 5,725: the pluses win up to 1,25 (item 6).
+    QTest::newRow("6") << "3|80%;незначительный|высокая;одинаковый|достоверно"
+                       << "2|достоверно;одинаковый|25%" << 3 << 0.0 << 0.0 << 5.725 << 2.7 << 1
+                       << "4.5:3.6;1.5:1.125;1:1" << "2.4:2.4;1.2:0.3" << "+++++++----";
+}
+
+void TestExplanation::workedExamples()
+{
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    QFETCH(double, minusValue);
+    QFETCH(double, plusTotal);
+    QFETCH(double, minusTotal);
+    QFETCH(QString, plusRows);
+    QFETCH(QString, minusRows);
+    const Explanation e = explainDecision(input(pluses, minuses, item, plusValue, minusValue));
+    QVERIFY(near(e.weighing.plusTotal, plusTotal));
+    QVERIFY(near(e.weighing.minusTotal, minusTotal));
+    QCOMPARE(e.weighing.ratio, e.weighing.plusTotal / e.weighing.minusTotal);
+    QTEST(e.weighing.verdict, "verdict");
+    const QString plusFault = checkRows(e.weighing.pluses, plusRows);
+    QVERIFY2(plusFault.isEmpty(), qPrintable(plusFault));
+    const QString minusFault = checkRows(e.weighing.minuses, minusRows);
+    QVERIFY2(minusFault.isEmpty(), qPrintable(minusFault));
+    QCOMPARE(e.weighing.minuses.first().contribution, e.weighing.topMinusTerm);
+    QTEST(signs(e.comparisons), "comparisons");
+    // The chosen item's verdict is the verdict itself.
+    QCOMPARE(e.comparisons[item], VariantVerdict(e.weighing.verdict));
+}
+
+void TestExplanation::singleChanges()
+{
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles[1] = QStringLiteral("Второй плюс");
+    const Explanation e = explainDecision(in);
+    QCOMPARE(e.weighing.verdict, 1);
+    QCOMPARE(e.weighing.plusTotal, 2.0);
+    QCOMPARE(e.weighing.minusTotal, 1.5);
+    QCOMPARE(gradeChangeLines(e),
+        QStringList({ "Плюс 1: приоритет „одинаковый“ → „значительный“ — „50/50“",
+            "Плюс 2 „Второй плюс“: вероятность „достоверно“ → „50 на 50“ — „50/50“",
+            "Минус 1: приоритет „значительный“ → „одинаковый“ — „50/50“",
+            "Минус 1: вероятность „достоверно“ → „50 на 50“ — „50/50“" }));
+    QCOMPARE(gradeChangeLines(e, 2).last(), QStringLiteral("и ещё 2"));
+    QCOMPARE(gradeChangeLines(e, 2).size(), 3);
+
+    // Example 1: no single grade moves it.
+    const Explanation one = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem));
+    QVERIFY(one.flips.isEmpty());
+    QCOMPARE(gradeChangeLines(one),
+        QStringList { QStringLiteral("Ни одна замена одной оценки не меняет результат.") });
+}
+
+// A variant that cannot be weighed is told as such and raises nothing: a comparison coefficient of
+// 0 empties the minuses, a probability coefficient of 0 on the top minus divides by zero.
+void TestExplanation::failingVariantsHaveNoVerdict()
+{
+    // Pluses 1 + 1,3125 against 1,3125 × the comparison: "Принять" up to item 8.
+    DecisionInput in
+        = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"), Example1Minuses,
+            SameWeightItem);
+    in.scale[10] = 0;
+    iKP3 = 0; // "50 на 50"
+    const Explanation e = explainDecision(in);
+    QCOMPARE(signs(e.comparisons), QStringLiteral("+++++++++-?"));
+    QVERIFY(comparisonText(e).endsWith(QStringLiteral("; при ") + item(10)
+        + QStringLiteral(" — „не вычисляется“.")));
+    QStringList failing;
+    for (const GradeChange &change : e.flips) {
+        if (!change.verdict)
+            failing << gradeChangeText(e, change);
+    }
+    QCOMPARE(failing,
+        QStringList({ "Плюс 1: вероятность „высокая“ → „50 на 50“ — „не вычисляется“",
+            "Минус 1: вероятность „достоверно“ → „50 на 50“ — „не вычисляется“" }));
+}
+
+void TestExplanation::balanceWords_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("text");
+    const QString pluses = QStringLiteral("„Плюсы“ весомее „минусов“ ");
+    const QString minuses = QStringLiteral("„Минусы“ весомее „плюсов“ ");
+    QTest::newRow("example 1") << 1.8125 / 1.3125 << pluses + "в 1,38 раза";
+    QTest::newRow("example 2") << 1.8125 / 13.125 << minuses + "в 7,24 раза";
+    QTest::newRow("tie") << 1.0 << QStringLiteral("„Плюсы“ и „минусы“ весят одинаково");
+    QTest::newRow("two") << 2.0 << pluses + "в 2 раза";
+    QTest::newRow("five") << 5.0 << pluses + "в 5 раз";
+    QTest::newRow("twelve") << 12.0 << pluses + "в 12 раз";
+    QTest::newRow("twenty-one") << 21.0 << pluses + "в 21 раз";
+    QTest::newRow("twenty-two") << 1 / 22.0 << minuses + "в 22 раза";
+    QTest::newRow("thousands") << 1234.0 << pluses + "в 1230 раз";
+    // Just above 1: as many digits as it takes not to read as a tie.
+    QTest::newRow("just above 1") << 1.0001 << pluses + "в 1,0001 раза";
+}
+
+void TestExplanation::balanceWords()
+{
+    QFETCH(double, ratio);
+    SeparatorScope comma(QLatin1Char(','));
+    Weighing w;
+    w.ratio = ratio;
+    w.verdict = ratio > 1 ? 1 : ratio < 1 ? -1 : 0;
+    QTEST(balanceText(w), "text");
+}
+
+void TestExplanation::comparisonWords_data()
+{
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("example 1") << Example1Pluses << Example1Minuses << 5 << 0.0
+                               << "Результат остаётся „Принять“ от " + item(0) + " до " + item(6)
+            + "; начиная с " + item(7) + " — „Не принимать“.";
+    QTest::newRow("example 2") << Example1Pluses << Example1Minuses << 10 << 0.0
+                               << "Результат остаётся „Не принимать“ от " + item(7) + " до "
+            + item(10) + "; до " + item(6) + " — „Принять“.";
+    QTest::newRow("example 3") << "одинаковый|высокая" << "значительный|50 на 50" << 5 << 0.0
+                               << "Результат „50/50“ только при " + item(5) + "; до " + item(4)
+            + " — „Принять“; начиная с " + item(6) + " — „Не принимать“.";
+    // 1000 against 1 puts the top minus far below the top plus whatever the comparison.
+    QTest::newRow("every item alike")
+        << Example1Pluses << Example1Minuses << 5 << 1000.0
+        << QStringLiteral("Результат „Принять“ при любом выборе сравнения на шаге 3.");
+}
+
+void TestExplanation::comparisonWords()
+{
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    const Explanation e
+        = explainDecision(input(pluses, minuses, item, plusValue, plusValue != 0 ? 1 : 0));
+    QTEST(comparisonText(e), "text");
+}
+
+void TestExplanation::numbersNamedWhenUsed()
+{
+    const Explanation with
+        = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem, 100, 50));
+    QVERIFY(with.numbersUsed());
+    QVERIFY(numbersText(with).contains(QStringLiteral("(100 для „плюса“ и 50 для „минуса“)")));
+    QVERIFY(numbersText(with).contains(
+        QStringLiteral("вероятность самого большого „плюса“ в сравнение не вошла")));
+    QVERIFY(explanationText(with).contains(numbersText(with)));
+    // One number alone is no numbers, as in the weighing.
+    const Explanation without
+        = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem, 100, 0));
+    QVERIFY(!without.numbersUsed());
+    QCOMPARE(numbersText(without), QString());
+}
+
+void TestExplanation::closeCall_data()
+{
+    QTest::addColumn<double>("plusTotal");
+    QTest::addColumn<double>("minusTotal");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("tie") << 0.75 << 0.75 << true;
+    QTest::newRow("5 % apart") << 1.05 << 1.0 << true;
+    QTest::newRow("minus 5 % heavier") << 1.0 << 1.05 << true;
+    QTest::newRow("12,5 % apart") << 1.0 << 0.875 << false;
+    QTest::newRow("example 1") << 1.8125 << 1.3125 << false;
+}
+
+void TestExplanation::closeCall()
+{
+    QFETCH(double, plusTotal);
+    QFETCH(double, minusTotal);
+    Explanation e;
+    e.weighing.plusTotal = plusTotal;
+    e.weighing.minusTotal = minusTotal;
+    QTEST(e.closeCall(), "close");
+    QCOMPARE(explanationText(e).contains(closeCallText()), e.closeCall());
+}
+
+WW_TEST_MAIN(TestExplanation)
+#include "tst_explanation.moc"
