@@ -1,0 +1,310 @@
+#include "decisionfile.h"
+
+#include "bicalc.h"
+#include "platform/convert.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLocale>
+
+namespace {
+
+const QString FormatName = QStringLiteral("weighwise-decision");
+constexpr int FormatVersion = 1;
+
+// The keys, in one place for the writer and the reader.
+const QString FormatKey = QStringLiteral("format");
+const QString VersionKey = QStringLiteral("version");
+const QString DescriptionKey = QStringLiteral("description");
+const QString PlusesKey = QStringLiteral("pluses");
+const QString MinusesKey = QStringLiteral("minuses");
+const QString TitleKey = QStringLiteral("title");
+const QString PriorityKey = QStringLiteral("priority");
+const QString ProbabilityKey = QStringLiteral("probability");
+const QString Step3Key = QStringLiteral("step3");
+const QString PlusNumberKey = QStringLiteral("plusNumber");
+const QString MinusNumberKey = QStringLiteral("minusNumber");
+
+QJsonArray rowsArray(const QList<DecisionRow> &rows)
+{
+    QJsonArray array;
+    for (const DecisionRow &row : rows) {
+        array.append(QJsonObject { { TitleKey, row.title }, { PriorityKey, row.priority },
+            { ProbabilityKey, row.probability } });
+    }
+    return array;
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+// What a problem says about one text value: its name, and the sentence for its absence.
+struct TextField
+{
+    QString key;
+    QString name; // "приоритет"
+    QString missing; // "нет приоритета"
+};
+
+const TextField TitleField { TitleKey, QStringLiteral("название"), QStringLiteral("нет названия") };
+const TextField PriorityField { PriorityKey, QStringLiteral("приоритет"),
+    QStringLiteral("нет приоритета") };
+const TextField ProbabilityField { ProbabilityKey, QStringLiteral("вероятность"),
+    QStringLiteral("нет вероятности") };
+const TextField DescriptionField { DescriptionKey, QStringLiteral("описание решения"),
+    QStringLiteral("нет описания решения") };
+const TextField PlusNumberField { PlusNumberKey,
+    QStringLiteral("численный показатель плюса на шаге 3"),
+    QStringLiteral("нет численного показателя плюса на шаге 3") };
+const TextField MinusNumberField { MinusNumberKey,
+    QStringLiteral("численный показатель минуса на шаге 3"),
+    QStringLiteral("нет численного показателя минуса на шаге 3") };
+
+struct ListField
+{
+    QString key;
+    QString missing; // "нет списка „плюсов“"
+    QString name; // "список „плюсов“"
+    QString in; // "в списке „плюсов“"
+};
+
+const ListField PlusList { PlusesKey, QStringLiteral("нет списка „плюсов“"),
+    QStringLiteral("список „плюсов“"), QStringLiteral("в списке „плюсов“") };
+const ListField MinusList { MinusesKey, QStringLiteral("нет списка „минусов“"),
+    QStringLiteral("список „минусов“"), QStringLiteral("в списке „минусов“") };
+
+const QString NotString = QStringLiteral(" — не строка в кавычках");
+const QString NotObject = QStringLiteral(" — не объект JSON");
+const QString NotDecisionFile = QStringLiteral("это не файл решения");
+
+// Why the JSON parser gave up, in the program's language whatever translation Qt has.
+QString parseErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("объект не закрыт");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("нет двоеточия после имени");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("массив не закрыт");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("недопустимое значение");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("текст обрывается на числе");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("недопустимая последовательность после „\\“");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("недопустимые байты UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("строка не закрыта");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("нет объекта");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("слишком большой документ");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("лишнее после конца данных");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("ошибка разбора");
+}
+
+// A value as a problem quotes it: long texts cut short (never inside a surrogate pair).
+QString quoted(const QString &text)
+{
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown)
+        return u'„' + text + u'“';
+    qsizetype cut = Shown;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return u'„' + text.left(cut) + QStringLiteral("…“");
+}
+
+// A priority a row can hold: a list word, or a whole number 1..100 as typed.
+bool isRowPriority(const QString &text)
+{
+    if (PriorityGrades.contains(text))
+        return true;
+    int value = 0;
+    return tryStrToInt(text, value) && value >= 1 && value <= 100;
+}
+
+// A probability a row can hold: a list word, or a whole number 0..100 in the form the row check
+// rewrites it to, digits and "%".
+bool isRowProbability(const QString &text)
+{
+    if (ProbabilityGrades.contains(text))
+        return true;
+    if (!text.endsWith(u'%'))
+        return false;
+    int value = 0;
+    return tryStrToInt(text.chopped(1), value) && value >= 0 && value <= 100
+        && IntToStr(value) + u'%' == text;
+}
+
+// Reads the file in reading order; the first fault met ends the reading with its problem.
+class Reader
+{
+public:
+    QString problem;
+
+    bool readText(
+        const QJsonObject &object, const TextField &field, qsizetype longest, QString &text)
+    {
+        const auto found = object.constFind(field.key);
+        if (found == object.constEnd())
+            return fail(field.missing);
+        if (!found->isString())
+            return fail(field.name + NotString);
+        text = found->toString();
+        if (text.size() > longest) {
+            return fail(
+                field.name + QStringLiteral(" длиннее %1 символов").arg(IntToStr(int(longest))));
+        }
+        return true;
+    }
+
+    bool readRow(const QJsonValue &value, DecisionRow &row)
+    {
+        if (!value.isObject())
+            return fail(QStringLiteral("не объект JSON"));
+        const QJsonObject object = value.toObject();
+        if (!readText(object, TitleField, MaxDecisionLineLength, row.title)
+            || !readText(object, PriorityField, MaxDecisionLineLength, row.priority))
+            return false;
+        if (!isRowPriority(row.priority)) {
+            return fail(QStringLiteral("приоритет ") + quoted(row.priority)
+                + QStringLiteral(" — не слово списка и не целое число от 1 до 100"));
+        }
+        if (!readText(object, ProbabilityField, MaxDecisionLineLength, row.probability))
+            return false;
+        if (!isRowProbability(row.probability)) {
+            return fail(QStringLiteral("вероятность ") + quoted(row.probability)
+                + QStringLiteral(" — не слово списка и не целое число от 0 до 100 со "
+                                 "знаком „%“, как „30%“"));
+        }
+        return true;
+    }
+
+    bool readList(const QJsonObject &top, const ListField &list, QList<DecisionRow> &rows)
+    {
+        const auto found = top.constFind(list.key);
+        if (found == top.constEnd())
+            return fail(list.missing);
+        if (!found->isArray())
+            return fail(list.name + QStringLiteral(" — не массив JSON"));
+        const QJsonArray array = found->toArray();
+        if (array.size() > MaxDecisionRows) {
+            return fail(
+                list.in + QStringLiteral(" больше %1 пунктов").arg(IntToStr(MaxDecisionRows)));
+        }
+        rows.reserve(array.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            DecisionRow row;
+            if (!readRow(array.at(i), row)) {
+                problem = list.in + QStringLiteral(", пункт ") + IntToStr(int(i + 1))
+                    + QStringLiteral(": ") + problem;
+                return false;
+            }
+            rows.append(row);
+        }
+        return true;
+    }
+
+    bool readStep3(const QJsonObject &top, DecisionRecord &record)
+    {
+        const auto found = top.constFind(Step3Key);
+        if (found == top.constEnd())
+            return fail(QStringLiteral("нет численных показателей шага 3"));
+        if (!found->isObject())
+            return fail(QStringLiteral("численные показатели шага 3") + NotObject);
+        const QJsonObject step3 = found->toObject();
+        return readText(step3, PlusNumberField, MaxDecisionLineLength, record.plusNumber)
+            && readText(step3, MinusNumberField, MaxDecisionLineLength, record.minusNumber);
+    }
+
+    bool readIdentity(const QJsonObject &top)
+    {
+        const QJsonValue format = top.value(FormatKey);
+        if (!format.isString() || format.toString() != FormatName)
+            return fail(NotDecisionFile);
+        const auto version = top.constFind(VersionKey);
+        if (version == top.constEnd())
+            return fail(QStringLiteral("не указана версия файла"));
+        if (!version->isDouble())
+            return fail(QStringLiteral("версия файла указана не числом"));
+        const double number = version->toDouble();
+        if (number != FormatVersion) {
+            return fail(QStringLiteral("версия файла %1 не поддерживается")
+                            .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
+        }
+        return true;
+    }
+
+    bool readRecord(const QByteArray &bytes, DecisionRecord &record)
+    {
+        if (bytes.isEmpty())
+            return fail(QStringLiteral("файл пуст"));
+        if (bytes.size() > MaxDecisionFileSize)
+            return fail(QStringLiteral("файл слишком большой"));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            return fail(NotDecisionFile + QStringLiteral(": ") + parseErrorText(error.error));
+        if (!document.isObject())
+            return fail(NotDecisionFile + QStringLiteral(": содержимое") + NotObject);
+        const QJsonObject top = document.object();
+        // The description is a text document: it is held to no length but the file's.
+        return readIdentity(top)
+            && readText(top, DescriptionField, MaxDecisionFileSize, record.description)
+            && readList(top, PlusList, record.pluses) && readList(top, MinusList, record.minuses)
+            && readStep3(top, record);
+    }
+
+private:
+    bool fail(const QString &text)
+    {
+        problem = text;
+        return false;
+    }
+};
+
+} // namespace
+
+QByteArray writeDecisionFile(const DecisionRecord &record)
+{
+    const QJsonObject top {
+        { FormatKey, FormatName },
+        { VersionKey, FormatVersion },
+        { DescriptionKey, record.description },
+        { PlusesKey, rowsArray(record.pluses) },
+        { MinusesKey, rowsArray(record.minuses) },
+        { Step3Key,
+            QJsonObject {
+                { PlusNumberKey, record.plusNumber }, { MinusNumberKey, record.minusNumber } } },
+    };
+    QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
+    // Qt's reader drops a U+FEFF that opens a string, taking it for a byte order mark, so the
+    // character is written as an escape, which reads back. Its UTF-8 bytes can only stand inside
+    // a string value here: every key is ASCII.
+    bytes.replace("\xEF\xBB\xBF", "\\ufeff");
+    return bytes;
+}
+
+DecisionFileResult readDecisionFile(const QByteArray &bytes)
+{
+    Reader reader;
+    DecisionRecord record;
+    if (!reader.readRecord(bytes, record))
+        return { std::nullopt, reader.problem };
+    return { std::move(record), {} };
+}

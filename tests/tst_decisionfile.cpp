@@ -1,0 +1,587 @@
+// The decision file: what it refuses and why, what it reads back, the bytes it writes, and that
+// it holds exactly the row texts that the row checks leave.
+#include "decisionfile.h"
+
+#include "bicalc.h"
+#include "platform/convert.h"
+#include "soakmodel.h"
+#include "testsupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+Q_DECLARE_METATYPE(DecisionRecord)
+
+// A record in a failure message: the file it makes.
+char *toString(const DecisionRecord &record) { return qstrdup(writeDecisionFile(record)); }
+
+namespace {
+
+QJsonObject row(const QString &title, const QString &priority, const QString &probability)
+{
+    return { { "title", title }, { "priority", priority }, { "probability", probability } };
+}
+
+// A good file, written by hand: three rows in each list, so that any row can be spoilt.
+QJsonObject goodFile()
+{
+    return {
+        { "format", "weighwise-decision" },
+        { "version", 1 },
+        { "description", "Сменить работу" },
+        { "pluses",
+            QJsonArray { row("Зарплата", "одинаковый", "высокая"), row("Опыт", "5", "30%"),
+                row("Коллектив", "значительный", "достоверно") } },
+        { "minuses",
+            QJsonArray { row("Дорога", "одинаковый", "50 на 50"), row("Риск", "100", "0%"),
+                row("Переезд", "существенный", "100%") } },
+        { "step3", QJsonObject { { "plusNumber", "1000" }, { "minusNumber", "200" } } },
+    };
+}
+
+QByteArray bytesOf(const QJsonObject &file) { return QJsonDocument(file).toJson(); }
+
+// `file` with `key` set to `value`; an undefined value takes the key out.
+QJsonObject with(QJsonObject file, const QString &key, const QJsonValue &value)
+{
+    file.insert(key, value);
+    return file;
+}
+
+// `file` with row `n` (from 1) of `list` replaced by `value`.
+QJsonObject withRow(QJsonObject file, const QString &list, int n, const QJsonValue &value)
+{
+    QJsonArray rows = file.value(list).toArray();
+    rows.replace(n - 1, value);
+    file.insert(list, rows);
+    return file;
+}
+
+// `file` with one field of row `n` of `list` set to `value` (undefined: taken out).
+QJsonObject withField(
+    QJsonObject file, const QString &list, int n, const QString &field, const QJsonValue &value)
+{
+    return withRow(
+        file, list, n, with(file.value(list).toArray().at(n - 1).toObject(), field, value));
+}
+
+QJsonObject withStep3(const QJsonObject &file, const QString &field, const QJsonValue &value)
+{
+    return with(file, "step3", with(file.value("step3").toObject(), field, value));
+}
+
+QJsonArray rowsOf(int count)
+{
+    QJsonArray rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(row(QStringLiteral("пункт %1").arg(i), "одинаковый", "высокая"));
+    return rows;
+}
+
+QList<DecisionRow> recordRows(int count)
+{
+    QList<DecisionRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append({ QStringLiteral("№%1").arg(i), PriorityGrades.at(i % 5),
+            ProbabilityGrades.at(i % 3) });
+    return rows;
+}
+
+// A file that holds one plus with the given priority and probability.
+DecisionFileResult readOneRow(const QString &priority, const QString &probability)
+{
+    DecisionRecord record;
+    record.pluses = { { QStringLiteral("пункт"), priority, probability } };
+    return readDecisionFile(writeDecisionFile(record));
+}
+
+// Random decisions for the write-read-write property.
+class RandomDecisions
+{
+public:
+    explicit RandomDecisions(quint32 seed)
+        : m_rng(seed)
+    {
+    }
+
+    DecisionRecord next()
+    {
+        DecisionRecord record;
+        record.description = text(rnd(0, 8));
+        record.pluses = rows();
+        record.minuses = rows();
+        record.plusNumber = text(rnd(0, 2));
+        record.minusNumber = text(rnd(0, 2));
+        return record;
+    }
+
+private:
+    int rnd(int lo, int hi) { return m_rng.bounded(lo, hi + 1); }
+    QString oneOf(const QStringList &list) { return list.at(rnd(0, int(list.size()) - 1)); }
+
+    QList<DecisionRow> rows()
+    {
+        QList<DecisionRow> list;
+        const int count = rnd(0, 4) == 0 ? MaxDecisionRows : rnd(0, MaxDecisionRows);
+        for (int i = 0; i < count; ++i)
+            list.append({ text(rnd(0, 3)), priority(), probability() });
+        return list;
+    }
+
+    // A text of `pieces` pieces: words, markup, quotes, line breaks, control characters and
+    // characters from all over Unicode, surrogate pairs among them.
+    QString text(int pieces)
+    {
+        static const QStringList fixed = {
+            "Отпуск",
+            "ёлка",
+            "ЁЖ",
+            "plain",
+            "\"кавычки\"",
+            "'",
+            "\\",
+            "/",
+            "<b>жирный</b>",
+            "a & b",
+            "\n",
+            "\r\n",
+            "\t",
+            " ",
+            "%",
+            "50%",
+            "{\"json\": [1]}",
+            "\\u0041",
+            QString(QChar(0)),
+            QString(QChar(0x1f)),
+            QString(QChar(0x7f)),
+            QString(QChar(0x0301)), // combining acute
+            QString(QChar(0x200d)),
+            QString(QChar(0x202e)),
+            QString(QChar(0xfeff)),
+            QString(QChar(0xfffd)),
+            QString(QChar(0xffff)),
+            QString(QChar(0x2028)),
+            QStringLiteral("😀"),
+            QStringLiteral("𝄞"),
+            QStringLiteral("עברית"),
+        };
+        QString result;
+        for (int i = 0; i < pieces; ++i) {
+            switch (rnd(0, 3)) {
+            case 0: {
+                char32_t c = char32_t(rnd(0x20, 0xfffd));
+                if (c >= 0xd800 && c <= 0xdfff)
+                    c = 0x0416;
+                result += QString::fromUcs4(&c, 1);
+                break;
+            }
+            case 1: {
+                const char32_t c = char32_t(rnd(0x10000, 0x10ffff));
+                result += QString::fromUcs4(&c, 1);
+                break;
+            }
+            default:
+                result += oneOf(fixed);
+            }
+        }
+        return result;
+    }
+
+    QString priority()
+    {
+        const QString number = IntToStr(rnd(1, 100));
+        switch (rnd(0, 5)) {
+        case 0:
+            return number;
+        case 1:
+            return QString(rnd(1, 3), QLatin1Char(' ')) + number;
+        case 2:
+            return QStringLiteral("+0") + number;
+        case 3:
+            return QStringLiteral("$") + QString::number(rnd(1, 100), 16).toUpper();
+        default:
+            return oneOf(PriorityGrades);
+        }
+    }
+
+    QString probability()
+    {
+        return rnd(0, 1) ? IntToStr(rnd(0, 100)) + QLatin1Char('%') : oneOf(ProbabilityGrades);
+    }
+
+    QRandomGenerator m_rng;
+};
+
+} // namespace
+
+class TestDecisionFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badFiles_data();
+    void badFiles();
+    void goodRecordsReadBack_data();
+    void goodRecordsReadBack();
+    void writtenBytes();
+    void handWrittenFile();
+    void sizeCap();
+    void rowTextsAsTheRowChecksLeaveThem();
+    void writeReadWriteGivesTheSameBytes();
+};
+
+void TestDecisionFile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    const QJsonObject good = goodFile();
+    const QString plus3 = QStringLiteral("в списке „плюсов“, пункт 3: ");
+    const QString minus2 = QStringLiteral("в списке „минусов“, пункт 2: ");
+    const QString priorityRule = QStringLiteral(" — не слово списка и не целое число от 1 до 100");
+    const QString probabilityRule = QStringLiteral(
+        " — не слово списка и не целое число от 0 до 100 со знаком „%“, как „30%“");
+    const QString tooLong(MaxDecisionLineLength + 1, QLatin1Char('x'));
+
+    // The whole file.
+    QTest::newRow("empty") << QByteArray() << "файл пуст";
+    QTest::newRow("over the cap") << QByteArray(MaxDecisionFileSize + 1, ' ')
+                                  << "файл слишком большой";
+    QTest::newRow("plain text") << QByteArray("Сменить работу")
+                                << "это не файл решения: недопустимое значение";
+    QTest::newRow("cut in a string")
+        << QByteArray("{\"format\": \"weighwise-decision\", \"description\": \"Сменить")
+        << "это не файл решения: строка не закрыта";
+    QTest::newRow("cut after a value") << QByteArray("{\"format\": \"weighwise-decision\",")
+                                       << "это не файл решения: объект не закрыт";
+    QTest::newRow("garbage after") << bytesOf(good) + "x"
+                                   << "это не файл решения: лишнее после конца данных";
+    QTest::newRow("bad UTF-8") << QByteArray("{\"description\": \"\xff\"}")
+                               << "это не файл решения: недопустимые байты UTF-8";
+    QTest::newRow("array") << QByteArray("[{}]")
+                           << "это не файл решения: содержимое — не объект JSON";
+    QTest::newRow("empty object") << QByteArray("{}") << "это не файл решения";
+    QTest::newRow("other format") << bytesOf(with(good, "format", "weighwise-settings"))
+                                  << "это не файл решения";
+    QTest::newRow("format not a string")
+        << bytesOf(with(good, "format", 1)) << "это не файл решения";
+
+    // The version.
+    QTest::newRow("no version") << bytesOf(with(good, "version", QJsonValue::Undefined))
+                                << "не указана версия файла";
+    QTest::newRow("version 2") << bytesOf(with(good, "version", 2))
+                               << "версия файла 2 не поддерживается";
+    QTest::newRow("version 0") << bytesOf(with(good, "version", 0))
+                               << "версия файла 0 не поддерживается";
+    QTest::newRow("version 1.5") << bytesOf(with(good, "version", 1.5))
+                                 << "версия файла 1.5 не поддерживается";
+    QTest::newRow("version as text")
+        << bytesOf(with(good, "version", "1")) << "версия файла указана не числом";
+    QTest::newRow("version null") << bytesOf(with(good, "version", QJsonValue::Null))
+                                  << "версия файла указана не числом";
+
+    // The description.
+    QTest::newRow("no description")
+        << bytesOf(with(good, "description", QJsonValue::Undefined)) << "нет описания решения";
+    QTest::newRow("description array")
+        << bytesOf(with(good, "description", QJsonArray { "строка 1", "строка 2" }))
+        << "описание решения — не строка в кавычках";
+
+    // The lists.
+    QTest::newRow("no pluses") << bytesOf(with(good, "pluses", QJsonValue::Undefined))
+                               << "нет списка „плюсов“";
+    QTest::newRow("minuses an object")
+        << bytesOf(with(good, "minuses", QJsonObject())) << "список „минусов“ — не массив JSON";
+    QTest::newRow("21 pluses") << bytesOf(with(good, "pluses", rowsOf(MaxDecisionRows + 1)))
+                               << "в списке „плюсов“ больше 20 пунктов";
+    QTest::newRow("21 minuses") << bytesOf(with(good, "minuses", rowsOf(MaxDecisionRows + 1)))
+                                << "в списке „минусов“ больше 20 пунктов";
+
+    // A row.
+    QTest::newRow("row a string") << bytesOf(withRow(good, "minuses", 2, "Риск|100|0%"))
+                                  << minus2 + "не объект JSON";
+    QTest::newRow("row null") << bytesOf(withRow(good, "pluses", 3, QJsonValue::Null))
+                              << plus3 + "не объект JSON";
+    QTest::newRow("no title") << bytesOf(
+        withField(good, "pluses", 3, "title", QJsonValue::Undefined))
+                              << plus3 + "нет названия";
+    QTest::newRow("title a number") << bytesOf(withField(good, "pluses", 3, "title", 7))
+                                    << plus3 + "название — не строка в кавычках";
+    QTest::newRow("title too long") << bytesOf(withField(good, "minuses", 2, "title", tooLong))
+                                    << minus2 + "название длиннее 32767 символов";
+    QTest::newRow("no priority") << bytesOf(withField(good, "pluses", 3, "priority",
+        QJsonValue::Undefined)) << plus3 + "нет приоритета";
+    QTest::newRow("priority a number") << bytesOf(withField(good, "pluses", 3, "priority", 5))
+                                       << plus3 + "приоритет — не строка в кавычках";
+    QTest::newRow("no probability")
+        << bytesOf(withField(good, "minuses", 2, "probability", QJsonValue::Undefined))
+        << minus2 + "нет вероятности";
+    QTest::newRow("probability a number")
+        << bytesOf(withField(good, "minuses", 2, "probability", 0.3))
+        << minus2 + "вероятность — не строка в кавычках";
+
+    // Values a row check refuses.
+    const char *badPriorities[]
+        = { "0", "101", "-3", "abc", "", "1,5", "5 ", "Значительный", "одинаковый ", "2147483648" };
+    for (const char *bad : badPriorities) {
+        const QString text = QString::fromUtf8(bad);
+        QTest::addRow("priority '%s'", bad)
+            << bytesOf(withField(good, "pluses", 3, "priority", text))
+            << plus3 + "приоритет „" + text + "“" + priorityRule;
+    }
+    const char *badProbabilities[]
+        = { "101%", "-1%", "50", "", "%", "abc", "Высокая", "30 %", "30%%", "%30" };
+    for (const char *bad : badProbabilities) {
+        const QString text = QString::fromUtf8(bad);
+        QTest::addRow("probability '%s'", bad)
+            << bytesOf(withField(good, "minuses", 2, "probability", text))
+            << minus2 + "вероятность „" + text + "“" + probabilityRule;
+    }
+    // What the row check would pass but never leaves in a row: it rewrites these to "N%".
+    const char *unwrittenProbabilities[] = { "030%", "+30%", " 30%", "$1E%", "-0%" };
+    for (const char *bad : unwrittenProbabilities) {
+        const QString text = QString::fromUtf8(bad);
+        QTest::addRow("probability '%s'", bad)
+            << bytesOf(withField(good, "minuses", 2, "probability", text))
+            << minus2 + "вероятность „" + text + "“" + probabilityRule;
+    }
+    QTest::newRow("long value cut short")
+        << bytesOf(withField(good, "pluses", 3, "priority", QString(60, QChar(u'я'))))
+        << plus3 + "приоритет „" + QString(40, QChar(u'я')) + "…“" + priorityRule;
+    QTest::newRow("cut before a surrogate pair")
+        << bytesOf(withField(
+               good, "pluses", 3, "priority", QString(39, QLatin1Char('a')) + QStringLiteral("😀😀")))
+        << plus3 + "приоритет „" + QString(39, QLatin1Char('a')) + "…“" + priorityRule;
+
+    // Step 3.
+    QTest::newRow("no step 3") << bytesOf(with(good, "step3", QJsonValue::Undefined))
+                               << "нет численных показателей шага 3";
+    QTest::newRow("step 3 an array") << bytesOf(with(good, "step3", QJsonArray { "1", "2" }))
+                                     << "численные показатели шага 3 — не объект JSON";
+    QTest::newRow("no plus number") << bytesOf(withStep3(good, "plusNumber", QJsonValue::Undefined))
+                                    << "нет численного показателя плюса на шаге 3";
+    QTest::newRow("minus number a number")
+        << bytesOf(withStep3(good, "minusNumber", 200))
+        << "численный показатель минуса на шаге 3 — не строка в кавычках";
+    QTest::newRow("plus number too long")
+        << bytesOf(withStep3(good, "plusNumber", tooLong))
+        << "численный показатель плюса на шаге 3 длиннее 32767 символов";
+
+    // Two faults: the first in reading order is named.
+    const QJsonObject badMinus = withField(good, "minuses", 1, "title", QJsonValue::Undefined);
+    QTest::newRow("pluses before minuses")
+        << bytesOf(withField(badMinus, "pluses", 3, "probability", "200%"))
+        << plus3 + "вероятность „200%“" + probabilityRule;
+    QTest::newRow("upper row first") << bytesOf(
+        withField(withField(good, "minuses", 3, "title", 1), "minuses", 2, "probability", "x"))
+                                     << minus2 + "вероятность „x“" + probabilityRule;
+    QTest::newRow("priority before probability") << bytesOf(
+        withField(withField(good, "pluses", 3, "probability", 5), "pluses", 3, "priority", "0"))
+                                                 << plus3 + "приоритет „0“" + priorityRule;
+    QTest::newRow("version before content")
+        << bytesOf(with(with(good, "version", 3), "description", QJsonValue::Undefined))
+        << "версия файла 3 не поддерживается";
+    QTest::newRow("lists before step 3")
+        << bytesOf(with(with(good, "step3", QJsonValue::Undefined), "minuses", 1))
+        << "список „минусов“ — не массив JSON";
+}
+
+void TestDecisionFile::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, problem);
+    QVERIFY(!result.record);
+}
+
+void TestDecisionFile::goodRecordsReadBack_data()
+{
+    QTest::addColumn<DecisionRecord>("record");
+
+    DecisionRecord full;
+    full.description = QStringLiteral("Взять \"ссуду\" в банке\nна <b>ремонт</b>\n\n & прочее");
+    full.pluses = { { QStringLiteral("Ремонт „к лету“"), QStringLiteral("значительный"),
+                        QStringLiteral("высокая") },
+        { QStringLiteral("<i>Свобода</i>\nот долгов"), QStringLiteral("3"), QStringLiteral("30%") },
+        { QString(), QStringLiteral("100"), QStringLiteral("0%") } };
+    full.minuses = { { QStringLiteral("Проценты"), QStringLiteral("одинаковый"),
+                         QStringLiteral("50 на 50") },
+        { QStringLiteral("Долг\\ \"тяжесть\""), QStringLiteral("1"), QStringLiteral("100%") } };
+    full.plusNumber = QStringLiteral("1 000,5");
+    full.minusNumber = QStringLiteral("сто");
+    QTest::newRow("full") << full;
+
+    QTest::newRow("empty") << DecisionRecord();
+
+    DecisionRecord fullLists;
+    fullLists.pluses = recordRows(MaxDecisionRows);
+    fullLists.minuses = recordRows(MaxDecisionRows);
+    QTest::newRow("20 rows each") << fullLists;
+
+    // A priority stays as typed, so every form the conversion reads is kept.
+    DecisionRecord typed;
+    for (const char *priority : { " 5", "+5", "007", "$A", "0x10", "X1f", "x64" })
+        typed.minuses.append(
+            { QString::fromUtf8(priority), QString::fromUtf8(priority), QStringLiteral("7%") });
+    QTest::newRow("typed priorities") << typed;
+
+    DecisionRecord longest;
+    longest.pluses = { { QString(MaxDecisionLineLength, QChar(0x0436)), QStringLiteral("2"),
+        QStringLiteral("2%") } };
+    longest.plusNumber = QString(MaxDecisionLineLength, QLatin1Char('9'));
+    longest.minusNumber = QString(MaxDecisionLineLength, QLatin1Char(' '));
+    longest.description = QString(300000, QLatin1Char('\n'));
+    QTest::newRow("longest texts") << longest;
+
+    // U+FEFF opening a text is no byte order mark there.
+    DecisionRecord unusual;
+    unusual.description = QString(QChar(0)) + QStringLiteral("😀\r\n") + QChar(0xd800);
+    unusual.pluses = { { QChar(0xfeff) + QStringLiteral("\t\\u0041 𝄞") + QChar(0xfeff),
+        QStringLiteral("50"), QStringLiteral("50%") } };
+    unusual.plusNumber = QChar(0xfeff);
+    QTest::newRow("unusual characters") << unusual;
+}
+
+void TestDecisionFile::goodRecordsReadBack()
+{
+    QFETCH(DecisionRecord, record);
+    const DecisionFileResult result = readDecisionFile(writeDecisionFile(record));
+    QCOMPARE(result.problem, QString());
+    QVERIFY(result.record);
+    QCOMPARE(*result.record, record);
+}
+
+// The layout of a version-1 file: files already saved must keep reading as they were written.
+void TestDecisionFile::writtenBytes()
+{
+    DecisionRecord record;
+    record.description = QStringLiteral("Переезд\n\"в город\"");
+    record.pluses
+        = { { QStringLiteral("Работа"), QStringLiteral("существенный"), QStringLiteral("30%") } };
+    record.plusNumber = QStringLiteral("5");
+    const QByteArray expected = R"({
+    "description": "Переезд\n\"в город\"",
+    "format": "weighwise-decision",
+    "minuses": [
+    ],
+    "pluses": [
+        {
+            "priority": "существенный",
+            "probability": "30%",
+            "title": "Работа"
+        }
+    ],
+    "step3": {
+        "minusNumber": "",
+        "plusNumber": "5"
+    },
+    "version": 1
+}
+)";
+    QCOMPARE(writeDecisionFile(record), expected);
+}
+
+// A file not written by the program: any key order and spacing, and keys of its own, which are
+// passed over.
+void TestDecisionFile::handWrittenFile()
+{
+    const QByteArray bytes = R"({"version": 1.0, "format": "weighwise-decision",
+        "step3": {"minusNumber": "2", "compare": 7, "plusNumber": "1"},
+        "pluses": [{"probability": "достоверно", "note": [1, 2], "title": "А", "priority": " 9"}],
+        "savedBy": {"name": "another program"}, "minuses": [], "description": ""})";
+    DecisionRecord expected;
+    expected.pluses
+        = { { QStringLiteral("А"), QStringLiteral(" 9"), QStringLiteral("достоверно") } };
+    expected.plusNumber = QStringLiteral("1");
+    expected.minusNumber = QStringLiteral("2");
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, QString());
+    QVERIFY(result.record);
+    QCOMPARE(*result.record, expected);
+}
+
+// A file of exactly the largest size still reads.
+void TestDecisionFile::sizeCap()
+{
+    DecisionRecord record;
+    record.description = QStringLiteral("край");
+    QByteArray bytes = writeDecisionFile(record);
+    bytes.append(MaxDecisionFileSize - bytes.size(), ' ');
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, QString());
+    QVERIFY(result.record);
+    QCOMPARE(*result.record, record);
+}
+
+// Whatever is typed into a row drop-down, what its check leaves there a file holds, and a file
+// holds nothing else. The check's rule is the soak's model of it.
+void TestDecisionFile::rowTextsAsTheRowChecksLeaveThem()
+{
+    QStringList typed = { "одинаковый", "значительный", "достоверно", "высокая", "50 на 50",
+        "Высокая", "высокая ", " достоверно", "5", " 5", "   100", "+5", "-0", "007", "$A", "$64",
+        "0x10", "X1f", "x64", "$65", "1", "100", "0", "101", "-3", "1,5", "1.5", "5 ", "abc", "",
+        "%", "$", "0x", "- 5", "0%", "100%", "101%", "-5%", "-0%", "+7%", " 7%", "007%", "7 %",
+        "5%%", "%50", "$10%", "x32%", "2147483648%", "2147483648", "50", "30%", "１５", "٥", "5\n",
+        "\t5" };
+    QRandomGenerator rng(4711);
+    for (int i = 0; i < 300; ++i) {
+        QString text = QString(rng.bounded(0, 2), QLatin1Char(' '))
+            + QStringList { "", "+", "-", "0", "$", "0x" }.at(rng.bounded(0, 6));
+        const int value = rng.bounded(-20, 140);
+        text += text.endsWith(QLatin1Char('$')) || text.endsWith(QLatin1Char('x'))
+            ? QString::number(qAbs(value), 16)
+            : IntToStr(value);
+        if (rng.bounded(0, 2))
+            text += QLatin1Char('%');
+        typed << text;
+    }
+
+    for (const QString &text : std::as_const(typed)) {
+        for (const bool priority : { true, false }) {
+            const soak::CheckOutcome check = soak::rowCheck(priority, text);
+            const QString what = QStringLiteral("%1 „%2“").arg(
+                priority ? QLatin1String("priority") : QLatin1String("probability"), text);
+            // The text as typed: read back exactly when the check leaves it as it is.
+            const DecisionFileResult asTyped = priority
+                ? readOneRow(text, ProbabilityGrades.first())
+                : readOneRow(PriorityGrades.first(), text);
+            const bool kept = !check.refused && check.text == text;
+            QVERIFY2(bool(asTyped.record) == kept, qPrintable(what + ": " + asTyped.problem));
+            if (!kept) {
+                const QString field
+                    = priority ? QStringLiteral("приоритет „") : QStringLiteral("вероятность „");
+                QVERIFY2(asTyped.problem.startsWith(
+                             QStringLiteral("в списке „плюсов“, пункт 1: ") + field + text),
+                    qPrintable(what + ": " + asTyped.problem));
+            }
+            // What the check leaves always reads.
+            const DecisionFileResult checked = priority
+                ? readOneRow(check.text, ProbabilityGrades.first())
+                : readOneRow(PriorityGrades.first(), check.text);
+            QVERIFY2(checked.record, qPrintable(what + ": " + checked.problem));
+        }
+    }
+}
+
+// The file is a fixed point: what was read writes the same bytes, for any record that reads.
+void TestDecisionFile::writeReadWriteGivesTheSameBytes()
+{
+    constexpr quint32 Seed = 20240611;
+    RandomDecisions random(Seed);
+    for (int i = 0; i < 400; ++i) {
+        const DecisionRecord record = random.next();
+        const QByteArray written = writeDecisionFile(record);
+        QCOMPARE(writeDecisionFile(record), written);
+        const DecisionFileResult result = readDecisionFile(written);
+        const QString where = QStringLiteral("seed %1, record %2: ").arg(Seed).arg(i);
+        QVERIFY2(result.record, qPrintable(where + result.problem));
+        QVERIFY2(*result.record == record, qPrintable(where + "read back differently"));
+        QVERIFY2(writeDecisionFile(*result.record) == written,
+            qPrintable(where + "written differently"));
+    }
+}
+
+WW_TEST_MAIN(TestDecisionFile)
+#include "tst_decisionfile.moc"
