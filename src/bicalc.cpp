@@ -32,6 +32,30 @@ const QStringList ComparisonItems = {
     QStringLiteral("\"минус\" на порядок весомее"),
 };
 
+bool isRowPriority(const QString &text)
+{
+    if (PriorityGrades.contains(text))
+        return true;
+    int value = 0;
+    return tryStrToInt(text, value) && value >= 1 && value <= MaxCustomPriority;
+}
+
+bool readTypedProbability(const QString &text, int &value)
+{
+    return tryStrToInt(text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text, value);
+}
+
+QString customProbabilityText(int value) { return IntToStr(value) + QLatin1Char('%'); }
+
+bool isRowProbability(const QString &text)
+{
+    if (ProbabilityGrades.contains(text))
+        return true;
+    int value = 0;
+    return readTypedProbability(text, value) && value >= 0 && value <= MaxCustomProbability
+        && customProbabilityText(value) == text;
+}
+
 double PriorityCoefficient(const QString &text)
 {
     const double coefficients[] = { SameCoefficient, iKW2, iKW3, iKW4, iKW5 };

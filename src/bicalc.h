@@ -15,6 +15,17 @@ extern const QStringList ComparisonItems; // ""плюс" на порядок в�
 // The item that gives both tops the same weight; every showing of step 3 starts from it.
 constexpr int SameWeightItem = 5;
 
+// What a row's drop-downs hold once their checks have seen them: a list word, a priority typed as
+// a whole number from 1 to 100 (kept as typed), or a probability typed as a whole number from 0 to
+// 100, with or without "%", rewritten as digits and "%" (customProbabilityText).
+bool isRowPriority(const QString &text);
+bool isRowProbability(const QString &text);
+// A typed probability's whole number, its last "%" taken off when it has one; false for no number.
+bool readTypedProbability(const QString &text, int &value);
+QString customProbabilityText(int value); // 30 gives "30%"
+constexpr int MaxCustomPriority = 100;
+constexpr int MaxCustomProbability = 100;
+
 // A priority grade's coefficient from the table, or a custom whole number (StrToInt).
 double PriorityCoefficient(const QString &text);
 // A probability grade's value from the table, or a custom "N%": the text without its last

@@ -306,25 +306,22 @@ void TForm2::ListItemExit(QObject *sender)
         return; // titles are free text
     const QString kind = box->objectName().left(2);
     const QString text = box->currentText();
-    int value = 0;
     if (kind == QLatin1String("c1")) {
-        if (PriorityGrades.contains(text))
-            return;
         // A custom priority stays as typed: the computation reads it with the same conversion.
-        if (!tryStrToInt(text, value) || value < 1 || value > 100)
+        if (!isRowPriority(text))
             refuseEntry(box);
     } else if (kind == QLatin1String("c2")) {
         if (ProbabilityGrades.contains(text))
             return;
-        const QString number = text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text;
-        if (!tryStrToInt(number, value)) {
+        int value = 0;
+        if (!readTypedProbability(text, value)) {
             refuseEntry(box);
             return;
         }
         // The computation reads a custom probability as digits followed by "%"; the rewritten
         // form is what stays on screen while an out-of-range message is up.
-        box->setEditText(IntToStr(value) + QLatin1Char('%'));
-        if (value < 0 || value > 100)
+        box->setEditText(customProbabilityText(value));
+        if (value < 0 || value > MaxCustomProbability)
             refuseEntry(box);
     }
 }

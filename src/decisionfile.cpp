@@ -129,28 +129,6 @@ QString quoted(const QString &text)
     return u'„' + text.left(cut) + QStringLiteral("…“");
 }
 
-// A priority a row can hold: a list word, or a whole number 1..100 as typed.
-bool isRowPriority(const QString &text)
-{
-    if (PriorityGrades.contains(text))
-        return true;
-    int value = 0;
-    return tryStrToInt(text, value) && value >= 1 && value <= 100;
-}
-
-// A probability a row can hold: a list word, or a whole number 0..100 in the form the row check
-// rewrites it to, digits and "%".
-bool isRowProbability(const QString &text)
-{
-    if (ProbabilityGrades.contains(text))
-        return true;
-    if (!text.endsWith(u'%'))
-        return false;
-    int value = 0;
-    return tryStrToInt(text.chopped(1), value) && value >= 0 && value <= 100
-        && IntToStr(value) + u'%' == text;
-}
-
 // Reads the file in reading order; the first fault met ends the reading with its problem.
 class Reader
 {
