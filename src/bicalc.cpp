@@ -155,6 +155,9 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
 ListTexts listTextsOf(const ItemRow *rows, int count)
 {
     ListTexts texts;
+    texts.priorities.reserve(count);
+    texts.probabilities.reserve(count);
+    texts.titles.reserve(count);
     for (int i = 0; i < count; ++i) {
         texts.priorities.append(rows[i].PriorityBox ? rows[i].PriorityBox->currentText() : QString());
         texts.probabilities.append(rows[i].ProbabilityBox ? rows[i].ProbabilityBox->currentText()
