@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biset.h"
 #include "bivars.h"
+#include "decisionstore.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
@@ -13,11 +14,6 @@
 #include <QThread>
 
 TForm1 *Form1 = nullptr;
-
-const QString PlusInstruction = QStringLiteral(
-    "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
-    "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
-    "приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.");
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -35,6 +31,9 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(N3, &QAction::triggered, this, &TForm1::N3Click);
     connectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
     connectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connectGuarded(openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
+    connectGuarded(saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
+    connectGuarded(saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -60,12 +59,7 @@ void TForm1::BitBtn1Click()
     // A reference, not a copy: the result window shows the description as it stands then.
     DescriptionLines = Memo1->document();
     ActiveList = 0;
-    if (!PlusForm) {
-        PlusForm = new TForm2(this);
-        PlusForm->setWindowTitle(QStringLiteral("Шаг 1"));
-        PlusForm->Label1->setText(PlusInstruction);
-    }
-    bringToFront(PlusForm);
+    bringToFront(plusListWindow());
     hide();
 }
 
@@ -76,3 +70,9 @@ void TForm1::N3Click() { close(); }
 void TForm1::N5Click() { frmAbout->exec(); }
 
 void TForm1::N6Click() { frmSetting->exec(); }
+
+void TForm1::openDecisionClick() { openDecisionInteractively(this); }
+
+void TForm1::saveDecisionClick() { saveDecision(this, SaveName::AskWhenUnnamed); }
+
+void TForm1::saveDecisionAsClick() { saveDecision(this, SaveName::Ask); }

@@ -17,6 +17,9 @@ public:
     void N3Click(); // "Выход"
     void N5Click(); // "О программе..."
     void N6Click(); // "Экспертные оценки"
+    void openDecisionClick(); // "Открыть решение..."
+    void saveDecisionClick(); // "Сохранить решение"
+    void saveDecisionAsClick(); // "Сохранить решение как..."
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -24,6 +27,3 @@ protected:
 };
 
 extern TForm1 *Form1;
-
-// The step-1 instruction that the main window gives the plus list window it creates.
-extern const QString PlusInstruction;

@@ -4,6 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,11 @@ QPointer<TForm2> PlusForm;
 QPointer<TForm2> MinusForm;
 
 const QString RowValueMessage = QStringLiteral("Вы должны ввести целое число от 0 до 100");
+
+const QString PlusInstruction = QStringLiteral(
+    "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
+    "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
+    "приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.");
 
 const QString MinusInstruction = QStringLiteral(
     "Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
@@ -93,15 +99,6 @@ QComboBox *newRowBox(QWidget *area, int left, int top)
     return box;
 }
 
-// Shows `text` in a row drop-down, selecting the list entry when it is one.
-void showEntry(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        box->setCurrentIndex(index);
-    box->setEditText(text);
-}
-
 // Selects the first entry and shows its text over whatever was typed, also when that entry was
 // still the selected one.
 void selectFirstEntry(QComboBox *box) { showEntry(box, box->itemText(0)); }
@@ -156,6 +153,7 @@ TForm2::TForm2(QWidget *owner)
     connectGuarded(UpDown1, &UpDown::clicked, this, &TForm2::UpDown1Click);
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+    addSaveShortcut(this);
 }
 
 void TForm2::showEvent(QShowEvent *event)
@@ -377,16 +375,39 @@ void TForm2::BitBtn3Click()
     hide();
 }
 
+void showEntry(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    box->setEditText(text);
+}
+
+TForm2 *plusListWindow()
+{
+    if (!PlusForm) {
+        PlusForm = new TForm2(Form1);
+        PlusForm->setWindowTitle(QStringLiteral("Шаг 1"));
+        PlusForm->Label1->setText(PlusInstruction);
+    }
+    return PlusForm;
+}
+
+TForm2 *minusListWindow()
+{
+    if (!MinusForm) {
+        MinusForm = new TForm2(plusListWindow());
+        MinusForm->setWindowTitle(QStringLiteral("Шаг 2"));
+        MinusForm->Label1->setText(MinusInstruction);
+    }
+    return MinusForm;
+}
+
 void TForm2::BitBtn4Click()
 {
     if (ActiveList == 0) {
-        if (!MinusForm) {
-            MinusForm = new TForm2(this);
-            MinusForm->setWindowTitle(QStringLiteral("Шаг 2"));
-            MinusForm->Label1->setText(MinusInstruction);
-        }
         ActiveList = 1;
-        bringToFront(MinusForm);
+        bringToFront(minusListWindow());
     } else {
         // Whether both lists hold rows is step 3's question, not this window's.
         bringToFront(frmReduct);

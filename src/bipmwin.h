@@ -6,6 +6,7 @@
 
 #include "ui_bipmwin.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,15 +39,24 @@ private:
     bool rowKey(const QKeyEvent *key);
 };
 
+// Shows `text` in a row drop-down, selecting the list entry when it is one.
+void showEntry(QComboBox *box, const QString &text);
+
 // Exchange the current row of the active list with the row above or below it.
 void MoveRowUp();
 void MoveRowDown();
 
 // The message of every refused row entry.
 extern const QString RowValueMessage;
-// The step-2 instruction given to the minus list window.
+// The instructions of step 1 and step 2.
+extern const QString PlusInstruction;
 extern const QString MinusInstruction;
 
 // None until the wizard first reaches the step; destroying an owner clears them by itself.
 extern QPointer<TForm2> PlusForm;
 extern QPointer<TForm2> MinusForm;
+
+// The list window of step 1 (owned by the main window) and of step 2 (owned by step 1's), made
+// hidden with their captions and instructions when they do not exist yet.
+TForm2 *plusListWindow();
+TForm2 *minusListWindow();

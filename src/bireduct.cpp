@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biresult.h"
 #include "bivars.h"
+#include "decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -56,6 +57,7 @@ void TfrmReduct::buildControls()
     m_nextDescription = BitBtn2->accessibleDescription();
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
+    addSaveShortcut(this);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
 }
 

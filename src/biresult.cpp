@@ -5,6 +5,7 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "decisionstore.h"
 #include "explanationwindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -38,6 +39,8 @@ void TfrmResult::buildControls()
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
     connectGuarded(whyButton, &QPushButton::clicked, this, &TfrmResult::whyButtonClick);
+    connectGuarded(saveButton, &QPushButton::clicked, this, &TfrmResult::saveButtonClick);
+    addSaveShortcut(this);
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
@@ -94,6 +97,8 @@ void TfrmResult::BitBtn1Click()
 }
 
 void TfrmResult::BitBtn2Click() { FormClose(); }
+
+void TfrmResult::saveButtonClick() { saveDecision(this, SaveName::Ask); }
 
 ExplanationWindow *TfrmResult::explanationWindow() const { return m_explanation; }
 

@@ -20,6 +20,8 @@ public:
     void BitBtn2Click(); // "Закончить"
     // "Почему?": the explanation of the verdict, in a window of its own made on first use.
     void whyButtonClick();
+    // "Сохранить...": the decision into a file, its name asked.
+    void saveButtonClick();
     ExplanationWindow *explanationWindow() const; // none before the first "Почему?"
     // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program.
     void FormClose();

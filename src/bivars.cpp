@@ -20,6 +20,7 @@ double MinusValue = 0.0;
 double TopRatio = 0.0;
 QPointer<QTextDocument> DescriptionLines;
 int Verdict = 0;
+QString currentDecisionFile;
 
 double SameCoefficient = 1.0;
 double iKW2 = 1.25, iKW3 = 1.5, iKW4 = 1.75, iKW5 = 2.0;
@@ -164,6 +165,7 @@ void clearDecision()
     MinusValue = 0;
     TopRatio = 0;
     Verdict = 0;
+    currentDecisionFile.clear();
 }
 
 void initializeDecisionData()

@@ -40,6 +40,8 @@ extern double MinusValue;
 extern double TopRatio; // the step-3 comparison, an entry of CompareScale
 extern QPointer<QTextDocument> DescriptionLines; // the main window's description, not owned
 extern int Verdict; // 1 take the decision, -1 do not, 0 both sides weigh the same
+// The decision file the decision was last opened from or saved to; empty for none.
+extern QString currentDecisionFile;
 
 // The coefficient table. CompareScale[6..10] are iChgVal7..iChgVal11 themselves; entries 0..4 are
 // their reciprocals in mirrored order and entry 5 is 1.
@@ -84,7 +86,8 @@ void SetStandardCoefficients();
 void SaveCoefficients();
 
 // Forgets the decision under way: both lists' rows (their controls belong to the list windows,
-// which go with them), the counts, the current row, what step 3 derived and the verdict. The
+// which go with them), the counts, the current row, what step 3 derived, the verdict and the
+// decision file it was kept in (the next save asks for a name). The
 // description, the list the wizard is on (ActiveList), the coefficients and step 3's number texts
 // stay. The restart and every test fixture and tool start a decision through here.
 void clearDecision();

@@ -2,9 +2,12 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "decisionstore.h"
+#include "platform/dialogs.h"
 #include "platform/application.h"
 #include "wwconfig.h"
 
+#include <QCommandLineParser>
 #include <QIcon>
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
@@ -13,6 +16,24 @@
 #include "quitafterfirstpaint.h"
 #endif
 
+namespace {
+
+// "ww [файл]", with --help and --version; both print and end the program.
+QStringList commandLineFiles(const QApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Weighwise: взвешивает плюсы и минусы решения и даёт рекомендацию."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("файл"),
+        QStringLiteral("файл решения (.wwd), который открыть"), QStringLiteral("[файл]"));
+    parser.process(app);
+    return parser.positionalArguments();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // The coefficient table is loaded before the application object and any window exist.
@@ -20,6 +41,7 @@ int main(int argc, char *argv[])
 
     WwApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
+    const QStringList files = commandLineFiles(app);
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));
@@ -35,6 +57,9 @@ int main(int argc, char *argv[])
 #endif
 
     Form1->show();
+    // A decision file given on the command line (or by the file manager) opens at once.
+    if (!files.isEmpty())
+        runGuarded([&] { openDecisionFile(files.first()); });
     const int code = app.exec();
 
     destroyFixedWindows();

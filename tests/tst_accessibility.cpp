@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,7 +185,7 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
         { "about", { "BitBtn1" } },
         { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
         { "step 3", { "BitBtn1", "BitBtn2" } },
-        { "result", { "BitBtn1", "BitBtn2", "whyButton" } },
+        { "result", { "BitBtn1", "BitBtn2", "whyButton", "saveButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
     };
@@ -334,7 +335,8 @@ void TestAccessibility::tabOrders_data()
                             << QStringList { "Memo1", "Edit1", "Edit2", "ComboBox1", "Edit3",
                                    "Edit4", "BitBtn1", "BitBtn2" };
     QTest::newRow("result") << "result"
-                            << QStringList { "BitBtn1", "BitBtn2", "Memo1", "whyButton" };
+                            << QStringList { "BitBtn1", "BitBtn2", "Memo1", "whyButton",
+                                   "saveButton" };
     QTest::newRow("why") << "why"
                          << QStringList { "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
@@ -393,6 +395,9 @@ void TestAccessibility::keysOnEveryButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
+    // "Сохранить..." asks for a file name: the dialog is cancelled.
+    ModalAnswerer cancel([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+        [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);
     auto *b = w->findChild<QPushButton *>(button);
@@ -590,7 +595,9 @@ void TestAccessibility::menusPresentTheirEntries_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("Файл") << "Файл" << QStringList { "Выход" };
+    QTest::newRow("Файл") << "Файл"
+                          << QStringList { "Открыть решение...", "Сохранить решение",
+                                 "Сохранить решение как...", "Выход" };
     QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки" };
     QTest::newRow("?") << "?" << QStringList { "О программе..." };
 }
@@ -627,6 +634,8 @@ void TestAccessibility::menusPresentTheirEntries()
     QStringList names;
     for (int i = 0; i < popup->childCount(); ++i) {
         QAccessibleInterface *entry = popup->child(i);
+        if (entry->role() == QAccessible::Separator)
+            continue; // a line between groups of entries, which a screen reader passes over
         QCOMPARE(entry->role(), QAccessible::MenuItem);
         names << entry->text(QAccessible::Name);
     }

@@ -86,15 +86,20 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     const QPoint screenCentre = Form1->screen()->availableGeometry().center();
     QVERIFY((Form1->frameGeometry().center() - screenCentre).manhattanLength() <= 4);
 
+    // The designed menus, with the decision files' entries above "Выход" in "Файл".
     QStringList menus;
     for (QAction *menu : Form1->MainMenu1->actions()) {
         menus << menu->text();
-        for (QAction *item : menu->menu()->actions())
-            menus << QStringLiteral("  ") + item->text();
+        for (QAction *item : menu->menu()->actions()) {
+            menus << QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("—") : item->text())
+                    + (item->shortcut().isEmpty() ? QString()
+                                                  : QStringLiteral("\t") + item->shortcut().toString());
+        }
     }
     QCOMPARE(menus,
-        QStringList(
-            { "&Файл", "  &Выход", "Настройки", "  Экспертные оценки", "?", "  О программе..." }));
+        QStringList({ "&Файл", "  &Открыть решение...\tCtrl+O", "  &Сохранить решение\tCtrl+S",
+            "  Сохранить решение &как...", "  —", "  &Выход", "Настройки", "  Экспертные оценки",
+            "?", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()

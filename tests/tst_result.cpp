@@ -133,14 +133,21 @@ void TestResult::design()
     QCOMPARE(f->BitBtn1->geometry(), QRect(176, 296, 75, 25));
     QCOMPARE(f->BitBtn2->geometry(), QRect(290, 296, 75, 25));
     QCOMPARE(f->whyButton->text(), QStringLiteral("Почему?"));
-    QVERIFY(f->rect().contains(f->whyButton->geometry()));
-    for (QWidget *designedControl : { (QWidget *)f->Memo1, (QWidget *)f->Panel1,
-             (QWidget *)f->BitBtn1, (QWidget *)f->BitBtn2 })
-        QVERIFY(!designedControl->geometry().intersects(f->whyButton->geometry()));
+    QCOMPARE(f->saveButton->text(), QStringLiteral("Сохранить..."));
+    const QList<QWidget *> designedControls = { f->Memo1, f->Panel1, f->BitBtn1, f->BitBtn2 };
+    const QList<QWidget *> added = { f->whyButton, f->saveButton };
+    for (QWidget *control : added) {
+        QVERIFY(f->rect().contains(control->geometry()));
+        for (QWidget *other : designedControls + added) {
+            if (other != control)
+                QVERIFY(!other->geometry().intersects(control->geometry()));
+        }
+    }
 
     QWidget *w = f->BitBtn1;
     QList<QWidget *> chain;
-    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton };
+    const QList<QWidget *> designed
+        = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton, f->saveButton };
     do {
         if (designed.contains(w))
             chain.append(w);

@@ -6,22 +6,23 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-FileRead regularFileStatus(const QString &fileName)
+FileRead regularFileStatus(const QString &fileName, qint64 maxSize)
 {
     const QFileInfo info(fileName); // follows links
     if (!info.exists())
         return FileRead::Missing;
     if (!info.isFile())
         return FileRead::NotRegular;
-    if (info.size() > MaxFileSize)
+    if (info.size() > maxSize)
         return FileRead::TooLarge;
     return FileRead::Read;
 }
 
-FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason)
+FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason,
+                         qint64 maxSize)
 {
     content.clear();
-    const FileRead status = regularFileStatus(fileName);
+    const FileRead status = regularFileStatus(fileName, maxSize);
     if (status != FileRead::Read)
         return status;
     const QFileInfo info(fileName);
@@ -42,7 +43,7 @@ FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *
     char piece[16 * 1024];
     while (n >= 0 && (n = file.read(piece, sizeof piece)) > 0) {
         content.append(piece, qsizetype(n));
-        if (content.size() > MaxFileSize) {
+        if (content.size() > maxSize) {
             content.clear();
             return FileRead::TooLarge;
         }

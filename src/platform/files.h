@@ -12,13 +12,14 @@ constexpr qint64 MaxFileSize = qint64(64) << 20;
 enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
 
 // What readRegularFile would find, without opening the file: Read when it may be read.
-FileRead regularFileStatus(const QString &fileName);
+FileRead regularFileStatus(const QString &fileName, qint64 maxSize = MaxFileSize);
 
 // Reads the whole file into `content` when it is an ordinary file (or a link to one) no larger
-// than MaxFileSize. A named pipe, a device or a folder is never opened, so nothing can block or
+// than `maxSize`. A named pipe, a device or a folder is never opened, so nothing can block or
 // stream without end; `content` is left empty unless the result is Read. `reason` gets the
 // system's reason when the read failed.
-FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason = nullptr);
+FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason = nullptr,
+                         qint64 maxSize = MaxFileSize);
 
 // Replaces the file with `content` in one step: a temporary file beside it, every write, the
 // flush and the commit checked, then a rename. On any failure the old file stays byte for byte

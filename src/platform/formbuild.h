@@ -21,6 +21,15 @@ public:
         Base::setVisible(visible);
     }
 
+    // Builds the controls now, if they are not built yet (for a window filled before it shows).
+    void ensureBuilt()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        buildControls();
+    }
+
 protected:
     explicit BuiltOnFirstShow(QWidget *parent)
         : Base(parent)
@@ -33,14 +42,6 @@ protected:
     {
         if (build == FormBuild::Now)
             ensureBuilt();
-    }
-
-    void ensureBuilt()
-    {
-        if (m_built)
-            return;
-        m_built = true;
-        buildControls();
     }
 
 private:

@@ -1,0 +1,422 @@
+// Keeping a decision: saved from the windows through the menus, Ctrl+S and the result window,
+// opened back into the windows, refused whole when the file is bad, and the program's command
+// line.
+#include "decisionstore.h"
+#include "platform/files.h"
+#include "randomdecisions.h"
+#include "wizardsupport.h"
+#include "wwconfig.h"
+
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+DecisionRecord example()
+{
+    DecisionRecord r;
+    r.description = QStringLiteral("Купить дачу\nза городом");
+    r.pluses = { { QStringLiteral("Свежий воздух"), QStringLiteral("существенный"),
+                     QStringLiteral("высокая") },
+        { QStringLiteral("<b>Жирный</b>"), QStringLiteral("3"), QStringLiteral("30%") } };
+    r.minuses = { { QStringLiteral("Дорога"), QStringLiteral("одинаковый"),
+        QStringLiteral("достоверно") } };
+    r.plusNumber = QStringLiteral("100");
+    r.minusNumber = QStringLiteral("50");
+    return r;
+}
+
+// Answers the next file dialog with `path` (or cancels it when `path` is empty).
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(QString path)
+        : m_answerer(
+            [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+            [this, path](QWidget *modal) {
+                auto *dialog = static_cast<QFileDialog *>(modal);
+                m_title = dialog->windowTitle();
+                m_directory = dialog->directory().absolutePath();
+                if (path.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+            })
+    {
+    }
+    bool asked() const { return m_answerer.acted(); }
+    const QString &title() const { return m_title; }
+    const QString &directory() const { return m_directory; }
+
+private:
+    QString m_title;
+    QString m_directory;
+    ModalAnswerer m_answerer;
+};
+
+QStringList rowNames(const ItemRow *rows, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << rows[i].TitleEdit->accessibleName() << rows[i].PriorityBox->accessibleName();
+    return names;
+}
+
+} // namespace
+
+class TestDecisionStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void saveOpenSaveGivesTheSameBytes();
+    void openedDecisionWalksThroughTheWizard();
+    void saveFromTheMenus();
+    void saveFromEveryStep();
+    void replaceQuestion();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void uncheckedRowValues_data();
+    void uncheckedRowValues();
+    void failedSaveKeepsTheOldFile();
+    void restartForgetsTheFile();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
+};
+
+void TestDecisionStore::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    createWindows(FormBuild::Now);
+    Form1->show();
+    QVERIFY(activate(Form1));
+}
+
+void TestDecisionStore::cleanup()
+{
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// What a save writes, opened and saved again, is the same file, for random decisions entered
+// into the windows.
+void TestDecisionStore::saveOpenSaveGivesTheSameBytes()
+{
+    MessageLog messages; // "Заменить текущее решение?" answered Yes
+    RandomDecisions random(20261216);
+    for (int i = 0; i < 40; ++i) {
+        const DecisionRecord record = random.next();
+        loadDecisionRecord(record);
+        const QString first = path(QStringLiteral("first.wwd"));
+        QCOMPARE(writeDecisionTo(first), QString());
+        QVERIFY2(openDecisionFile(first), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+        const QString second = path(QStringLiteral("second.wwd"));
+        QCOMPARE(writeDecisionTo(second), QString());
+        QCOMPARE(fileBytes(second), fileBytes(first));
+    }
+    for (const MessageRecord &r : messages.records())
+        QCOMPARE(r.kind, MessageKind::Question);
+}
+
+// An opened decision is in the windows as if typed: the rows through the list window's own
+// code, with their names; "Далее >>" walks through it, and step 3 computes it.
+void TestDecisionStore::openedDecisionWalksThroughTheWizard()
+{
+    const QString file = path(QStringLiteral("дача.wwd"));
+    writeFile(file, writeDecisionFile(example()));
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(currentDecisionRecord(), example());
+    QCOMPARE(currentDecisionFile, QFileInfo(file).absoluteFilePath());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->Memo1->toPlainText(), example().description);
+    QCOMPARE(rowNames(PlusRows, PlusCount),
+        QStringList({ "Наименование, пункт 1", "Приоритет, пункт 1", "Наименование, пункт 2",
+            "Приоритет, пункт 2" }));
+    QCOMPARE(PlusRows[0].PriorityBox->currentIndex(), 3); // a list word selects its entry
+    QCOMPARE(PlusRows[1].ProbabilityBox->currentText(), QStringLiteral("30%"));
+    QCOMPARE(PlusRows[1].TitleEdit->text(), QStringLiteral("<b>Жирный</b>"));
+
+    click(Form1->BitBtn1);
+    QVERIFY(PlusForm->isVisible());
+    QCOMPARE(titles(), QStringList({ "Свежий воздух", "<b>Жирный</b>" }));
+    click(PlusForm->BitBtn4);
+    QVERIFY(MinusForm->isVisible());
+    QCOMPARE(titles(), QStringList({ "Дорога" }));
+    click(MinusForm->BitBtn4);
+    QVERIFY(frmReduct->isVisible());
+    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    QCOMPARE(PlusValue, 100.0);
+    QCOMPARE(Verdict, 1);
+}
+
+void TestDecisionStore::saveFromTheMenus()
+{
+    loadDecisionRecord(example());
+    currentDecisionFile.clear(); // as if typed
+    const QString file = path(QStringLiteral("menu"));
+    {
+        FileDialogAnswer answer(file);
+        Form1->saveDecisionAction->trigger();
+        QVERIFY(answer.asked());
+        QCOMPARE(answer.title(), QStringLiteral("Сохранить решение"));
+    }
+    // The suffix is added to a name typed without one.
+    const QString saved = file + QStringLiteral(".wwd");
+    QCOMPARE(fileBytes(saved), writeDecisionFile(example()));
+
+    // Named now: "Сохранить решение" writes without asking.
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом"));
+    {
+        FileDialogAnswer answer { QString() };
+        Form1->saveDecisionAction->trigger();
+        QVERIFY(!answer.asked());
+    }
+    QCOMPARE(readDecisionFile(fileBytes(saved)).record->pluses[0].title,
+        QStringLiteral("Лес рядом"));
+
+    // "Сохранить решение как..." asks every time, in the folder of the last file; cancelled,
+    // nothing is written.
+    {
+        FileDialogAnswer answer { QString() };
+        Form1->saveDecisionAsAction->trigger();
+        QVERIFY(answer.asked());
+        QCOMPARE(answer.directory(), m_dir->path());
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { "menu.wwd" });
+
+    // "Открыть решение..." reads it back.
+    loadDecisionRecord({});
+    {
+        FileDialogAnswer answer(saved);
+        Form1->openDecisionAction->trigger();
+        QVERIFY(answer.asked());
+        QCOMPARE(answer.title(), QStringLiteral("Открыть решение"));
+    }
+    QCOMPARE(PlusCount, 2);
+    QCOMPARE(PlusRows[0].TitleEdit->text(), QStringLiteral("Лес рядом"));
+}
+
+// Ctrl+S works in the list windows, on step 3 and on the result window, whose "Сохранить..."
+// asks for a name.
+void TestDecisionStore::saveFromEveryStep()
+{
+    const QString file = path(QStringLiteral("steps.wwd"));
+    loadDecisionRecord(example());
+    currentDecisionFile = file;
+    click(Form1->BitBtn1);
+    QVERIFY(activate(PlusForm));
+    const QList<std::pair<QWidget *, QString>> steps = { { PlusForm, "Шаг 1" },
+        { MinusForm, "Шаг 2" }, { frmReduct, "Шаг 3" }, { frmResult, "Результат" } };
+    for (const auto &[window, title] : steps) {
+        if (window == MinusForm)
+            click(PlusForm->BitBtn4);
+        else if (window == frmReduct)
+            click(MinusForm->BitBtn4);
+        else if (window == frmResult)
+            click(frmReduct->BitBtn2);
+        QVERIFY2(window->isVisible(), qPrintable(title));
+        QVERIFY(activate(window));
+        QFile::remove(file);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(QFile::exists(file), qPrintable(title));
+    }
+    FileDialogAnswer answer(path(QStringLiteral("result.wwd")));
+    click(frmResult->saveButton);
+    QVERIFY(answer.asked());
+    QCOMPARE(fileBytes(path(QStringLiteral("result.wwd"))), fileBytes(file));
+}
+
+void TestDecisionStore::replaceQuestion()
+{
+    MessageLog messages;
+    const QString file = path(QStringLiteral("other.wwd"));
+    DecisionRecord other = example();
+    other.pluses.removeLast();
+    writeFile(file, writeDecisionFile(other));
+    loadDecisionRecord(example());
+
+    messages.queueAnswer(QMessageBox::No);
+    QVERIFY(!openDecisionFile(file));
+    QCOMPARE(messages.texts(), QStringList { "Заменить текущее решение?" });
+    QCOMPARE(currentDecisionRecord(), example());
+
+    messages.clear();
+    messages.queueAnswer(QMessageBox::Yes);
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(currentDecisionRecord(), other);
+
+    // With no rows there is nothing to replace, and nothing is asked.
+    loadDecisionRecord({});
+    messages.clear();
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestDecisionStore::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // none: the name is not an ordinary file
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << "missing.wwd" << QByteArray() << "файл не найден";
+    QTest::newRow("a folder") << "folder.wwd" << QByteArray() << "это не обычный файл";
+    QTest::newRow("too large") << "large.wwd" << QByteArray(MaxDecisionFileSize + 1, ' ')
+                               << "файл слишком большой";
+    QTest::newRow("not JSON") << "text.wwd" << QByteArray("Купить дачу")
+                              << "это не файл решения: недопустимое значение";
+    QByteArray badRow = writeDecisionFile(example());
+    badRow.replace("\"3\"", "\"abc\"");
+    QTest::newRow("a bad row") << "row.wwd" << badRow
+                               << "в списке „плюсов“, пункт 2: приоритет „abc“ — не слово списка "
+                                  "и не целое число от 1 до 100";
+}
+
+// One message naming the file and the first problem; the decision on screen stays as it was.
+void TestDecisionStore::badFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    const QString file = path(name);
+    if (name == QLatin1String("folder.wwd"))
+        QVERIFY(QDir().mkpath(file));
+    else if (!content.isNull())
+        writeFile(file, content);
+    DecisionRecord before = example();
+    before.description = QStringLiteral("Решение на экране");
+    loadDecisionRecord(before);
+    const QString known = currentDecisionFile;
+
+    MessageLog messages;
+    QVERIFY(!openDecisionFile(file));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.records().first().kind, MessageKind::Error);
+    QCOMPARE(messages.texts().first(),
+        QStringLiteral("Не удалось открыть файл решения %1: %2.").arg(file, problem));
+    QCOMPARE(currentDecisionRecord(), before);
+    QCOMPARE(currentDecisionFile, known);
+}
+
+void TestDecisionStore::uncheckedRowValues_data()
+{
+    QTest::addColumn<bool>("priority");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("kept"); // what the row shows afterwards
+    QTest::newRow("a bad priority") << true << "abc" << false << "одинаковый";
+    QTest::newRow("a priority out of range") << true << "101" << false << "одинаковый";
+    QTest::newRow("a typed priority") << true << "7" << true << "7";
+    QTest::newRow("a probability without %") << false << "30" << true << "30%";
+    QTest::newRow("a bad probability") << false << "много" << false << "достоверно";
+}
+
+// A value typed into a row drop-down and not yet checked (the focus is still in it) is checked
+// before the save, as when the focus leaves it: a save never writes a file that would not open.
+void TestDecisionStore::uncheckedRowValues()
+{
+    QFETCH(bool, priority);
+    QFETCH(QString, typed);
+    QFETCH(bool, saved);
+    QFETCH(QString, kept);
+    const QString file = path(QStringLiteral("typed.wwd"));
+    loadDecisionRecord(example());
+    currentDecisionFile = file;
+    click(Form1->BitBtn1);
+    QVERIFY(activate(PlusForm));
+    QComboBox *box = priority ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
+    click(box);
+    typeOver(box, typed);
+    QVERIFY(box->hasFocus());
+
+    MessageLog messages;
+    QTest::keyClick(PlusForm, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QFile::exists(file), saved);
+    QCOMPARE(box->currentText(), kept);
+    if (saved) {
+        QCOMPARE(messages.count(), 0);
+        const DecisionRow row = readDecisionFile(fileBytes(file)).record->pluses[0];
+        QCOMPARE(priority ? row.priority : row.probability, kept);
+    } else {
+        QCOMPARE(messages.texts(), QStringList { RowValueMessage });
+        QVERIFY(box->hasFocus());
+    }
+}
+
+void TestDecisionStore::failedSaveKeepsTheOldFile()
+{
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/kept.wwd");
+    writeFile(file, "old bytes");
+    UnwritableFolder locked(folder);
+    if (!locked.reallyUnwritable())
+        QSKIP("the folder cannot be made unwritable here");
+    loadDecisionRecord(example());
+    currentDecisionFile = file;
+    MessageLog messages;
+    QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.texts().first().startsWith(
+        QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
+    QCOMPARE(fileBytes(file), QByteArray("old bytes"));
+    QCOMPARE(currentDecisionRecord(), example());
+}
+
+// A new decision after "Вернуться к началу?" is not the old file's: Ctrl+S asks for a name.
+void TestDecisionStore::restartForgetsTheFile()
+{
+    loadDecisionRecord(example());
+    currentDecisionFile = path(QStringLiteral("old.wwd"));
+    click(Form1->BitBtn1);
+    click(PlusForm->BitBtn4);
+    click(MinusForm->BitBtn4);
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    {
+        MessageLog messages; // Yes: a new decision
+        click(frmResult->BitBtn2);
+    }
+    QCOMPARE(currentDecisionFile, QString());
+    QVERIFY(activate(Form1));
+    FileDialogAnswer answer { QString() };
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(answer.asked());
+    QVERIFY(!QFile::exists(path(QStringLiteral("old.wwd"))));
+}
+
+void TestDecisionStore::commandLine_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("version") << "--version" << "Weighwise " WW_VERSION "\n";
+    QTest::newRow("help") << "--help" << "файл решения (.wwd), который открыть";
+}
+
+// The program itself (not a window of this test): --version and --help print and end it.
+void TestDecisionStore::commandLine()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+    QProcess program;
+    program.start(QStringLiteral(WW_PROGRAM), { option });
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).contains(output),
+        qPrintable(output));
+}
+
+WW_TEST_MAIN(TestDecisionStore)
+#include "tst_decisionstore.moc"
