@@ -3,12 +3,17 @@
 # once and the process has exited, beside a bare Qt program that shows one empty window and exits
 # the same way, under the offscreen platform and under Xvfb. Reports medians of wall time and
 # peak memory (RSS) and the ratios program / bare, all measured in this one run.
-# Usage: scripts/bench-startup.sh [runs, default 21]
+# With a second argument, the probe of another build (for example of an earlier commit:
+# `git worktree add /tmp/old <commit> && (cd /tmp/old && scripts/build.sh --dir /tmp/old/build
+# ww_startup_probe)`) is measured in the same run, and the program's ratios to it are printed.
+# Usage: scripts/bench-startup.sh [runs, default 21] [baseline ww_startup_probe]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh time
 scripts/build.sh ww_startup_probe ww_bare_startup >/dev/null
 runs=${1:-21}
+baseline=${2:-}
+[ -n "$baseline" ] && baseline=$(realpath "$baseline")
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -46,11 +51,19 @@ report() {
                name, P[1], P[2], B[1], B[2], P[1] / B[1], P[2] / B[2]
         printf "%-10s (bare window with one line of text: %.4f s %6d KiB; program / that: wall %.2f, RSS %.2f)\n",
                "", T[1], T[2], P[1] / T[1], P[2] / T[2] }'
+    if [ -n "$baseline" ]; then
+        local before
+        before=$(measure "$@" "$baseline")
+        awk -v p="$program" -v o="$before" -v name="$platform" 'BEGIN {
+            split(p, P, " "); split(o, O, " ");
+            printf "%-10s (baseline build: %.4f s %6d KiB; program / baseline: wall %.2f, RSS %.2f)\n",
+                   "", O[1], O[2], P[1] / O[1], P[2] / O[2] }'
+    fi
 }
 
 echo "Start-up to first paint and exit, median of $runs runs after 3 warm-ups:"
 QT_QPA_PLATFORM=offscreen report offscreen env
 
 # One X server for all Xvfb runs, so that only the programs themselves are timed.
-export runs home
+export runs home baseline
 scripts/xvfb.sh bash -c "set -euo pipefail; $(declare -f measure report); report Xvfb env"
