@@ -141,6 +141,14 @@ int main(int argc, char *argv[])
         const QString file = QDir(out).filePath(shot.name + QStringLiteral(".png"));
         if (!w->grab().save(file))
             ++failures;
+        // The main window's "Файл" menu, opened.
+        if (w == Form1) {
+            Form1->N1->popup(Form1->mapToGlobal(QPoint(0, 0)));
+            QTest::qWait(100);
+            if (!Form1->N1->grab().save(QDir(out).filePath(QStringLiteral("menu-file.png"))))
+                ++failures;
+            Form1->N1->hide();
+        }
         // The explanation scrolls: its whole content as well, top to bottom.
         if (auto *why = qobject_cast<ExplanationWindow *>(w)) {
             const QString whole = QDir(out).filePath(shot.name + QStringLiteral("-whole.png"));
