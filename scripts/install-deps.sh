@@ -6,8 +6,9 @@
 set -euo pipefail
 
 # xvfb: one test runs under a virtual X server as well (tst_transitions_x11, scripts/xvfb.sh).
+# poppler-utils: the report test reads the PDF back (pdftotext, pdfimages).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-    xvfb "$@")
+    xvfb poppler-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

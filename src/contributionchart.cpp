@@ -40,9 +40,11 @@ qreal chartHeight(qsizetype bars, qreal lineHeight)
     return rowHeight(lineHeight) * (qreal(bars) + 0.5);
 }
 
-void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars)
+QColor chartColour(bool plus) { return plus ? PlusColour : MinusColour; }
+
+QList<ChartRow> chartLayout(const QFontMetricsF &metrics, const QRectF &area,
+                            const QList<ChartBar> &bars)
 {
-    const QFontMetricsF metrics(painter.font());
     const qreal line = metrics.height();
     const qreal row = rowHeight(line);
     // Titles take at most a third of the width; the bars share one scale, the largest magnitude.
@@ -56,26 +58,36 @@ void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &ba
             largest = std::max(largest, std::abs(bar.value));
     }
 
-    painter.save();
-    const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
+    QList<ChartRow> rows;
     qreal top = area.top();
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const ChartBar &bar = bars[i];
         if (i > 0 && bar.plus != bars[i - 1].plus)
             top += row / 2;
-        const QColor colour = bar.plus ? PlusColour : MinusColour;
-        const QRectF labelRect(area.left(), top, labelWidth, row);
-        painter.setPen(textPen);
-        painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
-                         metrics.elidedText(bar.label, Qt::ElideRight, labelWidth));
         const qreal length
             = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
         const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
-        painter.fillRect(barRect, colour);
-        painter.setPen(colour);
-        painter.drawText(QRectF(barRect.right() + line / 3, top, valueWidth, row),
-                         Qt::AlignVCenter | Qt::AlignLeft, figureText(bar.value));
+        rows.append({ QRectF(area.left(), top, labelWidth, row),
+                      metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
+                      QRectF(barRect.right() + line / 3, top, valueWidth, row),
+                      figureText(bar.value), bar.plus });
         top += row;
+    }
+    return rows;
+}
+
+void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars)
+{
+    const QList<ChartRow> rows = chartLayout(QFontMetricsF(painter.font()), area, bars);
+    painter.save();
+    const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
+    for (const ChartRow &row : rows) {
+        const QColor colour = chartColour(row.plus);
+        painter.setPen(textPen);
+        painter.drawText(row.labelRect, Qt::AlignVCenter | Qt::AlignLeft, row.label);
+        painter.fillRect(row.barRect, colour);
+        painter.setPen(colour);
+        painter.drawText(row.valueRect, Qt::AlignVCenter | Qt::AlignLeft, row.value);
     }
     painter.restore();
 }

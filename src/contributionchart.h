@@ -5,11 +5,13 @@
 
 #include "explanation.h"
 
+#include <QColor>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
+class QFontMetricsF;
 class QPainter;
 
 struct ChartBar
@@ -19,9 +21,26 @@ struct ChartBar
     bool plus = true;
 };
 
+// Where one bar's pieces go: its label (shortened to fit), the bar and its figure.
+struct ChartRow
+{
+    QRectF labelRect;
+    QString label;
+    QRectF barRect;
+    QRectF valueRect;
+    QString value;
+    bool plus = true;
+};
+
 QList<ChartBar> chartBars(const Explanation &explanation);
 // The height the bars need at the painter's font height `lineHeight`.
 qreal chartHeight(qsizetype bars, qreal lineHeight);
+// The bars laid out in `area` for a font of `metrics`: what paintChart draws, and what the HTML
+// report draws as SVG, so both show the same chart.
+QList<ChartRow> chartLayout(const QFontMetricsF &metrics, const QRectF &area,
+                            const QList<ChartBar> &bars);
+// The pluses' blue and the minuses' red.
+QColor chartColour(bool plus);
 void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars);
 
 class ContributionChart : public QWidget

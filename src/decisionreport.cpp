@@ -1,0 +1,524 @@
+#include "decisionreport.h"
+
+#include "contributionchart.h"
+#include "platform/files.h"
+#include "wwconfig.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString FontFamily = QStringLiteral("DejaVu Sans");
+const QString ReportTitle = QStringLiteral("Отчёт о решении");
+constexpr qreal BodyPoints = 10;
+constexpr qreal ChartPoints = 9;
+constexpr qreal FooterPoints = 8;
+
+// The verdict's colour, as the program shows it: "Принять" blue, the other two red.
+QString verdictColour(int verdict)
+{
+    return verdict > 0 ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000");
+}
+
+// A typed text as it may stand in the report: line ends made one kind ('\n'), and the characters
+// that are not text (control characters, and those the text document reserves for its own
+// structure) shown as the replacement character, so that nothing typed is hidden or taken for
+// part of the document.
+QString plainText(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            clean += QLatin1Char('\n');
+        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            clean += QLatin1Char('\n');
+        } else if ((c < 0x20 && c != u'\n' && c != u'\t') || c == 0x7f || c == 0xfdd0 || c == 0xfdd1
+            || c == QChar::ObjectReplacementCharacter || c == 0xfffe || c == 0xffff) {
+            clean += QChar(QChar::ReplacementCharacter);
+        } else {
+            clean += text[i];
+        }
+    }
+    return clean;
+}
+
+// Any text as HTML content or as a quoted attribute value: never markup.
+QString escaped(const QString &text) { return plainText(text).toHtmlEscaped(); }
+
+// Line breaks kept as breaks.
+QString escapedLines(const QString &text)
+{
+    return escaped(text).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+}
+
+QString paragraph(const QString &html, const QString &style = QString())
+{
+    return style.isEmpty() ? QStringLiteral("<p>%1</p>\n").arg(html)
+                           : QStringLiteral("<p style=\"%1\">%2</p>\n").arg(style, html);
+}
+
+QString heading(const QString &text)
+{
+    return QStringLiteral("<h2 style=\"font-size:13pt; font-weight:bold; margin-top:14px; "
+                          "margin-bottom:6px\">%1</h2>\n")
+        .arg(escaped(text));
+}
+
+QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
+// A table: a header row repeated on every page it runs over, then the rows; `right` marks the
+// columns of figures, right-aligned so that their places line up.
+QString table(const QStringList &titles, const QList<QStringList> &rows, const QList<bool> &right,
+    const QList<QString> &rowStyles = {})
+{
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+        "style=\"border-collapse:collapse; border-style:solid; border-color:#808080; "
+        "margin-bottom:6px\">\n<thead><tr>");
+    for (const QString &title : titles) {
+        html
+            += QStringLiteral("<th style=\"background-color:#e8e8e8\">%1</th>").arg(escaped(title));
+    }
+    html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString style = rowStyles.value(r);
+        html += QStringLiteral("<tr>");
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            QString attributes;
+            if (right.value(c))
+                attributes += QStringLiteral(" align=\"right\"");
+            if (!style.isEmpty())
+                attributes += QStringLiteral(" style=\"%1\"").arg(style);
+            html += QStringLiteral("<td%1>%2</td>").arg(attributes, escaped(rows[r][c]));
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</tbody></table>\n");
+}
+
+QString rowTable(const Explanation &e, DecisionList list)
+{
+    const qsizetype count
+        = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
+    QList<QStringList> rows;
+    for (int row = 0; row < count; ++row)
+        rows << rowCells(e, list, row);
+    // № and the three figures right-aligned; the title and the grades as text.
+    return table(rowColumnTitles(), rows, { true, false, false, false, true, true, true });
+}
+
+QString comparisonTable(const Explanation &e)
+{
+    QList<QStringList> rows;
+    QList<QString> styles;
+    for (int item = 0; item < ComparisonCount; ++item) {
+        rows << QStringList { ComparisonItems.at(item), comparisonOutcome(e, item) };
+        QStringList style;
+        if (e.comparisons[item])
+            style << QStringLiteral("color:") + verdictColour(*e.comparisons[item]);
+        if (item == e.input.chosenItem)
+            style << QStringLiteral("font-weight:bold");
+        styles << style.join(QStringLiteral("; "));
+    }
+    return table(
+        { QStringLiteral("Сравнение на шаге 3"), QStringLiteral("Результат") }, rows, {}, styles);
+}
+
+// ---- the chart --------------------------------------------------------------------------------
+
+// Where the text document's chart goes: an image name that only the report itself writes (every
+// typed text is escaped, so no typed text can make an image), replaced by the chart object as
+// soon as the document is built.
+const QString ChartPlaceholder = QStringLiteral("weighwise-chart:contributions");
+constexpr int ChartObjectType = QTextFormat::UserObject + 1;
+
+// The chart of an HTML page: the same layout as paintChart, as SVG rectangles and texts.
+QString chartSvg(const QList<ChartBar> &bars)
+{
+    QFont font(FontFamily);
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    const qreal width = 640;
+    const qreal height = std::ceil(chartHeight(bars.size(), metrics.height()));
+    const QList<ChartRow> rows = chartLayout(metrics, QRectF(0, 0, width, height), bars);
+    const auto number = [](qreal value) { return QString::number(value, 'f', 1); };
+    // The baseline that centres a line of the font in `rect`, as Qt::AlignVCenter does.
+    const auto baseline = [&](const QRectF &rect) {
+        return rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    };
+
+    QStringList figures;
+    for (const ChartBar &bar : bars)
+        figures << bar.label + QStringLiteral(": ") + figureText(bar.value);
+    QString svg
+        = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                         "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
+                         "<title>%3</title>\n"
+                         "<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n")
+              .arg(number(width), number(height), escaped(figures.join(QStringLiteral("; "))));
+    for (const ChartRow &row : rows) {
+        const QString colour = chartColour(row.plus).name();
+        // The label in a viewport of its own, which clips it where another font runs wider.
+        svg += QStringLiteral("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\">"
+                              "<text x=\"0\" y=\"%5\" fill=\"#000000\">%6</text></svg>\n")
+                   .arg(number(row.labelRect.left()), number(row.labelRect.top()),
+                       number(row.labelRect.width()), number(row.labelRect.height()),
+                       number(baseline(row.labelRect) - row.labelRect.top()), escaped(row.label));
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(number(row.barRect.left()), number(row.barRect.top()),
+                       number(row.barRect.width()), number(row.barRect.height()), colour);
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
+                   .arg(number(row.valueRect.left()), number(baseline(row.valueRect)), colour,
+                       escaped(row.value));
+    }
+    return svg + QStringLiteral("</g>\n</svg>\n");
+}
+
+// The chart in the text document: an inline object drawn by paintChart, the whole width of the
+// text, as tall as its bars need at the chart's font on the device it is laid out for.
+class ChartObject : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    ChartObject(QList<ChartBar> bars, QObject *parent)
+        : QObject(parent)
+        , m_bars(std::move(bars))
+    {
+    }
+
+    QSizeF intrinsicSize(QTextDocument *document, int, const QTextFormat &format) override
+    {
+        const QFont font = format.toCharFormat().font();
+        QPaintDevice *device = document->documentLayout()->paintDevice();
+        const qreal line
+            = device ? QFontMetricsF(font, device).height() : QFontMetricsF(font).height();
+        const qreal page = document->pageSize().width();
+        // A hair narrower than the line, so that rounding never pushes it onto a line of its own.
+        const qreal width
+            = (page > 0 ? page : document->textWidth()) - 2 * document->documentMargin() - 1;
+        return { std::max<qreal>(width, 0), chartHeight(m_bars.size(), line) };
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
+        const QTextFormat &format) override
+    {
+        painter->save();
+        painter->setFont(format.toCharFormat().font());
+        painter->setPen(Qt::black);
+        paintChart(*painter, rect, m_bars);
+        painter->restore();
+    }
+
+private:
+    QList<ChartBar> m_bars;
+};
+
+// The report's text document: it loads nothing. An image or a style sheet named in its HTML is
+// neither read from a file nor fetched; the report names none, and this stays so even if it did.
+class ReportTextDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+QFont reportFont(qreal points)
+{
+    QFont font(FontFamily);
+    font.setPointSizeF(points);
+    // No ligatures: the PDF's text is the typed text letter for letter, as a search in a viewer
+    // or a copy out of it finds it ("fi" stays two letters).
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+enum class ChartForm { Svg, Placeholder };
+
+// The bottom of what `block` belongs to at the top level: the block itself, or its table.
+qreal bottomOf(const QAbstractTextDocumentLayout &layout, const QTextBlock &block)
+{
+    if (const QTextTable *table = QTextCursor(block).currentTable())
+        return layout.frameBoundingRect(const_cast<QTextTable *>(table)).bottom();
+    return layout.blockBoundingRect(block).bottom();
+}
+
+// A section (a second-level heading and what follows it up to the next one) that would run over
+// the foot of a page but fits on one page starts on the next page instead, so that no table of a
+// few rows is cut and no heading is left alone at the foot of a page. Longer sections run on.
+void keepSectionsTogether(QTextDocument &document, qreal pageHeight)
+{
+    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    QList<QTextBlock> headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 2)
+            headings << block;
+    }
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        // Each break moves everything after it, so every section is measured after the breaks
+        // before it are in place.
+        const qreal top = layout.blockBoundingRect(headings[i]).top();
+        const qreal bottom = i + 1 < headings.size() ? bottomOf(layout, headings[i + 1].previous())
+                                                     : layout.documentSize().height();
+        const qreal pageBottom = (std::floor(top / pageHeight) + 1) * pageHeight;
+        if (bottom > pageBottom && bottom - top <= pageHeight) {
+            QTextBlockFormat format = headings[i].blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(headings[i]).setBlockFormat(format);
+        }
+    }
+}
+
+bool weighed(const Explanation &e)
+{
+    return !e.weighing.pluses.isEmpty() && !e.weighing.minuses.isEmpty();
+}
+
+// The report's body, the same for the page and the document but for the chart.
+QString reportBody(const ReportInput &input, ChartForm chartForm)
+{
+    const Explanation &e = input.explanation;
+    QString html;
+    html += QStringLiteral("<h1 style=\"font-size:20pt; font-weight:bold; margin-bottom:0px\">"
+                           "Weighwise</h1>\n");
+    html += paragraph(
+        escaped(ReportTitle), QStringLiteral("font-size:15pt; margin-top:2px; margin-bottom:2px"));
+    if (input.date.isValid())
+        html += paragraph(escaped(reportDateText(input.date)), QStringLiteral("color:#404040"));
+
+    html += heading(QStringLiteral("Решение"));
+    const QString description = plainText(input.description).trimmed();
+    html += description.isEmpty()
+        ? paragraph(
+            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:#606060"))
+        : paragraph(escapedLines(description), QStringLiteral("white-space:pre-wrap"));
+
+    html += heading(QStringLiteral("Результат"));
+    if (!weighed(e))
+        return html + paragraph(escaped(QStringLiteral("Результат не вычисляется.")));
+    const int verdict = e.weighing.verdict;
+    html += paragraph(
+        QStringLiteral("<span style=\"font-size:16pt; font-weight:bold; color:%1\">%2</span>")
+            .arg(verdictColour(verdict), escaped(verdictCaption(verdict))));
+    html += paragraph(escaped(balanceText(e.weighing) + QLatin1Char('.')));
+    html += paragraph(escaped(totalsText(e.weighing)));
+    if (e.closeCall())
+        html += paragraph(escaped(closeCallText()), QStringLiteral("color:#ff0000"));
+
+    html += heading(QStringLiteral("Плюсы"));
+    html += rowTable(e, DecisionList::Pluses);
+    html += heading(QStringLiteral("Минусы"));
+    html += rowTable(e, DecisionList::Minuses);
+
+    html += heading(QStringLiteral("Вклады в результат"));
+    const QList<ChartBar> bars = chartBars(e);
+    html += chartForm == ChartForm::Svg
+        ? QStringLiteral("<div>\n%1</div>\n").arg(chartSvg(bars))
+        : paragraph(QStringLiteral("<img src=\"%1\"/>").arg(ChartPlaceholder));
+
+    html += heading(QStringLiteral("Сравнение на шаге 3"));
+    const int chosen = e.input.chosenItem;
+    html += paragraph(escaped(chosen >= 0 && chosen < ComparisonCount
+            ? QStringLiteral("Выбрано: ") + quoted(ComparisonItems.at(chosen)) + QLatin1Char('.')
+            : QStringLiteral("Выбранное соотношение %1 не совпадает ни с одним пунктом списка.")
+                  .arg(figureText(e.input.topRatio))));
+    if (e.numbersUsed())
+        html += paragraph(escaped(numbersText(e)));
+
+    html += heading(QStringLiteral("Почему такой результат"));
+    html += paragraph(escaped(comparisonText(e)));
+    html += comparisonTable(e);
+    html += paragraph(escaped(QStringLiteral("Замена одной оценки")),
+        QStringLiteral("font-weight:bold; margin-top:10px"));
+    QStringList lines;
+    for (const QString &line : gradeChangeLines(e))
+        lines << escaped(line);
+    html += paragraph(lines.join(QStringLiteral("<br/>\n")));
+    return html;
+}
+
+} // namespace
+
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
+        QPageLayout::Millimeter);
+}
+
+QString reportDateText(const QDate &date)
+{
+    return QLocale(QLocale::Russian).toString(date, QLocale::LongFormat);
+}
+
+QString reportHtml(const ReportInput &input)
+{
+    const QString title = QStringLiteral("Weighwise — ") + ReportTitle;
+    return QStringLiteral(
+        "<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\" xml:lang=\"ru\">\n"
+        "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n<style>\n"
+        "body { font-family: \"DejaVu Sans\", sans-serif; font-size: 10pt; color: #000000;"
+        " max-width: 180mm; margin: 15mm auto; }\n"
+        "table { border-collapse: collapse; }\n"
+        "th, td { border: 1px solid #808080; vertical-align: top;"
+        " overflow-wrap: anywhere; }\n"
+        "svg { max-width: 100%; height: auto; }\n"
+        "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
+        .arg(escaped(title), reportBody(input, ChartForm::Svg));
+}
+
+std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
+{
+    auto document = std::make_unique<ReportTextDocument>();
+    document->setDefaultFont(reportFont(BodyPoints));
+    document->setDocumentMargin(0);
+    QTextOption option = document->defaultTextOption();
+    // A long word (a title of one long run of letters) breaks where it must, never past the page.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    document->setMetaInformation(QTextDocument::DocumentTitle, ReportTitle);
+    document->setHtml(reportBody(input, ChartForm::Placeholder));
+
+    // The placeholder becomes the chart object.
+    int chartAt = -1;
+    for (QTextBlock block = document->begin(); block.isValid() && chartAt < 0;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() && format.toImageFormat().name() == ChartPlaceholder) {
+                chartAt = it.fragment().position();
+                break;
+            }
+        }
+    }
+    if (chartAt >= 0) {
+        document->documentLayout()->registerHandler(
+            ChartObjectType, new ChartObject(chartBars(input.explanation), document.get()));
+        QTextCursor cursor(document.get());
+        cursor.setPosition(chartAt);
+        cursor.setPosition(chartAt + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat chart;
+        chart.setObjectType(ChartObjectType);
+        chart.setFont(reportFont(ChartPoints));
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), chart);
+    }
+    return document;
+}
+
+bool paintReport(QPagedPaintDevice &device, const ReportInput &input)
+{
+    const std::unique_ptr<QTextDocument> document = reportDocument(input);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    // Laid out for the device itself, so that the fonts and the chart are measured at its
+    // resolution.
+    layout->setPaintDevice(&device);
+    const QFont footerFont = reportFont(FooterPoints);
+    const qreal footerHeight = QFontMetricsF(footerFont, &device).height() * 2;
+    const qreal width = device.width();
+    const qreal pageHeight = device.height() - footerHeight;
+    document->setPageSize(QSizeF(width, pageHeight));
+    keepSectionsTogether(*document, pageHeight);
+    const int pages = document->pageCount();
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        painter.save();
+        const QRectF body(0, page * pageHeight, width, pageHeight);
+        painter.translate(0, -body.top());
+        painter.setClipRect(body);
+        context.clip = body;
+        layout->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(footerFont);
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.drawText(QRectF(0, pageHeight, width, footerHeight),
+            Qt::AlignBottom | Qt::AlignRight,
+            QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
+        painter.drawText(QRectF(0, pageHeight, width, footerHeight),
+            Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("Weighwise — ") + ReportTitle);
+    }
+    return painter.end();
+}
+
+QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageLayout(layout);
+        writer.setTitle(QStringLiteral("Weighwise — ") + ReportTitle);
+        writer.setCreator(QStringLiteral("Weighwise " WW_VERSION));
+        if (!paintReport(writer, input))
+            return {};
+    }
+    return bytes;
+}
+
+bool printReport(QPrinter &printer, const ReportInput &input)
+{
+    printer.setDocName(ReportTitle);
+    return paintReport(printer, input);
+}
+
+ReportFormat reportFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return ReportFormat::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return ReportFormat::Html;
+    return ReportFormat::Unknown;
+}
+
+QString saveReport(const QString &path, const ReportInput &input)
+{
+    QByteArray bytes;
+    switch (reportFormatOf(path)) {
+    case ReportFormat::Pdf:
+        bytes = reportPdf(input);
+        if (bytes.isEmpty())
+            return QStringLiteral("не удалось построить PDF");
+        break;
+    case ReportFormat::Html:
+        bytes = reportHtml(input).toUtf8();
+        break;
+    case ReportFormat::Unknown:
+        return QStringLiteral("отчёт сохраняется только в файл .pdf, .html или .htm");
+    }
+    return saveFileAtomically(path, bytes);
+}
+
+#include "decisionreport.moc"

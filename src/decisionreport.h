@@ -1,0 +1,61 @@
+// The report of a decision: one A4 document in Russian with the description, both lists as
+// tables, the bar chart of the contributions, step 3's comparison, the verdict and why it is what
+// it is. The same document becomes a PDF, a self-contained HTML page or a printout.
+//
+// Everything the user typed (the description, the titles, the grades, step 3's numbers) is text
+// and never markup: it is escaped wherever HTML is built, and the document loads no resource of
+// any kind, so a decision file from someone else cannot make a report fetch or show anything
+// that is not in it.
+#pragma once
+
+#include "explanation.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QPageLayout>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+struct ReportInput
+{
+    QString description; // plain text, line breaks kept
+    Explanation explanation;
+    QDate date; // the report's date; none: no date line
+};
+
+// A4 portrait with the margins the report is laid out for.
+QPageLayout reportPageLayout();
+
+// The date as the report's title gives it: "14 мая 2024 г.", in Russian whatever the locale.
+QString reportDateText(const QDate &date);
+
+// A self-contained HTML page in UTF-8 (its bytes: toUtf8()); the chart is inline SVG. The page
+// is also well-formed XML.
+QString reportHtml(const ReportInput &input);
+
+// The document the PDF and the printout are painted from. Its chart is an object drawn by
+// paintChart, so it stays vectors on paper. The document refuses to load any resource.
+std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input);
+
+// Paints the document page by page onto `device` (a PDF writer or a printer), the page number
+// at the foot of each page. False when no painter could be started on the device.
+bool paintReport(QPagedPaintDevice &device, const ReportInput &input);
+
+// The PDF's bytes, made in memory at 300 dpi with the fonts embedded.
+QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout = reportPageLayout());
+
+// The same document on a printer, on the page layout the printer has.
+bool printReport(QPrinter &printer, const ReportInput &input);
+
+// Which output a file name asks for, by its suffix (any case): ".pdf", or ".html" / ".htm".
+enum class ReportFormat { Unknown, Pdf, Html };
+ReportFormat reportFormatOf(const QString &path);
+
+// Writes the report to `path` as its suffix asks, through the one checked atomic save. Returns
+// an empty text on success, else the reason (the old file, if any, stays as it was).
+[[nodiscard]] QString saveReport(const QString &path, const ReportInput &input);

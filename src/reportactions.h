@@ -1,0 +1,21 @@
+// The report as the user asks for it from a window: the decision on screen gathered into a
+// report, saved to a file the user picks, or printed.
+#pragma once
+
+#include "decisionreport.h"
+
+class QWidget;
+
+// The decision as it stands now (step 3 showing item `shownItem`, as for the explanation), the
+// main window's description and today's date. Throws what explainDecision throws when the
+// decision cannot be weighed.
+ReportInput currentReportInput(int shownItem);
+
+// "Сохранить отчёт": the file dialog (PDF or HTML, starting in the documents folder, then in the
+// folder last saved to while the program runs), the suffix of the chosen kind added to a name
+// that has neither, and the save; a failed save is reported in the error box with its reason.
+void saveReportInteractively(QWidget *parent, const ReportInput &input);
+
+// "Печать отчёта": the print dialog on an A4 page, and the printout when it is accepted. Printing
+// into a PDF file goes through the same checked save as "Сохранить отчёт".
+void printReportInteractively(QWidget *parent, const ReportInput &input);

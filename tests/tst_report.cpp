@@ -1,0 +1,789 @@
+// The report of a decision: what the PDF and the HTML page say (the PDF read back with poppler's
+// pdftotext), that typed text never becomes markup and the document loads nothing, that the
+// chart stays vectors and nothing runs off a page, the save through the checked atomic save, and
+// the save and print dialogs.
+#include "bicalc.h"
+#include "bivars.h"
+#include "contributionchart.h"
+#include "decisionreport.h"
+#include "platform/files.h"
+#include "reportactions.h"
+#include "testsupport.h"
+#include "wizardsupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rows "title|priority|probability", top row first.
+ListTexts rows(const QStringList &table)
+{
+    ListTexts texts;
+    for (const QString &row : table) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        texts.titles << cells.value(0);
+        texts.priorities << cells.value(1);
+        texts.probabilities << cells.value(2);
+    }
+    return texts;
+}
+
+ReportInput report(const ListTexts &pluses, const ListTexts &minuses, int item,
+    double plusValue = 0, double minusValue = 0)
+{
+    DecisionInput decision;
+    decision.pluses = pluses;
+    decision.minuses = minuses;
+    decision.plusValue = plusValue;
+    decision.minusValue = minusValue;
+    std::copy(std::begin(CompareScale), std::end(CompareScale), decision.scale.begin());
+    decision.chosenItem = item;
+    decision.topRatio = decision.scale[item];
+    ReportInput input;
+    input.description = QStringLiteral("Поехать летом в отпуск на море\nили остаться дома.");
+    input.explanation = explainDecision(decision);
+    input.date = QDate(2024, 7, 1);
+    return input;
+}
+
+const QStringList ExamplePluses = { QStringLiteral("Отпуск|существенный|высокая"),
+    QStringLiteral("Загар|одинаковый|50 на 50") };
+const QStringList ExampleMinuses = { QStringLiteral("Расходы|одинаковый|достоверно") };
+
+// The worked example: pluses 1,8125 against the minus's 1,3125 with equal weight on step 3.
+ReportInput workedExample(int item = SameWeightItem, double plusValue = 0, double minusValue = 0)
+{
+    return report(rows(ExamplePluses), rows(ExampleMinuses), item, plusValue, minusValue);
+}
+
+// The decisions the contents are checked on, by name.
+ReportInput namedDecision(const QString &name)
+{
+    if (name == QLatin1String("tie"))
+        return report(rows({ QStringLiteral("Море|одинаковый|высокая") }),
+            rows({ QStringLiteral("Дорога|значительный|50 на 50") }), SameWeightItem);
+    if (name == QLatin1String("minus an order heavier"))
+        return workedExample(10);
+    if (name == QLatin1String("numbers typed"))
+        return workedExample(SameWeightItem, 100, 50);
+    return workedExample();
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty();
+}
+
+#define REQUIRE_POPPLER()                                                                          \
+    do {                                                                                           \
+        if (!havePoppler())                                                                        \
+            QSKIP("pdftotext and pdfimages are missing (Debian package poppler-utils, which "      \
+                  "scripts/install-deps.sh installs)");                                            \
+    } while (false)
+
+// Runs a poppler tool on a PDF written to a temporary folder; its standard output.
+QString popplerOutput(const QString &tool, const QStringList &options, const QByteArray &pdf,
+    const QStringList &after = {})
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    writeFile(path, pdf);
+    QProcess process;
+    process.start(tool, options + QStringList { path } + after);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << tool << "failed:" << process.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QByteArray &pdf)
+{
+    return popplerOutput(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8") }, pdf,
+        { QStringLiteral("-") });
+}
+
+// The text as a reader meets it, whatever the line breaks and spacing of the layout.
+QString flat(const QString &text) { return text.simplified(); }
+
+// The text of the HTML page, read as XML, so that a fault in the escaping (which leaves the page
+// ill-formed) fails as well; `elements` gets the name of every element.
+QString htmlText(const QString &html, QSet<QString> *elements = nullptr, QString *error = nullptr)
+{
+    QXmlStreamReader reader(html);
+    QString text;
+    bool inStyle = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (elements)
+                elements->insert(reader.name().toString());
+            inStyle = reader.name() == QLatin1String("style");
+            text += QLatin1Char(' ');
+            break;
+        case QXmlStreamReader::EndElement:
+            inStyle = false;
+            text += QLatin1Char(' ');
+            break;
+        case QXmlStreamReader::Characters:
+            if (!inStyle)
+                text += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() && error)
+        *error = reader.errorString() + QStringLiteral(" at line ")
+            + QString::number(reader.lineNumber());
+    return text;
+}
+
+// Every text the report must show for `input`.
+QStringList expectedTexts(const ReportInput &input)
+{
+    const Explanation &e = input.explanation;
+    QStringList texts = { QStringLiteral("Weighwise"), QStringLiteral("Отчёт о решении"),
+        reportDateText(input.date), verdictCaption(e.weighing.verdict), balanceText(e.weighing),
+        totalsText(e.weighing), comparisonText(e) };
+    texts << input.description.split(QLatin1Char('\n')) << rowColumnTitles() << ComparisonItems
+          << gradeChangeLines(e);
+    for (const ListTexts *list : { &e.input.pluses, &e.input.minuses })
+        texts << list->titles << list->priorities << list->probabilities;
+    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
+        const qsizetype count
+            = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
+        for (int row = 0; row < count; ++row)
+            texts << rowCells(e, list, row).join(QLatin1Char(' '));
+    }
+    // The chart's labels and figures.
+    const QList<ChartBar> bars = chartBars(e);
+    for (const ChartBar &bar : bars)
+        texts << bar.label;
+    if (e.numbersUsed())
+        texts << numbersText(e);
+    if (e.closeCall())
+        texts << closeCallText();
+    return texts;
+}
+
+// The texts of `expected` that `text` lacks, each as one line.
+QString missing(const QString &text, const QStringList &expected)
+{
+    QStringList absent;
+    const QString haystack = flat(text);
+    for (const QString &wanted : expected) {
+        if (!haystack.contains(flat(wanted)))
+            absent << wanted;
+    }
+    return absent.join(QLatin1Char('\n'));
+}
+
+// The image formats in a text document: the pictures it would load when laid out.
+int imagesIn(const QTextDocument &document)
+{
+    int images = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            images += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    }
+    return images;
+}
+
+// One word of `pdftotext -bbox`, in points from the page's top left.
+struct Word
+{
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QList<Word> pdfWords(const QByteArray &pdf, QSizeF *pageSize)
+{
+    const QString xhtml = popplerOutput(
+        QStringLiteral("pdftotext"), { QStringLiteral("-bbox") }, pdf, { QStringLiteral("-") });
+    QList<Word> words;
+    QXmlStreamReader reader(xhtml);
+    int page = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.name() == QLatin1String("page")) {
+            ++page;
+            *pageSize = { a.value(QLatin1String("width")).toDouble(),
+                a.value(QLatin1String("height")).toDouble() };
+        } else if (reader.name() == QLatin1String("word")) {
+            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(),
+                a.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(),
+                a.value(QLatin1String("yMax")).toDouble());
+            words.append({ page, QRectF(topLeft, bottomRight), reader.readElementText() });
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void contents_data();
+    void contents();
+    void verdictColour_data();
+    void verdictColour();
+    void typedTextIsNeverMarkup_data();
+    void typedTextIsNeverMarkup();
+    void charactersThatAreNotText();
+    void documentLoadsNothing();
+    void chartIsVectors();
+    void htmlChartDrawsTheFigures();
+    void fullDecisionStaysOnItsPages();
+    void dateInRussian();
+    void saveBySuffix_data();
+    void saveBySuffix();
+    void failedSaveLeavesNothing();
+    void saveDialog();
+    void printDialogIntoFile();
+    void currentDecision();
+
+private:
+    std::optional<SeparatorScope> m_separator;
+    std::unique_ptr<QWidget> m_rows; // holds the rows' controls
+};
+
+void TestReport::init()
+{
+    SetStandardCoefficients();
+    m_separator.emplace(QLatin1Char(','));
+}
+
+void TestReport::cleanup()
+{
+    m_separator.reset();
+    clearDecision();
+    m_rows.reset();
+    DescriptionLines = nullptr;
+}
+
+void TestReport::contents_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("decision");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("balance");
+
+    const struct
+    {
+        const char *name;
+        const char *verdict;
+        const char *balance;
+    } decisions[] = {
+        { "worked example", "Принять", "„Плюсы“ весомее „минусов“ в 1,38 раза" },
+        { "minus an order heavier", "Не принимать", "„Минусы“ весомее „плюсов“ в 7,24 раза" },
+        { "numbers typed", "Принять", "„Плюсы“ весомее „минусов“ в 2,07 раза" },
+        { "tie", "50/50", "„Плюсы“ и „минусы“ весят одинаково" },
+    };
+    for (const char *format : { "PDF", "HTML" }) {
+        for (const auto &d : decisions) {
+            QTest::addRow("%s, %s", d.name, format)
+                << format << d.name << QString::fromUtf8(d.verdict) << QString::fromUtf8(d.balance);
+        }
+    }
+}
+
+void TestReport::contents()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, decision);
+    QFETCH(QString, verdict);
+    QFETCH(QString, balance);
+    const ReportInput input = namedDecision(decision);
+
+    QString text;
+    if (format == QLatin1String("PDF")) {
+        REQUIRE_POPPLER();
+        text = pdfText(reportPdf(input));
+        // The description's line break is kept: its two lines are two lines of the page.
+        QVERIFY2(QRegularExpression(QStringLiteral("на море *\\n *или остаться дома"))
+                     .match(text)
+                     .hasMatch(),
+            qPrintable(text));
+    } else {
+        const QString html = reportHtml(input);
+        QString error;
+        text = htmlText(html, nullptr, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(html.contains(QStringLiteral("на море<br/>или остаться дома")));
+        QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
+    }
+    QVERIFY2(!text.isEmpty(), "no text came back");
+    QVERIFY2(missing(text, expectedTexts(input)).isEmpty(),
+        qPrintable(QStringLiteral("missing:\n") + missing(text, expectedTexts(input))
+            + QStringLiteral("\nin:\n") + text));
+    // The figures worked by hand and the date as written in Russian.
+    QVERIFY2(missing(text, { verdict, balance, QStringLiteral("1 июля 2024") }).isEmpty(),
+        qPrintable(text));
+    const int chosen = input.explanation.input.chosenItem;
+    QVERIFY(flat(text).contains(
+        QStringLiteral("Выбрано: „") + ComparisonItems.at(chosen) + QStringLiteral("“.")));
+    QVERIFY(flat(text).contains(QStringLiteral("(выбрано)")));
+    // The step-3 numbers are spoken of only when they were typed.
+    QCOMPARE(flat(text).contains(QStringLiteral("численные показатели")),
+        input.explanation.numbersUsed());
+    // 1,0 against 1,0: a close call is said; 1,81 against 1,31 is not one.
+    QCOMPARE(flat(text).contains(QStringLiteral("результат неустойчив")),
+        decision == QLatin1String("tie"));
+}
+
+void TestReport::verdictColour_data()
+{
+    QTest::addColumn<QString>("decision");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Принять") << "worked example" << QColor(Qt::blue);
+    QTest::newRow("Не принимать") << "minus an order heavier" << QColor(Qt::red);
+    QTest::newRow("50/50") << "tie" << QColor(Qt::red);
+}
+
+void TestReport::verdictColour()
+{
+    QFETCH(QString, decision);
+    QFETCH(QColor, colour);
+    const ReportInput input = namedDecision(decision);
+    const QString verdict = verdictCaption(input.explanation.weighing.verdict);
+
+    // In the document the PDF and the printout are painted from: the first mention is the verdict.
+    const auto document = reportDocument(input);
+    const QTextCursor found = document->find(verdict);
+    QVERIFY(!found.isNull());
+    QCOMPARE(found.charFormat().foreground().color(), colour);
+    QVERIFY(found.charFormat().font().bold());
+
+    const QString html = reportHtml(input);
+    QVERIFY2(html.contains(QStringLiteral("color:%1\">%2</span>").arg(colour.name(), verdict)),
+        qPrintable(html));
+}
+
+void TestReport::typedTextIsNeverMarkup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("bold") << "<b>Жирный</b>";
+    QTest::newRow("image from a file") << "<img src=\"file:///etc/passwd\">";
+    QTest::newRow("entities") << "&lt;i&gt; &amp; &#60;";
+    QTest::newRow("argument markers") << "%1 %2 %L1";
+    QTest::newRow("closing the table") << "</td></table><h1>Чужое";
+    QTest::newRow("script") << "<script>alert(1)</script>";
+    QTest::newRow("comment and quotes") << "]]><!-- \"да\" 'нет' -->";
+}
+
+void TestReport::typedTextIsNeverMarkup()
+{
+    QFETCH(QString, typed);
+    // The typed text everywhere the user types: the description, a title of each list, and a
+    // typed priority that does not weigh (the plus's), so the decision still weighs.
+    ReportInput input = report(rows({ typed + QStringLiteral("|существенный|высокая"),
+                                   QStringLiteral("Загар|одинаковый|50 на 50") }),
+        rows({ typed + QStringLiteral("|одинаковый|достоверно") }), SameWeightItem);
+    input.description = QStringLiteral("Описание: ") + typed;
+    const QStringList expected = { input.description, typed };
+
+    // The HTML page: escaped, so the page is well-formed, its text holds the typed text as it
+    // is, and it has only the report's own elements.
+    const QString html = reportHtml(input);
+    if (typed.contains(QRegularExpression(QStringLiteral("[<>&\"]"))))
+        QVERIFY(!html.contains(typed));
+    QVERIFY(!html.contains(QStringLiteral("<img")));
+    QSet<QString> elements;
+    QString error;
+    const QString text = htmlText(html, &elements, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(missing(text, expected).isEmpty(), qPrintable(text));
+    const QSet<QString> ours
+        = { "html", "head", "meta", "title", "style", "body", "h1", "h2", "p", "br", "span", "div",
+              "table", "thead", "tbody", "tr", "th", "td", "svg", "g", "rect", "text" };
+    QVERIFY2(
+        ours.contains(elements), qPrintable((elements - ours).values().join(QLatin1Char(' '))));
+    // The title is in the table once, whole, in a cell of its own.
+    QCOMPARE(
+        html.count(QStringLiteral("<td>") + typed.toHtmlEscaped() + QStringLiteral("</td>")), 2);
+
+    // The text document: the typed text is text, and it holds no picture to load.
+    const auto document = reportDocument(input);
+    QVERIFY2(
+        missing(document->toPlainText(), expected).isEmpty(), qPrintable(document->toPlainText()));
+    QCOMPARE(imagesIn(*document), 0);
+
+    // The PDF, read back.
+    REQUIRE_POPPLER();
+    const QByteArray pdf = reportPdf(input);
+    const QString pdfContent = pdfText(pdf);
+    QVERIFY2(missing(pdfContent, expected).isEmpty(), qPrintable(pdfContent));
+    const QStringList images
+        = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list") }, pdf)
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2); // the two header lines, no image
+}
+
+void TestReport::charactersThatAreNotText()
+{
+    // A control character, the text document's own object and frame marks, a non-character:
+    // each is shown as the replacement character, so the page stays well-formed and the chart
+    // stays the document's only object.
+    ReportInput input = workedExample();
+    input.description = QStringLiteral("Звонок\u0007, объект\uFFFC, рамка\uFDD1, конец\uFFFF.");
+    const QString shown = QStringLiteral("Звонок\uFFFD, объект\uFFFD, рамка\uFFFD, конец\uFFFD.");
+
+    QString error;
+    const QString text = htmlText(reportHtml(input), nullptr, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(text.contains(shown));
+
+    const auto document = reportDocument(input);
+    QVERIFY(document->toPlainText().contains(shown));
+    QCOMPARE(document->toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 1);
+}
+
+void TestReport::documentLoadsNothing()
+{
+    // A file that a plain text document would read when asked for it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("secret.txt"));
+    writeFile(path, "не для отчёта");
+    const QUrl url = QUrl::fromLocalFile(path);
+    QTextDocument plain;
+    QVERIFY(plain.resource(QTextDocument::ImageResource, url).isValid());
+
+    const auto document = reportDocument(workedExample());
+    for (const int type : { int(QTextDocument::ImageResource),
+             int(QTextDocument::StyleSheetResource), int(QTextDocument::HtmlResource) })
+        QVERIFY(!document->resource(type, url).isValid());
+}
+
+void TestReport::chartIsVectors()
+{
+    REQUIRE_POPPLER();
+    const QByteArray pdf = reportPdf(workedExample());
+    const QStringList images
+        = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list") }, pdf)
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2); // "page num type ..." and the dashes: no image at all
+    // The chart's labels and figures are text of the page, on the lines of their bars.
+    const QString text = pdfText(pdf);
+    for (const char *line : { "+1 Отпуск 1,31", "+2 Загар 0,5", "−1 Расходы 1,31" })
+        QVERIFY2(flat(text).contains(QString::fromUtf8(line)), qPrintable(text));
+}
+
+void TestReport::htmlChartDrawsTheFigures()
+{
+    const ReportInput input = workedExample();
+    const QList<ChartBar> bars = chartBars(input.explanation);
+    QXmlStreamReader reader(reportHtml(input));
+    QList<double> widths;
+    QStringList fills;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && reader.name() == QLatin1String("rect")) {
+            widths << reader.attributes().value(QLatin1String("width")).toDouble();
+            fills << reader.attributes().value(QLatin1String("fill")).toString();
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(widths.size(), bars.size());
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        QCOMPARE(fills[i], bars[i].plus ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000"));
+        // One scale: each bar against the first in the ratio of their contributions (1,3125 and
+        // 0,5), to the SVG's tenth of a pixel.
+        QVERIFY2(std::abs(widths[i] - widths[0] * bars[i].value / bars[0].value) <= 0.2,
+            qPrintable(
+                QStringLiteral("bar %1: %2 against %3").arg(i).arg(widths[i]).arg(widths[0])));
+    }
+}
+
+void TestReport::fullDecisionStaysOnItsPages()
+{
+    REQUIRE_POPPLER();
+    // Twenty rows on each side, titles of many words and one very long word, numbers typed: the
+    // longest report the program can make.
+    QStringList pluses, minuses;
+    for (int row = 1; row <= MaxRows; ++row) {
+        pluses << QStringLiteral("Плюс номер %1 с длинным названием из многих слов, которое "
+                                 "не уместится в одну строку таблицы|%2|высокая")
+                      .arg(row)
+                      .arg(PriorityGrades.at(row % PriorityGrades.size()));
+        minuses << QStringLiteral("Минус%1|одинаковый|50 на 50").arg(row);
+    }
+    minuses[3] = QStringLiteral("%1|одинаковый|50 на 50").arg(QString(300, QChar(u'ж')));
+    ReportInput input = report(rows(pluses), rows(minuses), 7, 10, 20);
+    input.description = QStringList(40, QStringLiteral("Строка описания.")).join(QLatin1Char('\n'));
+    const QByteArray pdf = reportPdf(input);
+
+    QSizeF page;
+    const QList<Word> words = pdfWords(pdf, &page);
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(page.toSize(), QSize(595, 842)); // A4 in points
+    const int pages
+        = std::max_element(words.begin(), words.end(), [](const Word &a, const Word &b) {
+              return a.page < b.page;
+          })->page;
+    QVERIFY(pages >= 2);
+    const QPageLayout layout = reportPageLayout();
+    const QRectF paintArea = layout.paintRect(QPageLayout::Point).adjusted(-1, -1, 1, 1);
+    for (int p = 1; p <= pages; ++p) {
+        QList<Word> onPage;
+        for (const Word &word : words) {
+            if (word.page == p)
+                onPage << word;
+        }
+        // The foot of the page is its lowest line, "Страница N из M"; all else stays above it.
+        const qreal footTop
+            = std::max_element(onPage.begin(), onPage.end(), [](const Word &a, const Word &b) {
+                  return a.box.top() < b.box.top();
+              })->box.top();
+        for (const Word &word : onPage) {
+            // Where a paragraph or a table cell runs over a page break, Qt's text layout draws
+            // its last line on the earlier page once more on the next, above the page's body,
+            // where the clip hides it; such a line is no part of the page.
+            if (word.box.bottom() <= paintArea.top() + 1)
+                continue;
+            QVERIFY2(paintArea.contains(word.box),
+                qPrintable(
+                    QStringLiteral("page %1: „%2“ outside the margins").arg(p).arg(word.text)));
+            if (word.box.top() < footTop - 1)
+                QVERIFY2(word.box.bottom() <= footTop,
+                    qPrintable(
+                        QStringLiteral("page %1: „%2“ runs into the foot").arg(p).arg(word.text)));
+        }
+    }
+    const QString text = pdfText(pdf);
+    QVERIFY(flat(text).contains(QStringLiteral("Страница %1 из %1").arg(pages)));
+    // Every bar of the chart made it onto a page.
+    for (const ChartBar &bar : chartBars(input.explanation)) {
+        if (bar.label.size() < 12)
+            QVERIFY2(flat(text).contains(bar.label), qPrintable(bar.label));
+    }
+}
+
+void TestReport::dateInRussian()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString text = reportDateText(QDate(2024, 7, 1));
+    QLocale::setDefault(before);
+    QVERIFY2(text.contains(QStringLiteral("1 июля 2024")), qPrintable(text));
+}
+
+void TestReport::saveBySuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start"); // none: nothing may be written
+    QTest::newRow("pdf") << "отчёт.pdf" << QByteArray("%PDF-");
+    QTest::newRow("PDF in capitals") << "ОТЧЁТ.PDF" << QByteArray("%PDF-");
+    QTest::newRow("html") << "отчёт.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("htm") << "отчёт.Htm" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("another suffix") << "отчёт.txt" << QByteArray();
+    QTest::newRow("no suffix") << "отчёт" << QByteArray();
+}
+
+void TestReport::saveBySuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const ReportInput input = workedExample();
+    const QString reason = saveReport(path, input);
+    if (start.isEmpty()) {
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.startsWith(start));
+        if (reportFormatOf(path) == ReportFormat::Html)
+            QCOMPARE(bytes, reportHtml(input).toUtf8()); // UTF-8, no byte-order mark
+    }
+    QVERIFY(saveLeftovers(path).isEmpty());
+}
+
+void TestReport::failedSaveLeavesNothing()
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.pdf"));
+    writeFile(old, "the report of yesterday");
+    const UnwritableFolder unwritable(dir.path());
+    if (!unwritable.reallyUnwritable())
+        QSKIP("This folder stays writable here (no chattr as root)");
+    for (const QString &name :
+        { QStringLiteral("new.pdf"), QStringLiteral("new.html"), QStringLiteral("old.pdf") }) {
+        const QString path = dir.filePath(name);
+        QVERIFY(!saveReport(path, workedExample()).isEmpty());
+        QVERIFY(saveLeftovers(path).isEmpty());
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("new.pdf"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("new.html"))));
+    QCOMPARE(fileBytes(old), QByteArray("the report of yesterday"));
+}
+
+void TestReport::saveDialog()
+{
+    // The documents folder of a home of the test's own.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(documents));
+    QTemporaryDir target;
+    const ReportInput input = workedExample();
+    MessageLog messages;
+
+    // Each step: the name typed and the kind chosen in the dialog; the folder it must open in;
+    // the file that must come of it.
+    struct Step
+    {
+        QString typed; // none: the dialog is cancelled
+        QString filter;
+        QString startFolder;
+        QString written;
+    };
+    const QString pdf = QStringLiteral("Документ PDF (*.pdf)");
+    const QString html = QStringLiteral("Страница HTML (*.html *.htm)");
+    const QList<Step> steps = {
+        { QString(), pdf, documents, QString() },
+        // No suffix typed: the chosen kind's.
+        { target.filePath(QStringLiteral("отчёт")), html, documents,
+            target.filePath(QStringLiteral("отчёт.html")) },
+        // The last folder saved to is where the dialog opens next; a report suffix typed stays.
+        { target.filePath(QStringLiteral("второй.pdf")), html, target.path(),
+            target.filePath(QStringLiteral("второй.pdf")) },
+        { target.filePath(QStringLiteral("v1.2")), pdf, target.path(),
+            target.filePath(QStringLiteral("v1.2.pdf")) },
+    };
+    for (const Step &step : steps) {
+        QString caption, startFolder;
+        QStringList filters;
+        ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+            [&](QWidget *w) {
+                auto *dialog = static_cast<QFileDialog *>(w);
+                caption = dialog->windowTitle();
+                filters = dialog->nameFilters();
+                startFolder = dialog->directory().absolutePath();
+                if (step.typed.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectNameFilter(step.filter);
+                dialog->selectFile(step.typed);
+                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+            });
+        saveReportInteractively(nullptr, input);
+        QVERIFY(answerer.acted());
+        QCOMPARE(caption, QStringLiteral("Сохранить отчёт"));
+        QCOMPARE(filters, QStringList({ pdf, html }));
+        QCOMPARE(startFolder, QDir(step.startFolder).absolutePath());
+        if (!step.written.isEmpty()) {
+            const QByteArray bytes = fileBytes(step.written);
+            QVERIFY2(bytes.startsWith(reportFormatOf(step.written) == ReportFormat::Pdf
+                             ? QByteArray("%PDF-")
+                             : QByteArray("<!DOCTYPE html>")),
+                qPrintable(step.written));
+        }
+    }
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(messages.count(), 0);
+
+    // A save that fails says so, with the file and the reason.
+    const UnwritableFolder unwritable(target.path());
+    if (!unwritable.reallyUnwritable())
+        QSKIP("This folder stays writable here (no chattr as root)");
+    const QString refused = target.filePath(QStringLiteral("третий.html"));
+    ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+        [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            dialog->selectFile(refused);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    saveReportInteractively(nullptr, input);
+    QVERIFY(answerer.acted());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.records().first().kind, MessageKind::Error);
+    QVERIFY2(messages.texts().first().startsWith(QStringLiteral("Не удалось сохранить отчёт ")
+                 + QDir::toNativeSeparators(refused) + QStringLiteral(": ")),
+        qPrintable(messages.texts().first()));
+    QVERIFY(!QFileInfo::exists(refused));
+}
+
+void TestReport::printDialogIntoFile()
+{
+    REQUIRE_POPPLER();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    QString caption;
+    bool intoFile = false;
+    ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QPrintDialog *>(w) != nullptr; },
+        [&](QWidget *w) {
+            auto *dialog = static_cast<QPrintDialog *>(w);
+            caption = dialog->windowTitle();
+            // The dialog's own field for the file to print into.
+            if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+                file && file->isEnabled()) {
+                file->setText(path);
+                intoFile = true;
+            }
+            if (intoFile)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    printReportInteractively(nullptr, workedExample());
+    QVERIFY(answerer.acted());
+    QCOMPARE(caption, QStringLiteral("Печать отчёта"));
+    if (!intoFile)
+        QSKIP("This print dialog offers no printing into a file here (a printer is set up)");
+    QVERIFY(saveLeftovers(path).isEmpty());
+    const QString text = pdfText(fileBytes(path));
+    QVERIFY2(missing(text, expectedTexts(workedExample())).isEmpty(), qPrintable(text));
+}
+
+void TestReport::currentDecision()
+{
+    m_rows = std::make_unique<QWidget>();
+    fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows.get());
+    fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows.get());
+    TopRatio = CompareScale[SameWeightItem];
+    QTextDocument description(QStringLiteral("Ехать ли\nв отпуск?"));
+    DescriptionLines = &description;
+
+    const ReportInput input = currentReportInput(SameWeightItem);
+    QCOMPARE(input.description, QStringLiteral("Ехать ли\nв отпуск?"));
+    QCOMPARE(input.date, QDate::currentDate());
+    QCOMPARE(input.explanation.input.pluses.titles, QStringList({ "Отпуск", "Загар" }));
+    QCOMPARE(input.explanation.input.minuses.titles, QStringList({ "Расходы" }));
+    QCOMPARE(input.explanation.input.chosenItem, SameWeightItem);
+    QCOMPARE(input.explanation.weighing.verdict, 1);
+
+    // Without a main window there is no description, and the report says so.
+    DescriptionLines = nullptr;
+    const ReportInput bare = currentReportInput(SameWeightItem);
+    QVERIFY(bare.description.isEmpty());
+    QVERIFY(flat(htmlText(reportHtml(bare))).contains(QStringLiteral("Описание не введено.")));
+}
+
+WW_TEST_MAIN(TestReport)
+#include "tst_report.moc"

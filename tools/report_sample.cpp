@@ -1,0 +1,63 @@
+// Writes the report of the first worked example as report.pdf and report.html into a folder, for
+// the README's picture (scripts/report-sample.sh).
+// Usage: ww_report_sample <output folder>
+#include "bivars.h"
+#include "decisionreport.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+ListTexts list(const QList<QStringList> &rows)
+{
+    ListTexts texts;
+    for (const QStringList &row : rows) {
+        texts.titles << row[0];
+        texts.priorities << row[1];
+        texts.probabilities << row[2];
+    }
+    return texts;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    WwApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: ww_report_sample <output folder>\n");
+        return 2;
+    }
+    // The standard coefficients and the Russian decimal comma, whatever this machine has.
+    setDecimalSeparator(QLatin1Char(','));
+    SetStandardCoefficients();
+    DecisionInput decision;
+    decision.pluses = list({ { QStringLiteral("Отпуск"), QStringLiteral("существенный"),
+                                 QStringLiteral("высокая") },
+        { QStringLiteral("Загар"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } });
+    decision.minuses = list({ { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
+        QStringLiteral("достоверно") } });
+    std::copy(std::begin(CompareScale), std::end(CompareScale), decision.scale.begin());
+    decision.chosenItem = SameWeightItem;
+    decision.topRatio = decision.scale[SameWeightItem];
+
+    ReportInput input;
+    input.description = QStringLiteral("Поехать летом в отпуск на море\n"
+                                       "или остаться дома и сэкономить.");
+    input.explanation = explainDecision(decision);
+    input.date = QDate(2024, 7, 1);
+
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    for (const QString &name : { QStringLiteral("report.pdf"), QStringLiteral("report.html") }) {
+        const QString reason = saveReport(folder.filePath(name), input);
+        if (!reason.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(folder.filePath(name)), qPrintable(reason));
+            return 1;
+        }
+    }
+    return 0;
+}
