@@ -7,6 +7,7 @@
 #include "bivars.h"
 #include "decisionstore.h"
 #include "explanationwindow.h"
+#include "reportactions.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -40,6 +41,8 @@ void TfrmResult::buildControls()
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
     connectGuarded(whyButton, &QPushButton::clicked, this, &TfrmResult::whyButtonClick);
     connectGuarded(saveButton, &QPushButton::clicked, this, &TfrmResult::saveButtonClick);
+    connectGuarded(reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
+    connectGuarded(printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addSaveShortcut(this);
 }
 
@@ -106,10 +109,22 @@ void TfrmResult::whyButtonClick()
 {
     if (!m_explanation)
         m_explanation = new ExplanationWindow(this);
-    // Step 3 shows the comparison that was chosen: it is hidden, not cleared, while the result shows.
-    m_explanation->explainCurrentDecision(frmReduct && frmReduct->ComboBox1
-                                              ? frmReduct->ComboBox1->currentIndex()
-                                              : -1);
+    m_explanation->explainCurrentDecision(shownComparison());
+}
+
+int TfrmResult::shownComparison() const
+{
+    return frmReduct && frmReduct->ComboBox1 ? frmReduct->ComboBox1->currentIndex() : -1;
+}
+
+void TfrmResult::reportButtonClick()
+{
+    saveReportInteractively(this, currentReportInput(shownComparison()));
+}
+
+void TfrmResult::printButtonClick()
+{
+    printReportInteractively(this, currentReportInput(shownComparison()));
 }
 
 void TfrmResult::FormClose()

@@ -22,6 +22,10 @@ public:
     void whyButtonClick();
     // "Сохранить...": the decision into a file, its name asked.
     void saveButtonClick();
+    // "Отчёт..." and "Печать...": the report of the decision with its explanation, into a PDF or
+    // HTML file, or on paper.
+    void reportButtonClick();
+    void printButtonClick();
     ExplanationWindow *explanationWindow() const; // none before the first "Почему?"
     // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program.
     void FormClose();
@@ -34,6 +38,8 @@ protected:
 
 private:
     void restart();
+    // The comparison step 3 shows: it is hidden, not cleared, while the result shows.
+    int shownComparison() const;
 
     // Set once the user has chosen to end the program: the end asks every window to close, and
     // this one must not ask its question a second time.

@@ -185,7 +185,8 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
         { "about", { "BitBtn1" } },
         { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
         { "step 3", { "BitBtn1", "BitBtn2" } },
-        { "result", { "BitBtn1", "BitBtn2", "whyButton", "saveButton" } },
+        { "result", { "BitBtn1", "BitBtn2", "whyButton", "saveButton", "reportButton",
+                        "printButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
     };
@@ -336,7 +337,7 @@ void TestAccessibility::tabOrders_data()
                                    "Edit4", "BitBtn1", "BitBtn2" };
     QTest::newRow("result") << "result"
                             << QStringList { "BitBtn1", "BitBtn2", "Memo1", "whyButton",
-                                   "saveButton" };
+                                   "saveButton", "reportButton", "printButton" };
     QTest::newRow("why") << "why"
                          << QStringList { "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
@@ -395,8 +396,12 @@ void TestAccessibility::keysOnEveryButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     MessageLog messages; // "Закончить" asks its question: answered Yes, a restart
-    // "Сохранить..." asks for a file name: the dialog is cancelled.
-    ModalAnswerer cancel([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+    // "Сохранить...", "Отчёт..." and "Печать..." ask for a file or a printer: the dialog is
+    // cancelled.
+    ModalAnswerer cancel(
+        [](QWidget *modal) {
+            return qobject_cast<QFileDialog *>(modal) != nullptr || modal->inherits("QPrintDialog");
+        },
         [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     QWidget *w = bringUp(window, typicalDecision());
     QVERIFY(w);

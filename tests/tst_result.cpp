@@ -8,6 +8,8 @@
 #include "wizardsupport.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -44,6 +46,7 @@ private slots:
     void descriptionInMenuTextColour();
     void backAndNewComparison();
     void explanation();
+    void report();
     void restart_data();
     void restart();
     void restartRealBox();
@@ -135,7 +138,9 @@ void TestResult::design()
     QCOMPARE(f->whyButton->text(), QStringLiteral("Почему?"));
     QCOMPARE(f->saveButton->text(), QStringLiteral("Сохранить..."));
     const QList<QWidget *> designedControls = { f->Memo1, f->Panel1, f->BitBtn1, f->BitBtn2 };
-    const QList<QWidget *> added = { f->whyButton, f->saveButton };
+    QCOMPARE(f->reportButton->text(), QStringLiteral("Отчёт..."));
+    QCOMPARE(f->printButton->text(), QStringLiteral("Печать..."));
+    const QList<QWidget *> added = { f->whyButton, f->saveButton, f->reportButton, f->printButton };
     for (QWidget *control : added) {
         QVERIFY(f->rect().contains(control->geometry()));
         for (QWidget *other : designedControls + added) {
@@ -147,7 +152,8 @@ void TestResult::design()
     QWidget *w = f->BitBtn1;
     QList<QWidget *> chain;
     const QList<QWidget *> designed
-        = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton, f->saveButton };
+        = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton, f->saveButton, f->reportButton,
+              f->printButton };
     do {
         if (designed.contains(w))
             chain.append(w);
@@ -313,6 +319,33 @@ void TestResult::explanation()
     QVERIFY(why->isVisible());
     click(why->closeButton);
     QVERIFY(!why->isVisible());
+}
+
+// "Отчёт..." writes the report of the decision on screen where the user says; "Печать..." asks for
+// a printer first, and a cancelled dialog prints nothing.
+void TestResult::report()
+{
+    arriveAtResult();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("отчёт.pdf"));
+    {
+        ModalAnswerer save([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal); },
+            [&](QWidget *modal) {
+                static_cast<QFileDialog *>(modal)->selectFile(file);
+                static_cast<QDialog *>(modal)->accept();
+            });
+        click(frmResult->reportButton);
+        QVERIFY(save.acted());
+    }
+    QVERIFY(fileBytes(file).startsWith("%PDF-"));
+    {
+        ModalAnswerer cancel([](QWidget *modal) { return modal->inherits("QPrintDialog"); },
+            [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        click(frmResult->printButton);
+        QVERIFY(cancel.acted());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "отчёт.pdf" });
+    verifyUntouched();
 }
 
 void TestResult::backAndNewComparison()
