@@ -17,6 +17,7 @@ private slots:
     void realErrorBox();
     void realMessageAndQuestion();
     void standardButtonsInRussian();
+    void typedMarkupShownAsTyped();
     void upDownHalves();
 };
 
@@ -111,6 +112,23 @@ void TestPlatform::realMessageAndQuestion()
     QCOMPARE(answerer.seen()[1].icon, QMessageBox::Question);
     QCOMPARE(answerer.seen()[1].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answerer.seen()[1].defaultButton, QMessageBox::Yes);
+}
+
+// A box that quotes typed text shows it as typed, however much it looks like markup.
+void TestPlatform::typedMarkupShownAsTyped()
+{
+    QWidget window;
+    window.show();
+    ModalAnswerer answerer({ QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok });
+    const QString typed = QStringLiteral("'<b>Жирный</b><img src=\"file:///etc/passwd\">'");
+    ShowMessage(typed);
+    askYesNo(typed);
+    showErrorReport(typed);
+    QCOMPARE(answerer.seen().size(), 3);
+    for (const ModalAnswerer::Seen &seen : answerer.seen()) {
+        QCOMPARE(seen.format, Qt::PlainText);
+        QVERIFY(seen.text.startsWith(typed));
+    }
 }
 
 // Qt's own buttons speak Russian like the rest of the program.

@@ -10,7 +10,8 @@ namespace {
 
 MessageInterceptor g_interceptor;
 
-// Boxes are modal over the program and centred on its window.
+// Boxes are modal over the program and centred on its window. Their texts are plain text, never
+// markup: they quote what the user typed and what files from other people hold.
 QWidget *boxParent()
 {
     if (QWidget *w = QApplication::activeModalWidget())
@@ -40,6 +41,7 @@ void ShowMessage(const QString &text)
         return;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     boxParent());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -49,6 +51,7 @@ QMessageBox::StandardButton askYesNo(const QString &text)
         return *answer;
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, boxParent());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     const int result = box.exec();
@@ -69,6 +72,7 @@ void showErrorReport(const QString &message)
         return;
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     boxParent());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

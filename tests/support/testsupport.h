@@ -104,6 +104,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        Qt::TextFormat format;
     };
 
     // An answer that closes the box as the close button of its title bar would.
