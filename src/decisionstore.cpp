@@ -15,18 +15,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace {
-
-QString lastFolder; // for this session
 
 const QString FileFilter = QStringLiteral("Решения Weighwise (*.wwd)");
 
 void remember(const QString &path)
 {
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
-    lastFolder = QFileInfo(path).absolutePath();
+    rememberFileDialogFolder(path);
 }
 
 QList<DecisionRow> rowsOf(const ItemRow *rows, int count)
@@ -154,13 +151,6 @@ QString writeDecisionTo(const QString &path)
     return saveFileAtomically(path, writeDecisionFile(currentDecisionRecord()));
 }
 
-QString decisionFolder()
-{
-    if (!lastFolder.isEmpty())
-        return lastFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 bool saveDecision(QWidget *parent, SaveName name)
 {
     if (!checkRowsBeforeSave())
@@ -168,7 +158,7 @@ bool saveDecision(QWidget *parent, SaveName name)
     QString path = currentDecisionFile;
     if (path.isEmpty() || name == SaveName::Ask) {
         QFileDialog dialog(parent, QStringLiteral("Сохранить решение"),
-            path.isEmpty() ? decisionFolder() : path, FileFilter);
+            path.isEmpty() ? fileDialogFolder() : path, FileFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DecisionFileSuffix));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -187,7 +177,7 @@ bool saveDecision(QWidget *parent, SaveName name)
 
 bool openDecisionInteractively(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Открыть решение"), decisionFolder(), FileFilter);
+    QFileDialog dialog(parent, QStringLiteral("Открыть решение"), fileDialogFolder(), FileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -41,7 +41,3 @@ bool openDecisionFile(const QString &path);
 
 // Ctrl+S in `window` saves the decision as "Сохранить решение" does.
 void addSaveShortcut(QWidget *window);
-
-// Where the save and open dialogs start: the folder of the last file opened or saved in this
-// session, else the user's documents folder.
-QString decisionFolder();

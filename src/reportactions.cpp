@@ -9,15 +9,11 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 
 const QString PdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 const QString HtmlFilter = QStringLiteral("Страница HTML (*.html *.htm)");
-
-// The folder of the last report saved while the program runs.
-QString g_lastFolder;
 
 void reportSaveFailure(const QString &path, const QString &reason)
 {
@@ -38,9 +34,7 @@ ReportInput currentReportInput(int shownItem)
 
 void saveReportInteractively(QWidget *parent, const ReportInput &input)
 {
-    const QString folder = g_lastFolder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : g_lastFolder;
+    const QString folder = fileDialogFolder();
     QString filter = PdfFilter;
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчёт"),
         QDir(folder).filePath(QStringLiteral("Отчёт о решении.pdf")),
@@ -57,7 +51,7 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
                 != QMessageBox::Yes)
             return;
     }
-    g_lastFolder = QFileInfo(path).absolutePath();
+    rememberFileDialogFolder(path);
     const QString reason = saveReport(path, input);
     if (!reason.isEmpty())
         reportSaveFailure(path, reason);

@@ -11,8 +11,8 @@ class QWidget;
 // decision cannot be weighed.
 ReportInput currentReportInput(int shownItem);
 
-// "Сохранить отчёт": the file dialog (PDF or HTML, starting in the documents folder, then in the
-// folder last saved to while the program runs), the suffix of the chosen kind added to a name
+// "Сохранить отчёт": the file dialog (PDF or HTML, starting where every file dialog of the
+// program starts: fileDialogFolder), the suffix of the chosen kind added to a name
 // that has neither, and the save; a failed save is reported in the error box with its reason.
 void saveReportInteractively(QWidget *parent, const ReportInput &input);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 FileRead regularFileStatus(const QString &fileName, qint64 maxSize)
 {
@@ -103,4 +104,20 @@ QStringList saveLeftovers(const QString &fileName)
             found.append(path);
     }
     return found;
+}
+
+namespace {
+QString g_fileDialogFolder; // for this session
+} // namespace
+
+QString fileDialogFolder()
+{
+    if (!g_fileDialogFolder.isEmpty())
+        return g_fileDialogFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void rememberFileDialogFolder(const QString &filePath)
+{
+    g_fileDialogFolder = QFileInfo(filePath).absolutePath();
 }
