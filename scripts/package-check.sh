@@ -39,6 +39,18 @@ test -x /usr/bin/ww
 test -f "/usr/share/applications/$app_id.desktop"
 test -f "/usr/share/metainfo/$app_id.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+# Printing is a module of its own, loaded on the first print from the program's library folder:
+# the program does not load Qt's print support when it starts.
+module=$(dpkg -L weighwise | grep '/weighwise/libwwprint\.so$' || true)
+if [ -z "$module" ] || ! nm -D --defined-only "$module" | grep -q ' wwRunPrintDialog$'; then
+    echo "The package has no print module with its entry point" >&2
+    exit 1
+fi
+if ldd /usr/bin/ww | grep -q PrintSupport; then
+    echo "The installed program loads Qt's print support at start-up" >&2
+    exit 1
+fi
+echo "The print module is installed as $module; the program does not link Qt's print support."
 
 # The installed program, started as a user would, must show its main window.
 home=$(mktemp -d)

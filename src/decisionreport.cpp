@@ -12,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -485,12 +484,6 @@ QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout)
             return {};
     }
     return bytes;
-}
-
-bool printReport(QPrinter &printer, const ReportInput &input)
-{
-    printer.setDocName(ReportTitle);
-    return paintReport(printer, input);
 }
 
 ReportFormat reportFormatOf(const QString &path)

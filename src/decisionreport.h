@@ -18,7 +18,6 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPrinter;
 class QTextDocument;
 
 struct ReportInput
@@ -48,9 +47,6 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input);
 
 // The PDF's bytes, made in memory at 300 dpi with the fonts embedded.
 QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout = reportPageLayout());
-
-// The same document on a printer, on the page layout the printer has.
-bool printReport(QPrinter &printer, const ReportInput &input);
 
 // Which output a file name asks for, by its suffix (any case): ".pdf", or ".html" / ".htm".
 enum class ReportFormat { Unknown, Pdf, Html };

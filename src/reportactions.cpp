@@ -3,12 +3,11 @@
 #include "bivars.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "printjob.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -59,24 +58,31 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
 
 void printReportInteractively(QWidget *parent, const ReportInput &input)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportPageLayout());
-    printer.setDocName(QStringLiteral("Отчёт о решении"));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    PrintJob job;
+    job.layout = reportPageLayout();
+    job.documentName = QStringLiteral("Отчёт о решении");
+    job.dialogTitle = QStringLiteral("Печать отчёта");
+    job.paint = [&input](QPagedPaintDevice &printer) { return paintReport(printer, input); };
+    job.printToFile = [&input](const QString &path, const QPageLayout &layout) {
         // Printing into a file: made in memory on the page chosen and written like every file
         // the program writes.
-        const QString path = printer.outputFileName();
-        const QByteArray pdf = reportPdf(input, printer.pageLayout());
+        const QByteArray pdf = reportPdf(input, layout);
         const QString reason = pdf.isEmpty() ? QStringLiteral("не удалось построить PDF")
                                              : saveFileAtomically(path, pdf);
         if (!reason.isEmpty())
             reportSaveFailure(path, reason);
-        return;
-    }
-    if (!printReport(printer, input))
+    };
+    QString problem;
+    switch (runPrintDialog(parent, job, &problem)) {
+    case PrintOutcome::NoModule:
+        showErrorReport(QStringLiteral("Печать недоступна: ") + problem);
+        break;
+    case PrintOutcome::NotPrinted:
         showErrorReport(QStringLiteral("Не удалось напечатать отчёт: принтер не готов"));
+        break;
+    case PrintOutcome::Printed:
+    case PrintOutcome::IntoFile:
+    case PrintOutcome::Cancelled:
+        break;
+    }
 }

@@ -1,0 +1,34 @@
+// Printing through Qt's print dialog. Qt's print support lives in a module of the program's own
+// (wwprint, beside the program or in its library folder) that is loaded on the first print, so
+// neither it nor its memory is taken when the program starts. The module only runs the dialog and
+// the printer; what is printed comes from the program through the job.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+struct PrintJob
+{
+    QPageLayout layout;
+    QString documentName; // the printer's name for the job
+    QString dialogTitle;
+    // Paints the document on the printer the user chose; false when it could not.
+    std::function<bool(QPagedPaintDevice &printer)> paint;
+    // The user chose to print into a file (a PDF) on this page: the program writes it itself.
+    std::function<void(const QString &path, const QPageLayout &layout)> printToFile;
+};
+
+enum class PrintOutcome { Printed, IntoFile, Cancelled, NotPrinted, NoModule };
+
+// Runs the print dialog for `job` and prints. NoModule, with the reason in `problem`, when the
+// print module cannot be loaded.
+PrintOutcome runPrintDialog(QWidget *parent, const PrintJob &job, QString *problem = nullptr);
+
+// The entry point of the module, resolved by name.
+using PrintDialogEntry = int (*)(QWidget *parent, const PrintJob *job);
+inline constexpr char PrintDialogEntryName[] = "wwRunPrintDialog";
