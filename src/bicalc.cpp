@@ -178,7 +178,7 @@ void CalculateDecision()
 {
     if (PlusCount < 1 || MinusCount < 1)
         return; // the comparison window calls only with both lists filled
-    const Weighing w = weighDecision(listTextsOf(PlusRows, PlusCount), listTextsOf(MinusRows, MinusCount),
-                                     PlusValue, MinusValue, TopRatio);
+    const Weighing w = weighDecision(listTextsOf(PlusRows, PlusCount),
+        listTextsOf(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
     Verdict = w.verdict;
 }

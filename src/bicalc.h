@@ -11,7 +11,8 @@ struct ItemRow;
 extern const QStringList PriorityGrades; // "одинаковый" ... "значительный"
 extern const QStringList ProbabilityGrades; // "достоверно", "высокая", "50 на 50"
 // The step-3 comparisons of the top plus with the top minus; item i selects CompareScale[i].
-extern const QStringList ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
+extern const QStringList
+    ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
 // The item that gives both tops the same weight; every showing of step 3 starts from it.
 constexpr int SameWeightItem = 5;
 

@@ -7,11 +7,11 @@
 #include "bivars.h"
 #include "decisionstore.h"
 #include "explanationwindow.h"
-#include "reportactions.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
+#include "reportactions.h"
 
 #include <QCloseEvent>
 

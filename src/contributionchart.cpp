@@ -23,8 +23,8 @@ QList<ChartBar> chartBars(const Explanation &e)
         const ListTexts &texts = plus ? e.input.pluses : e.input.minuses;
         const QList<RowWeight> &weights = plus ? e.weighing.pluses : e.weighing.minuses;
         for (qsizetype row = 0; row < weights.size(); ++row) {
-            QString label = (plus ? QStringLiteral("+") : QStringLiteral("−"))
-                + QString::number(row + 1);
+            QString label
+                = (plus ? QStringLiteral("+") : QStringLiteral("−")) + QString::number(row + 1);
             const QString title = texts.titles.value(row);
             if (!title.isEmpty())
                 label += QLatin1Char(' ') + title;
@@ -42,8 +42,8 @@ qreal chartHeight(qsizetype bars, qreal lineHeight)
 
 QColor chartColour(bool plus) { return plus ? PlusColour : MinusColour; }
 
-QList<ChartRow> chartLayout(const QFontMetricsF &metrics, const QRectF &area,
-                            const QList<ChartBar> &bars)
+QList<ChartRow> chartLayout(
+    const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars)
 {
     const qreal line = metrics.height();
     const qreal row = rowHeight(line);
@@ -64,13 +64,14 @@ QList<ChartRow> chartLayout(const QFontMetricsF &metrics, const QRectF &area,
         const ChartBar &bar = bars[i];
         if (i > 0 && bar.plus != bars[i - 1].plus)
             top += row / 2;
-        const qreal length
-            = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
+        const qreal length = largest > 0 && std::isfinite(bar.value)
+            ? barSpace * std::abs(bar.value) / largest
+            : 0;
         const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
         rows.append({ QRectF(area.left(), top, labelWidth, row),
-                      metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
-                      QRectF(barRect.right() + line / 3, top, valueWidth, row),
-                      figureText(bar.value), bar.plus });
+            metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
+            QRectF(barRect.right() + line / 3, top, valueWidth, row), figureText(bar.value),
+            bar.plus });
         top += row;
     }
     return rows;

@@ -37,8 +37,8 @@ QList<ChartBar> chartBars(const Explanation &explanation);
 qreal chartHeight(qsizetype bars, qreal lineHeight);
 // The bars laid out in `area` for a font of `metrics`: what paintChart draws, and what the HTML
 // report draws as SVG, so both show the same chart.
-QList<ChartRow> chartLayout(const QFontMetricsF &metrics, const QRectF &area,
-                            const QList<ChartBar> &bars);
+QList<ChartRow> chartLayout(
+    const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars);
 // The pluses' blue and the minuses' red.
 QColor chartColour(bool plus);
 void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars);

@@ -11,8 +11,8 @@ namespace {
 
 QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
 
-VariantVerdict weighVariant(const DecisionInput &input, const ListTexts &pluses,
-                            const ListTexts &minuses, double topRatio)
+VariantVerdict weighVariant(
+    const DecisionInput &input, const ListTexts &pluses, const ListTexts &minuses, double topRatio)
 {
     try {
         return weighDecision(pluses, minuses, input.plusValue, input.minusValue, topRatio).verdict;
@@ -62,8 +62,8 @@ Explanation explainDecision(const DecisionInput &input)
 {
     Explanation e;
     e.input = input;
-    e.weighing = weighDecision(input.pluses, input.minuses, input.plusValue, input.minusValue,
-                               input.topRatio);
+    e.weighing = weighDecision(
+        input.pluses, input.minuses, input.plusValue, input.minusValue, input.topRatio);
     for (int item = 0; item < ComparisonCount; ++item)
         e.comparisons[item] = weighVariant(input, input.pluses, input.minuses, input.scale[item]);
 
@@ -155,9 +155,9 @@ QString totalsText(const Weighing &weighing)
 
 QStringList rowColumnTitles()
 {
-    return { QStringLiteral("№"),       QStringLiteral("Пункт"), QStringLiteral("Приоритет"),
-             QStringLiteral("Вероятность"), QStringLiteral("Вес"), QStringLiteral("Вклад"),
-             QStringLiteral("Доля") };
+    return { QStringLiteral("№"), QStringLiteral("Пункт"), QStringLiteral("Приоритет"),
+        QStringLiteral("Вероятность"), QStringLiteral("Вес"), QStringLiteral("Вклад"),
+        QStringLiteral("Доля") };
 }
 
 QStringList rowCells(const Explanation &explanation, DecisionList list, int row)
@@ -166,10 +166,9 @@ QStringList rowCells(const Explanation &explanation, DecisionList list, int row)
     const RowWeight &weight = weightsOf(explanation.weighing, list).at(row);
     const double total = list == DecisionList::Pluses ? explanation.weighing.plusTotal
                                                       : explanation.weighing.minusTotal;
-    return { QString::number(row + 1),       texts.titles.value(row),
-             texts.priorities.at(row),       texts.probabilities.at(row),
-             figureText(weight.weight),      figureText(weight.contribution),
-             shareText(weight.contribution, total) };
+    return { QString::number(row + 1), texts.titles.value(row), texts.priorities.at(row),
+        texts.probabilities.at(row), figureText(weight.weight), figureText(weight.contribution),
+        shareText(weight.contribution, total) };
 }
 
 QString comparisonText(const Explanation &e)
@@ -238,8 +237,8 @@ QString numbersText(const Explanation &e)
 QString gradeChangeText(const Explanation &e, const GradeChange &change)
 {
     const QString title = textsOf(e.input, change.list).titles.value(change.row);
-    QString text = (change.list == DecisionList::Pluses ? QStringLiteral("Плюс ")
-                                                        : QStringLiteral("Минус "))
+    QString text
+        = (change.list == DecisionList::Pluses ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
         + QString::number(change.row + 1);
     if (!title.isEmpty())
         text += QLatin1Char(' ') + quoted(title);

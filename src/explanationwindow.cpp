@@ -19,8 +19,8 @@ void fitTable(QTableWidget *table, int stretched)
 {
     QHeaderView *header = table->horizontalHeader();
     for (int column = 0; column < table->columnCount(); ++column) {
-        header->setSectionResizeMode(column, column == stretched ? QHeaderView::Stretch
-                                                                 : QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(
+            column, column == stretched ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
     int height = header->sizeHint().height() + 2 * table->frameWidth();
     for (int row = 0; row < table->rowCount(); ++row)
@@ -44,8 +44,8 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     setupUi(this);
     setPixelFont(this, 12);
     setWindowModality(Qt::ApplicationModal);
-    for (QLabel *heading : { plusHeading, minusHeading, chartHeading, comparisonHeading,
-                             changesHeading }) {
+    for (QLabel *heading :
+        { plusHeading, minusHeading, chartHeading, comparisonHeading, changesHeading }) {
         QFont font = heading->font();
         font.setBold(true);
         heading->setFont(font);
@@ -126,7 +126,8 @@ void ExplanationWindow::fillRows(QTableWidget *table, const Explanation &e, Deci
         for (int column = 0; column < cells.size(); ++column) {
             // The figures right-aligned, so that their places line up.
             const bool figure = column == 0 || column >= 4;
-            table->setItem(row, column, cell(cells[column], figure ? Qt::AlignRight : Qt::AlignLeft));
+            table->setItem(
+                row, column, cell(cells[column], figure ? Qt::AlignRight : Qt::AlignLeft));
         }
     }
     fitTable(table, 1); // the title
@@ -152,7 +153,4 @@ void ExplanationWindow::fillComparisons(const Explanation &e)
     fitTable(comparisonTable, 0);
 }
 
-void ExplanationWindow::copyToClipboard()
-{
-    QGuiApplication::clipboard()->setText(m_plainText);
-}
+void ExplanationWindow::copyToClipboard() { QGuiApplication::clipboard()->setText(m_plainText); }

@@ -3,8 +3,8 @@
 #include "bivars.h"
 #include "biwindows.h"
 #include "decisionstore.h"
-#include "platform/dialogs.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "wwconfig.h"
 
 #include <QCommandLineParser>

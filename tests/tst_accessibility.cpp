@@ -185,8 +185,8 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
         { "about", { "BitBtn1" } },
         { "step 1", { "btnAdd", "BitBtn5", "BitBtn3", "BitBtn4" } },
         { "step 3", { "BitBtn1", "BitBtn2" } },
-        { "result", { "BitBtn1", "BitBtn2", "whyButton", "saveButton", "reportButton",
-                        "printButton" } },
+        { "result",
+            { "BitBtn1", "BitBtn2", "whyButton", "saveButton", "reportButton", "printButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
     };

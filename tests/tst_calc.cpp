@@ -8,29 +8,17 @@
 
 namespace {
 
-// "priority|probability" per row, rows separated by ';', top row first.
-ListTexts rows(const QString &table)
-{
-    ListTexts t;
-    for (const QString &row : table.split(QLatin1Char(';'))) {
-        const QStringList cells = row.split(QLatin1Char('|'));
-        t.priorities.append(cells.value(0));
-        t.probabilities.append(cells.value(1));
-    }
-    return t;
-}
-
 // The same table as rows for CalculateDecision, which reads what the drop-downs show.
 QList<RowTexts> rowsOf(const QString &table)
 {
-    const ListTexts texts = rows(table);
+    const ListTexts texts = listTexts(table);
     QList<RowTexts> list;
     for (qsizetype i = 0; i < texts.priorities.size(); ++i)
         list.append({ QString(), texts.priorities[i], texts.probabilities[i] });
     return list;
 }
 
-const QString Example1Pluses = QStringLiteral("существенный|высокая;одинаковый|50 на 50");
+const QString &Example1Pluses = ExampleOnePlusTable;
 
 } // namespace
 
@@ -132,7 +120,8 @@ void TestCalc::workedExamples()
     QFETCH(double, plusValue);
     QFETCH(double, minusValue);
     QFETCH(double, topRatio);
-    const Weighing w = weighDecision(rows(pluses), rows(minuses), plusValue, minusValue, topRatio);
+    const Weighing w
+        = weighDecision(listTexts(pluses), listTexts(minuses), plusValue, minusValue, topRatio);
     QTEST(w.plusTotal, "plusTotal");
     QTEST(w.topMinusTerm, "topMinusTerm");
     QTEST(w.minusTotal, "minusTotal");
@@ -188,7 +177,7 @@ void TestCalc::failures()
     QFETCH(double, minusValue);
     QFETCH(QString, message);
     try {
-        weighDecision(rows(pluses), rows(minuses), plusValue, minusValue, 1.0);
+        weighDecision(listTexts(pluses), listTexts(minuses), plusValue, minusValue, 1.0);
         QFAIL("the weighing did not fail");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), message);
@@ -198,37 +187,38 @@ void TestCalc::failures()
 void TestCalc::edgeCases()
 {
     // The last row's priority is never read, so even a bad text there does not matter.
-    const Weighing a = weighDecision(rows("существенный|высокая;garbage|50 на 50"),
-                                     rows("одинаковый|достоверно;junk|высокая"), 0, 0, 1.0);
-    const Weighing b = weighDecision(rows(Example1Pluses),
-                                     rows("одинаковый|достоверно;значительный|высокая"), 0, 0, 1.0);
+    const Weighing a = weighDecision(listTexts("существенный|высокая;garbage|50 на 50"),
+        listTexts("одинаковый|достоверно;junk|высокая"), 0, 0, 1.0);
+    const Weighing b = weighDecision(listTexts(Example1Pluses),
+        listTexts("одинаковый|достоверно;значительный|высокая"), 0, 0, 1.0);
     QCOMPARE(a.plusTotal, b.plusTotal);
     QCOMPARE(a.minusTotal, b.minusTotal);
 
     // A single minus row: its probability only scales rows below it, which do not exist.
     for (const char *probability : { "достоверно", "50 на 50", "1%" }) {
-        const Weighing w = weighDecision(rows(Example1Pluses),
-                                         rows(QStringLiteral("одинаковый|") + probability), 0, 0, 1.0);
+        const Weighing w = weighDecision(listTexts(Example1Pluses),
+            listTexts(QStringLiteral("одинаковый|") + probability), 0, 0, 1.0);
         QCOMPARE(w.minusTotal, 1.3125);
     }
 
     // One number alone counts as no numbers.
-    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 100, 0, 1.0)
-                 .topMinusTerm,
-             1.3125);
-    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 50, 1.0)
-                 .topMinusTerm,
-             1.3125);
+    QCOMPARE(
+        weighDecision(listTexts(Example1Pluses), listTexts("одинаковый|достоверно"), 100, 0, 1.0)
+            .topMinusTerm,
+        1.3125);
+    QCOMPARE(
+        weighDecision(listTexts(Example1Pluses), listTexts("одинаковый|достоверно"), 0, 50, 1.0)
+            .topMinusTerm,
+        1.3125);
 
     // No tolerance: the smallest excess above 1 decides.
     const double justBelowOne = std::nextafter(1.0, 0.0);
-    const Weighing above = weighDecision(rows("одинаковый|достоверно"),
-                                         rows("одинаковый|достоверно"), 0, 0, justBelowOne);
+    const Weighing above = weighDecision(
+        listTexts("одинаковый|достоверно"), listTexts("одинаковый|достоверно"), 0, 0, justBelowOne);
     QVERIFY(above.ratio > 1);
     QCOMPARE(above.verdict, 1);
-    const Weighing below = weighDecision(rows("одинаковый|достоверно"),
-                                         rows("одинаковый|достоверно"), 0, 0,
-                                         std::nextafter(1.0, 2.0));
+    const Weighing below = weighDecision(listTexts("одинаковый|достоверно"),
+        listTexts("одинаковый|достоверно"), 0, 0, std::nextafter(1.0, 2.0));
     QVERIFY(below.ratio < 1);
     QCOMPARE(below.verdict, -1);
 }
@@ -273,19 +263,19 @@ void TestCalc::tableChangesReachTheWeighing()
 {
     // The bottom plus takes its probability from the table like every other row.
     iKP2 = 0.8;
-    QCOMPARE(weighDecision(rows("одинаковый|высокая"), rows("одинаковый|достоверно"), 0, 0, 1.0)
+    QCOMPARE(weighDecision(
+                 listTexts("одинаковый|высокая"), listTexts("одинаковый|достоверно"), 0, 0, 1.0)
                  .plusTotal,
-             0.8);
+        0.8);
     iKW4 = 3;
-    QCOMPARE(weighDecision(rows(Example1Pluses), rows("одинаковый|достоверно"), 0, 0, 1.0)
+    QCOMPARE(weighDecision(listTexts(Example1Pluses), listTexts("одинаковый|достоверно"), 0, 0, 1.0)
                  .plusTotal,
-             0.5 + 3 * 0.8);
+        0.5 + 3 * 0.8);
     // A coefficient of 0 in the table makes the next minus weight a division by zero.
     iKW5 = 0;
-    QVERIFY_THROWS_EXCEPTION(
-        DivisionByZeroError,
-        weighDecision(rows(Example1Pluses), rows("значительный|достоверно;одинаковый|высокая"), 0,
-                      0, 1.0));
+    QVERIFY_THROWS_EXCEPTION(DivisionByZeroError,
+        weighDecision(listTexts(Example1Pluses),
+            listTexts("значительный|достоверно;одинаковый|высокая"), 0, 0, 1.0));
 }
 
 WW_TEST_MAIN(TestCalc)

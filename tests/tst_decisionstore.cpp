@@ -7,7 +7,6 @@
 #include "wizardsupport.h"
 #include "wwconfig.h"
 
-#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,36 +27,6 @@ DecisionRecord example()
     r.minusNumber = QStringLiteral("50");
     return r;
 }
-
-// Answers the next file dialog with `path` (or cancels it when `path` is empty).
-class FileDialogAnswer
-{
-public:
-    explicit FileDialogAnswer(QString path)
-        : m_answerer(
-            [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
-            [this, path](QWidget *modal) {
-                auto *dialog = static_cast<QFileDialog *>(modal);
-                m_title = dialog->windowTitle();
-                m_directory = dialog->directory().absolutePath();
-                if (path.isEmpty()) {
-                    dialog->reject();
-                    return;
-                }
-                dialog->selectFile(path);
-                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
-            })
-    {
-    }
-    bool asked() const { return m_answerer.acted(); }
-    const QString &title() const { return m_title; }
-    const QString &directory() const { return m_directory; }
-
-private:
-    QString m_title;
-    QString m_directory;
-    ModalAnswerer m_answerer;
-};
 
 QStringList rowNames(const ItemRow *rows, int count)
 {
@@ -185,8 +154,8 @@ void TestDecisionStore::saveFromTheMenus()
         Form1->saveDecisionAction->trigger();
         QVERIFY(!answer.asked());
     }
-    QCOMPARE(readDecisionFile(fileBytes(saved)).record->pluses[0].title,
-        QStringLiteral("Лес рядом"));
+    QCOMPARE(
+        readDecisionFile(fileBytes(saved)).record->pluses[0].title, QStringLiteral("Лес рядом"));
 
     // "Сохранить решение как..." asks every time, in the folder of the last file; cancelled,
     // nothing is written.
@@ -401,8 +370,10 @@ void TestDecisionStore::commandLine_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("output");
-    QTest::newRow("version") << "--version" << "Weighwise " WW_VERSION "\n";
-    QTest::newRow("help") << "--help" << "файл решения (.wwd), который открыть";
+    QTest::newRow("version") << "--version"
+                             << "Weighwise " WW_VERSION "\n";
+    QTest::newRow("help") << "--help"
+                          << "файл решения (.wwd), который открыть";
 }
 
 // The program itself (not a window of this test): --version and --help print and end it.
@@ -414,8 +385,8 @@ void TestDecisionStore::commandLine()
     program.start(QStringLiteral(WW_PROGRAM), { option });
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(QString::fromUtf8(program.readAllStandardOutput()).contains(output),
-        qPrintable(output));
+    QVERIFY2(
+        QString::fromUtf8(program.readAllStandardOutput()).contains(output), qPrintable(output));
 }
 
 WW_TEST_MAIN(TestDecisionStore)

@@ -3,32 +3,19 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "explanation.h"
-#include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <algorithm>
 
 namespace {
 
-// "priority|probability" per row, rows separated by ';', top row first.
-ListTexts rows(const QString &table)
-{
-    ListTexts t;
-    for (const QString &row : table.split(QLatin1Char(';'))) {
-        const QStringList cells = row.split(QLatin1Char('|'));
-        t.priorities.append(cells.value(0));
-        t.probabilities.append(cells.value(1));
-        t.titles.append(QString());
-    }
-    return t;
-}
-
 // The decision with step-3 item `item` chosen, on the standard coefficients.
 DecisionInput input(const QString &pluses, const QString &minuses, int item, double plusValue = 0,
-                    double minusValue = 0)
+    double minusValue = 0)
 {
     DecisionInput in;
-    in.pluses = rows(pluses);
-    in.minuses = rows(minuses);
+    in.pluses = listTexts(pluses);
+    in.minuses = listTexts(minuses);
     in.plusValue = plusValue;
     in.minusValue = minusValue;
     std::copy(std::begin(CompareScale), std::end(CompareScale), in.scale.begin());
@@ -42,13 +29,11 @@ QString signs(const std::array<VariantVerdict, ComparisonCount> &verdicts)
 {
     QString text;
     for (const VariantVerdict &v : verdicts)
-        text += !v ? QLatin1Char('?') : *v > 0 ? QLatin1Char('+') : *v < 0 ? QLatin1Char('-') : QLatin1Char('0');
+        text += !v   ? QLatin1Char('?')
+            : *v > 0 ? QLatin1Char('+')
+            : *v < 0 ? QLatin1Char('-')
+                     : QLatin1Char('0');
     return text;
-}
-
-bool near(double actual, double expected)
-{
-    return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
 }
 
 // "weight:contribution" per row, rows separated by ';'.
@@ -70,7 +55,7 @@ QString checkRows(const QList<RowWeight> &actual, const QString &expected)
     return {};
 }
 
-const QString Example1Pluses = QStringLiteral("существенный|высокая;одинаковый|50 на 50");
+const QString &Example1Pluses = ExampleOnePlusTable;
 const QString Example1Minuses = QStringLiteral("одинаковый|достоверно");
 
 // Worked by hand: two sure pluses of equal weight against a sure minus that outweighs the one
@@ -121,23 +106,35 @@ void TestExplanation::workedExamples_data()
 
     // With one minus the ratio is 1,8125 / (1,3125 × ratio): above 1 up to 1,25 (item 6).
     QTest::newRow("1") << Example1Pluses << Example1Minuses << 5 << 0.0 << 0.0 << 1.8125 << 1.3125
-                       << 1 << "1.75:1.3125;1:0.5" << "1.3125:1.3125" << "+++++++----";
+                       << 1 << "1.75:1.3125;1:0.5"
+                       << "1.3125:1.3125"
+                       << "+++++++----";
     QTest::newRow("2") << Example1Pluses << Example1Minuses << 10 << 0.0 << 0.0 << 1.8125 << 13.125
-                       << -1 << "1.75:1.3125;1:0.5" << "13.125:13.125" << "+++++++----";
+                       << -1 << "1.75:1.3125;1:0.5"
+                       << "13.125:13.125"
+                       << "+++++++----";
     // One row each: the ratio is 1 / ratio, so only equal weight ties.
-    QTest::newRow("3") << "одинаковый|высокая" << "значительный|50 на 50" << 5 << 0.0 << 0.0 << 0.75
-                       << 0.75 << 0 << "1:0.75" << "1.5:0.75" << "+++++0-----";
+    QTest::newRow("3") << "одинаковый|высокая"
+                       << "значительный|50 на 50" << 5 << 0.0 << 0.0 << 0.75 << 0.75 << 0
+                       << "1:0.75"
+                       << "1.5:0.75"
+                       << "+++++0-----";
     // Minuses 1,75 × ratio: the pluses win while the ratio is below 1,0357.
     QTest::newRow("4") << Example1Pluses << "значительный|высокая;несущественный|50%" << 7 << 0.0
                        << 0.0 << 1.8125 << 2.625 << -1 << "1.75:1.3125;1:0.5"
-                       << "2.625:1.96875;1.3125:0.65625" << "++++++-----";
+                       << "2.625:1.96875;1.3125:0.65625"
+                       << "++++++-----";
     // 100 against 50: minuses 0,875 × ratio, below the pluses up to 2 (item 9).
     QTest::newRow("5") << Example1Pluses << Example1Minuses << 5 << 100.0 << 50.0 << 1.8125 << 0.875
-                       << 1 << "1.75:1.3125;1:0.5" << "0.875:0.875" << "++++++++++-";
+                       << 1 << "1.75:1.3125;1:0.5"
+                       << "0.875:0.875"
+                       << "++++++++++-";
     // Minuses 4,05 × ratio against pluses 5,725: the pluses win up to 1,25 (item 6).
     QTest::newRow("6") << "3|80%;незначительный|высокая;одинаковый|достоверно"
                        << "2|достоверно;одинаковый|25%" << 3 << 0.0 << 0.0 << 5.725 << 2.7 << 1
-                       << "4.5:3.6;1.5:1.125;1:1" << "2.4:2.4;1.2:0.3" << "+++++++----";
+                       << "4.5:3.6;1.5:1.125;1:1"
+                       << "2.4:2.4;1.2:0.3"
+                       << "+++++++----";
 }
 
 void TestExplanation::workedExamples()
@@ -194,15 +191,14 @@ void TestExplanation::singleChanges()
 void TestExplanation::failingVariantsHaveNoVerdict()
 {
     // Pluses 1 + 1,3125 against 1,3125 × the comparison: "Принять" up to item 8.
-    DecisionInput in
-        = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"), Example1Minuses,
-            SameWeightItem);
+    DecisionInput in = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"),
+        Example1Minuses, SameWeightItem);
     in.scale[10] = 0;
     iKP3 = 0; // "50 на 50"
     const Explanation e = explainDecision(in);
     QCOMPARE(signs(e.comparisons), QStringLiteral("+++++++++-?"));
-    QVERIFY(comparisonText(e).endsWith(QStringLiteral("; при ") + item(10)
-        + QStringLiteral(" — „не вычисляется“.")));
+    QVERIFY(comparisonText(e).endsWith(
+        QStringLiteral("; при ") + item(10) + QStringLiteral(" — „не вычисляется“.")));
     QStringList failing;
     for (const GradeChange &change : e.flips) {
         if (!change.verdict)
@@ -255,7 +251,8 @@ void TestExplanation::comparisonWords_data()
     QTest::newRow("example 2") << Example1Pluses << Example1Minuses << 10 << 0.0
                                << "Результат остаётся „Не принимать“ от " + item(7) + " до "
             + item(10) + "; до " + item(6) + " — „Принять“.";
-    QTest::newRow("example 3") << "одинаковый|высокая" << "значительный|50 на 50" << 5 << 0.0
+    QTest::newRow("example 3") << "одинаковый|высокая"
+                               << "значительный|50 на 50" << 5 << 0.0
                                << "Результат „50/50“ только при " + item(5) + "; до " + item(4)
             + " — „Принять“; начиная с " + item(6) + " — „Не принимать“.";
     // 1000 against 1 puts the top minus far below the top plus whatever the comparison.

@@ -80,8 +80,8 @@ QStringList clippedTexts(QWidget *window)
                 clipped << table->objectName() + QLatin1Char(':') + heading->text();
             for (int row = 0; row < table->rowCount(); ++row) {
                 const QTableWidgetItem *item = table->item(row, column);
-                const QFont font = item && item->data(Qt::FontRole).isValid() ? item->font()
-                                                                              : table->font();
+                const QFont font
+                    = item && item->data(Qt::FontRole).isValid() ? item->font() : table->font();
                 if (item && QFontMetrics(font).horizontalAdvance(item->text()) > room)
                     clipped << table->objectName() + QLatin1Char(':') + item->text();
             }

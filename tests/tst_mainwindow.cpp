@@ -91,9 +91,11 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     for (QAction *menu : Form1->MainMenu1->actions()) {
         menus << menu->text();
         for (QAction *item : menu->menu()->actions()) {
-            menus << QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("—") : item->text())
-                    + (item->shortcut().isEmpty() ? QString()
-                                                  : QStringLiteral("\t") + item->shortcut().toString());
+            menus << QStringLiteral("  ")
+                    + (item->isSeparator() ? QStringLiteral("—") : item->text())
+                    + (item->shortcut().isEmpty()
+                            ? QString()
+                            : QStringLiteral("\t") + item->shortcut().toString());
         }
     }
     QCOMPARE(menus,

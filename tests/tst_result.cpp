@@ -8,10 +8,9 @@
 #include "wizardsupport.h"
 
 #include <QClipboard>
-#include <QFileDialog>
-#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -151,9 +150,8 @@ void TestResult::design()
 
     QWidget *w = f->BitBtn1;
     QList<QWidget *> chain;
-    const QList<QWidget *> designed
-        = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton, f->saveButton, f->reportButton,
-              f->printButton };
+    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton,
+        f->saveButton, f->reportButton, f->printButton };
     do {
         if (designed.contains(w))
             chain.append(w);
@@ -266,7 +264,8 @@ void TestResult::explanation()
     QCOMPARE(why->windowTitle(), QStringLiteral("Почему такой результат"));
     QCOMPARE(why->balanceLabel->text(),
         QStringLiteral("Результат „Принять“. „Плюсы“ весомее „минусов“ в 2,07 раза."));
-    QCOMPARE(why->totalsLabel->text(), QStringLiteral("Сумма вкладов „плюсов“: 1,81, „минусов“: 0,875."));
+    QCOMPARE(why->totalsLabel->text(),
+        QStringLiteral("Сумма вкладов „плюсов“: 1,81, „минусов“: 0,875."));
     QVERIFY(why->closeCallLabel->isHidden());
 
     const auto rowOf = [](QTableWidget *table, int row) {
@@ -283,7 +282,8 @@ void TestResult::explanation()
         QStringList({ "2", "Загар", "одинаковый", "50 на 50", "1", "0,5", "28" + percent }));
     QCOMPARE(why->minusTable->rowCount(), 1);
     QCOMPARE(rowOf(why->minusTable, 0),
-        QStringList({ "1", "Расходы", "одинаковый", "достоверно", "0,875", "0,875", "100" + percent }));
+        QStringList(
+            { "1", "Расходы", "одинаковый", "достоверно", "0,875", "0,875", "100" + percent }));
 
     QCOMPARE(why->chart->bars().size(), 3);
     QCOMPARE(why->chart->bars()[0].label, QStringLiteral("+1 Отпуск"));
@@ -293,7 +293,8 @@ void TestResult::explanation()
 
     // The numbers were used, so the comparison says so; with them only "на порядок" loses.
     QVERIFY(why->numbersLabel->isVisibleTo(why));
-    QVERIFY(why->numbersLabel->text().contains(QStringLiteral("100 для „плюса“ и 50 для „минуса“")));
+    QVERIFY(
+        why->numbersLabel->text().contains(QStringLiteral("100 для „плюса“ и 50 для „минуса“")));
     QCOMPARE(why->comparisonTable->item(5, 1)->text(), QStringLiteral("Принять (выбрано)"));
     QCOMPARE(why->comparisonTable->item(9, 1)->text(), QStringLiteral("Принять"));
     QCOMPARE(why->comparisonTable->item(10, 1)->text(), QStringLiteral("Не принимать"));
@@ -329,13 +330,9 @@ void TestResult::report()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("отчёт.pdf"));
     {
-        ModalAnswerer save([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal); },
-            [&](QWidget *modal) {
-                static_cast<QFileDialog *>(modal)->selectFile(file);
-                static_cast<QDialog *>(modal)->accept();
-            });
+        FileDialogAnswer save(file);
         click(frmResult->reportButton);
-        QVERIFY(save.acted());
+        QVERIFY(save.asked());
     }
     QVERIFY(fileBytes(file).startsWith("%PDF-"));
     {

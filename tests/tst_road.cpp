@@ -64,11 +64,6 @@ QStringList shownRows(const Items &items)
     return rows;
 }
 
-bool near(double actual, double expected)
-{
-    return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
-}
-
 void fillEntry(QComboBox *box, const Entry &entry, const QStringList &words)
 {
     if (entry.typed) {

@@ -63,8 +63,8 @@ QList<Shot> shots()
     // A loan for a flat, explained: three pluses against two minuses, the minus a little heavier.
     Decision loan;
     loan.description = QStringLiteral("Взять ссуду в банке на квартиру.");
-    loan.pluses = { row("Своя квартира через пять лет", 4, 1), row("Ремонт можно сделать сразу", 2, 0),
-        row("Опыт общения с банком", 0, 2) };
+    loan.pluses = { row("Своя квартира через пять лет", 4, 1),
+        row("Ремонт можно сделать сразу", 2, 0), row("Опыт общения с банком", 0, 2) };
     loan.minuses = { row("Проценты по кредиту", 3, 0), row("Риск потерять работу", 0, 2) };
     loan.comparison = 6;
 

@@ -19,8 +19,8 @@ FileRead regularFileStatus(const QString &fileName, qint64 maxSize)
     return FileRead::Read;
 }
 
-FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason,
-                         qint64 maxSize)
+FileRead readRegularFile(
+    const QString &fileName, QByteArray &content, QString *reason, qint64 maxSize)
 {
     content.clear();
     const FileRead status = regularFileStatus(fileName, maxSize);

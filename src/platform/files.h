@@ -19,7 +19,7 @@ FileRead regularFileStatus(const QString &fileName, qint64 maxSize = MaxFileSize
 // stream without end; `content` is left empty unless the result is Read. `reason` gets the
 // system's reason when the read failed.
 FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason = nullptr,
-                         qint64 maxSize = MaxFileSize);
+    qint64 maxSize = MaxFileSize);
 
 // Replaces the file with `content` in one step: a temporary file beside it, every write, the
 // flush and the commit checked, then a rename. On any failure the old file stays byte for byte

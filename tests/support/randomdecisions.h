@@ -125,4 +125,3 @@ private:
 
     QRandomGenerator m_rng;
 };
-

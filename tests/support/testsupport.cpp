@@ -155,9 +155,8 @@ void ModalAnswerer::answerBox(QMessageBox *box)
 {
     const QAbstractButton *def = box->defaultButton();
     m_seen.append({ box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                    def ? box->standardButton(const_cast<QAbstractButton *>(def))
-                        : QMessageBox::NoButton,
-                    box->textFormat() });
+        def ? box->standardButton(const_cast<QAbstractButton *>(def)) : QMessageBox::NoButton,
+        box->textFormat() });
     if (m_answers.isEmpty()) {
         m_unexpected = true;
         box->reject();

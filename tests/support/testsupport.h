@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,6 +30,12 @@ int runTestObject(int argc, char **argv, QObject *test);
         TestClass test;                                                                            \
         return runTestObject(argc, argv, &test);                                                   \
     }
+
+// Equal but for the last bits of a double's rounding.
+inline bool near(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
+}
 
 // The folder that holds the test program's settings file.
 QString testSettingsFolder();
@@ -140,6 +147,37 @@ private:
     bool m_answering = false;
     bool m_timedOut = false;
     bool m_unexpected = false;
+};
+
+// Answers the next file dialog with `path` (or cancels it when `path` is empty).
+// The dialog's title and the folder it started in are noted; the answer holds while the object
+// lives.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(QString path)
+        : m_answerer([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+            [this, path](QWidget *modal) {
+                auto *dialog = static_cast<QFileDialog *>(modal);
+                m_title = dialog->windowTitle();
+                m_directory = dialog->directory().absolutePath();
+                if (path.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+            })
+    {
+    }
+    bool asked() const { return m_answerer.acted(); }
+    const QString &title() const { return m_title; }
+    const QString &directory() const { return m_directory; }
+
+private:
+    QString m_title;
+    QString m_directory;
+    ModalAnswerer m_answerer;
 };
 
 // Counts the close requests that reach a window; with `quitOnClose` the first one, as the main

@@ -112,6 +112,18 @@ void fillRows(ItemRow *rows, int &count, const QList<RowTexts> &texts, QWidget *
     }
 }
 
+ListTexts listTexts(const QString &table)
+{
+    ListTexts t;
+    for (const QString &row : table.split(QLatin1Char(';'))) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        t.priorities.append(cells.value(0));
+        t.probabilities.append(cells.value(1));
+        t.titles.append(QString());
+    }
+    return t;
+}
+
 QList<RowTexts> exampleOnePluses()
 {
     return { { QStringLiteral("Отпуск"), QStringLiteral("существенный"),

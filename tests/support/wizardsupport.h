@@ -65,6 +65,13 @@ void showGrade(QComboBox *box, const QString &text);
 // belong to `holder`.
 void fillRows(ItemRow *rows, int &count, const QList<RowTexts> &texts, QWidget *holder);
 
+// A list as the weighing reads it, written "priority|probability" per row, rows separated by ';',
+// top row first (the titles empty).
+ListTexts listTexts(const QString &table);
+// The pluses of the first worked example in that form.
+inline const QString ExampleOnePlusTable
+    = QStringLiteral("существенный|высокая;одинаковый|50 на 50");
+
 // The lists of the first worked example, top row first.
 QList<RowTexts> exampleOnePluses();
 QList<RowTexts> exampleOneMinuses();
