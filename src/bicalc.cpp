@@ -174,6 +174,8 @@ QString verdictCaption(int verdict)
     return verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50");
 }
 
+QColor verdictColour(int verdict) { return verdict > 0 ? QColor(Qt::blue) : QColor(Qt::red); }
+
 void CalculateDecision()
 {
     if (PlusCount < 1 || MinusCount < 1)

@@ -76,11 +76,10 @@ void TfrmResult::FormShow()
     setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     QString meaning;
     Label1->setText(verdictCaption(Verdict));
+    setTextColor(Label1, verdictColour(Verdict));
     if (Verdict > 0) {
-        setTextColor(Label1, Qt::blue);
         meaning = QStringLiteral("Плюсы перевешивают минусы: решение стоит принять");
     } else {
-        setTextColor(Label1, Qt::red); // a tie is no reason to take the decision either
         meaning = Verdict < 0
             ? QStringLiteral("Минусы перевешивают плюсы: решение принимать не стоит")
             : QStringLiteral("Плюсы и минусы весят одинаково");

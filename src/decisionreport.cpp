@@ -30,11 +30,8 @@ constexpr qreal BodyPoints = 10;
 constexpr qreal ChartPoints = 9;
 constexpr qreal FooterPoints = 8;
 
-// The verdict's colour, as the program shows it: "Принять" blue, the other two red.
-QString verdictColour(int verdict)
-{
-    return verdict > 0 ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000");
-}
+// The verdict's colour as CSS.
+QString verdictCss(int verdict) { return verdictColour(verdict).name(); }
 
 // A typed text as it may stand in the report: line ends made one kind ('\n'), and the characters
 // that are not text (control characters, and those the text document reserves for its own
@@ -83,8 +80,6 @@ QString heading(const QString &text)
                           "margin-bottom:6px\">%1</h2>\n")
         .arg(escaped(text));
 }
-
-QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
 
 // A table: a header row repeated on every page it runs over, then the rows; `right` marks the
 // columns of figures, right-aligned so that their places line up.
@@ -135,13 +130,12 @@ QString comparisonTable(const Explanation &e)
         rows << QStringList { ComparisonItems.at(item), comparisonOutcome(e, item) };
         QStringList style;
         if (e.comparisons[item])
-            style << QStringLiteral("color:") + verdictColour(*e.comparisons[item]);
+            style << QStringLiteral("color:") + verdictCss(*e.comparisons[item]);
         if (item == e.input.chosenItem)
             style << QStringLiteral("font-weight:bold");
         styles << style.join(QStringLiteral("; "));
     }
-    return table(
-        { QStringLiteral("Сравнение на шаге 3"), QStringLiteral("Результат") }, rows, {}, styles);
+    return table(comparisonColumnTitles(), rows, {}, styles);
 }
 
 // ---- the chart --------------------------------------------------------------------------------
@@ -291,11 +285,6 @@ void keepSectionsTogether(QTextDocument &document, qreal pageHeight)
     }
 }
 
-bool weighed(const Explanation &e)
-{
-    return !e.weighing.pluses.isEmpty() && !e.weighing.minuses.isEmpty();
-}
-
 // The report's body, the same for the page and the document but for the chart.
 QString reportBody(const ReportInput &input, ChartForm chartForm)
 {
@@ -316,12 +305,12 @@ QString reportBody(const ReportInput &input, ChartForm chartForm)
         : paragraph(escapedLines(description), QStringLiteral("white-space:pre-wrap"));
 
     html += heading(QStringLiteral("Результат"));
-    if (!weighed(e))
+    if (!e.weighed())
         return html + paragraph(escaped(QStringLiteral("Результат не вычисляется.")));
     const int verdict = e.weighing.verdict;
     html += paragraph(
         QStringLiteral("<span style=\"font-size:16pt; font-weight:bold; color:%1\">%2</span>")
-            .arg(verdictColour(verdict), escaped(verdictCaption(verdict))));
+            .arg(verdictCss(verdict), escaped(verdictCaption(verdict))));
     html += paragraph(escaped(balanceText(e.weighing) + QLatin1Char('.')));
     html += paragraph(escaped(totalsText(e.weighing)));
     if (e.closeCall())
@@ -338,7 +327,7 @@ QString reportBody(const ReportInput &input, ChartForm chartForm)
         ? QStringLiteral("<div>\n%1</div>\n").arg(chartSvg(bars))
         : paragraph(QStringLiteral("<img src=\"%1\"/>").arg(ChartPlaceholder));
 
-    html += heading(QStringLiteral("Сравнение на шаге 3"));
+    html += heading(ComparisonHeading);
     const int chosen = e.input.chosenItem;
     html += paragraph(escaped(chosen >= 0 && chosen < ComparisonCount
             ? QStringLiteral("Выбрано: ") + quoted(ComparisonItems.at(chosen)) + QLatin1Char('.')

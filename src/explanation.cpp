@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
 QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
+const QString ComparisonHeading = QStringLiteral("Сравнение на шаге 3");
+
+QStringList comparisonColumnTitles() { return { ComparisonHeading, QStringLiteral("Результат") }; }
+
+namespace {
 
 VariantVerdict weighVariant(
     const DecisionInput &input, const ListTexts &pluses, const ListTexts &minuses, double topRatio)
@@ -293,7 +297,7 @@ QString explanationText(const Explanation &e)
         for (int row = 0; row < weightsOf(e.weighing, list).size(); ++row)
             lines << rowCells(e, list, row).join(QLatin1Char('\t'));
     }
-    lines << QString() << QStringLiteral("Сравнение на шаге 3") << comparisonText(e);
+    lines << QString() << ComparisonHeading << comparisonText(e);
     if (e.numbersUsed())
         lines << numbersText(e);
     for (int item = 0; item < ComparisonCount; ++item)

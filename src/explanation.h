@@ -56,6 +56,8 @@ struct Explanation
     std::array<VariantVerdict, ComparisonCount> comparisons; // the verdict with each step-3 item
     QList<GradeChange> flips; // every single change that gives another verdict, in list order
 
+    // Both lists had rows to weigh (an explanation made by hand, or left empty, has none).
+    bool weighed() const { return !weighing.pluses.isEmpty() && !weighing.minuses.isEmpty(); }
     bool numbersUsed() const { return input.plusValue != 0 && input.minusValue != 0; }
     // The two totals differ by less than a tenth of the larger.
     bool closeCall() const;
@@ -66,6 +68,9 @@ struct Explanation
 Explanation explainDecision(const DecisionInput &input);
 
 // ---- texts ------------------------------------------------------------------------------------
+
+// A text in the quotes the explanation uses: „text“.
+QString quoted(const QString &text);
 
 // About three significant digits, with the user's decimal separator: "1,38", "0,656", "13,1".
 QString figureText(double value);
@@ -80,6 +85,9 @@ QString totalsText(const Weighing &weighing);
 // shown, weight, contribution and its share of the list's total.
 QStringList rowColumnTitles();
 QStringList rowCells(const Explanation &explanation, DecisionList list, int row);
+// The heading of the step-3 part and the columns of its table: the comparison, the verdict.
+extern const QString ComparisonHeading; // "Сравнение на шаге 3"
+QStringList comparisonColumnTitles();
 // Where the choice on step 3 would flip the verdict, in words.
 QString comparisonText(const Explanation &explanation);
 // The verdict step-3 item `item` gives, "(выбрано)" added for the chosen one.

@@ -60,8 +60,7 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
         table->setHorizontalHeaderLabels(rowColumnTitles());
     }
     comparisonTable->setColumnCount(2);
-    comparisonTable->setHorizontalHeaderLabels(
-        { QStringLiteral("Сравнение на шаге 3"), QStringLiteral("Результат") });
+    comparisonTable->setHorizontalHeaderLabels(comparisonColumnTitles());
     for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setWordWrap(false);
@@ -94,7 +93,7 @@ void ExplanationWindow::explainCurrentDecision(int shownItem)
 
 void ExplanationWindow::showExplanation(const Explanation &e)
 {
-    const bool weighed = !e.weighing.pluses.isEmpty() && !e.weighing.minuses.isEmpty();
+    const bool weighed = e.weighed();
     balanceLabel->setText(QStringLiteral("Результат „%1“. %2.")
                               .arg(verdictCaption(e.weighing.verdict), balanceText(e.weighing)));
     totalsLabel->setText(totalsText(e.weighing));
@@ -140,7 +139,7 @@ void ExplanationWindow::fillComparisons(const Explanation &e)
         QTableWidgetItem *comparison = cell(ComparisonItems.at(item));
         QTableWidgetItem *outcome = cell(comparisonOutcome(e, item));
         if (e.comparisons[item])
-            outcome->setForeground(*e.comparisons[item] > 0 ? Qt::blue : Qt::red);
+            outcome->setForeground(verdictColour(*e.comparisons[item]));
         if (item == e.input.chosenItem) {
             QFont font = comparisonTable->font();
             font.setBold(true);
