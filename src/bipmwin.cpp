@@ -299,29 +299,37 @@ void refuseEntry(QComboBox *box)
 
 void TForm2::ListItemExit(QObject *sender)
 {
-    auto *box = qobject_cast<QComboBox *>(sender);
-    if (!box)
-        return; // titles are free text
+    if (auto *box = qobject_cast<QComboBox *>(sender))
+        checkRowEntry(box);
+    // titles are free text
+}
+
+bool TForm2::checkRowEntry(QComboBox *box)
+{
     const QString kind = box->objectName().left(2);
     const QString text = box->currentText();
     if (kind == QLatin1String("c1")) {
         // A custom priority stays as typed: the computation reads it with the same conversion.
-        if (!isRowPriority(text))
-            refuseEntry(box);
-    } else if (kind == QLatin1String("c2")) {
-        if (ProbabilityGrades.contains(text))
-            return;
-        int value = 0;
-        if (!readTypedProbability(text, value)) {
-            refuseEntry(box);
-            return;
-        }
-        // The computation reads a custom probability as digits followed by "%"; the rewritten
-        // form is what stays on screen while an out-of-range message is up.
-        box->setEditText(customProbabilityText(value));
-        if (value < 0 || value > MaxCustomProbability)
-            refuseEntry(box);
+        if (isRowPriority(text))
+            return true;
+        refuseEntry(box);
+        return false;
     }
+    if (kind != QLatin1String("c2") || ProbabilityGrades.contains(text))
+        return true;
+    int value = 0;
+    if (!readTypedProbability(text, value)) {
+        refuseEntry(box);
+        return false;
+    }
+    // The computation reads a custom probability as digits followed by "%"; the rewritten
+    // form is what stays on screen while an out-of-range message is up.
+    box->setEditText(customProbabilityText(value));
+    if (value < 0 || value > MaxCustomProbability) {
+        refuseEntry(box);
+        return false;
+    }
+    return true;
 }
 
 void TForm2::BitBtn5Click()

@@ -22,6 +22,9 @@ public:
     void AddEdits(const QString &title);
     void ListItemEnter(QObject *sender);
     void ListItemExit(QObject *sender);
+    // The check on leaving a row drop-down: a value the row cannot hold gets the row message and
+    // the list's first word (false); a typed probability is rewritten as digits and "%".
+    bool checkRowEntry(QComboBox *box);
 
     void btnAddClick();
     void Edit1KeyDown(int key, Qt::KeyboardModifiers shift);

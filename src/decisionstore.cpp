@@ -50,24 +50,15 @@ void addRows(std::uint8_t list, TForm2 *form, const QList<DecisionRow> &rows)
     }
 }
 
-// Checks one drop-down as leaving it would; false when the check refused its value.
-bool checkBox(TForm2 *form, QComboBox *box, bool priority)
+// Checks one drop-down as leaving it would; false, with the row's window in front and the focus
+// on the drop-down, when the check refused its value.
+bool checkBox(TForm2 *form, QComboBox *box)
 {
-    const QString text = box->currentText();
-    if (priority ? isRowPriority(text) : isRowProbability(text))
+    if (form->checkRowEntry(box))
         return true;
-    int value = 0;
-    // A typed probability in range is only rewritten ("30" to "30%"); anything else is refused
-    // with the check's message.
-    const bool rewritten = !priority && readTypedProbability(text, value) && value >= 0
-        && value <= MaxCustomProbability;
-    if (!rewritten && form)
-        bringToFront(form);
-    if (form)
-        form->ListItemExit(box);
-    if (!rewritten && box)
-        box->setFocus();
-    return rewritten;
+    bringToFront(form);
+    box->setFocus();
+    return false;
 }
 
 QString openProblem(const QString &path, QByteArray &content)
@@ -138,8 +129,7 @@ bool checkRowsBeforeSave()
         const int count = list == 0 ? PlusCount : MinusCount;
         TForm2 *form = list == 0 ? PlusForm.data() : MinusForm.data();
         for (int i = 0; i < count; ++i) {
-            if (!checkBox(form, rows[i].PriorityBox, true)
-                || !checkBox(form, rows[i].ProbabilityBox, false))
+            if (!checkBox(form, rows[i].PriorityBox) || !checkBox(form, rows[i].ProbabilityBox))
                 return false;
         }
     }
