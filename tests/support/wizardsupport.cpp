@@ -288,10 +288,6 @@ QWidget *bringUp(const QString &window, const Decision &decision)
     if (!arrivedAt(frmReduct))
         return nullptr;
     frmReduct->ComboBox1->setCurrentIndex(decision.comparison);
-    if (!decision.plusNumber.isNull())
-        frmReduct->Edit3->setText(decision.plusNumber);
-    if (!decision.minusNumber.isNull())
-        frmReduct->Edit4->setText(decision.minusNumber);
     if (window == QLatin1String("step 3"))
         return frmReduct;
 

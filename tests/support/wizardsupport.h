@@ -108,8 +108,6 @@ struct Decision
     QList<RowTexts> minuses;
     QString nextPlus; // typed into step 1's entry field and not yet added
     int comparison = 5; // step 3's drop-down; every showing of step 3 starts on 5, equal weight
-    QString plusNumber; // typed into step 3's two number fields; none (a null text): as they are
-    QString minusNumber;
 };
 
 // Brings one window of the program up the way the user gets there and returns it, active; none
