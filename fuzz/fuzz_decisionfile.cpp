@@ -1,7 +1,7 @@
 // Fuzzes the decision file reader: any bytes must read without crashing, to a record or to a
 // problem, and a record read must write a file that reads back as the same record and writes the
 // same bytes again.
-#include "decisionfile.h"
+#include "keep/decisionfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "bipmwin.h"
 #include "biset.h"
 #include "bivars.h"
-#include "decisionstore.h"
+#include "keep/decisionstore.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"

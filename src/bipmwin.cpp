@@ -4,7 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
-#include "decisionstore.h"
+#include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "bipmwin.h"
 #include "biresult.h"
 #include "bivars.h"
-#include "decisionstore.h"
+#include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"

@@ -5,13 +5,13 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
-#include "decisionstore.h"
-#include "explanationwindow.h"
+#include "keep/decisionstore.h"
+#include "explain/explanationwindow.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
-#include "reportactions.h"
+#include "report/reportactions.h"
 
 #include <QCloseEvent>
 

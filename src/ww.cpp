@@ -2,7 +2,7 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "biwindows.h"
-#include "decisionstore.h"
+#include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "wwconfig.h"

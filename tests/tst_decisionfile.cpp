@@ -1,6 +1,6 @@
 // The decision file: what it refuses and why, what it reads back, the bytes it writes, and that
 // it holds exactly the row texts that the row checks leave.
-#include "decisionfile.h"
+#include "keep/decisionfile.h"
 
 #include "bicalc.h"
 #include "platform/convert.h"

@@ -1,7 +1,7 @@
 // Keeping a decision: saved from the windows through the menus, Ctrl+S and the result window,
 // opened back into the windows, refused whole when the file is bad, and the program's command
 // line.
-#include "decisionstore.h"
+#include "keep/decisionstore.h"
 #include "platform/files.h"
 #include "randomdecisions.h"
 #include "wizardsupport.h"

@@ -2,7 +2,7 @@
 // comparison, the single grade changes that flip it, and the words that say so.
 #include "bicalc.h"
 #include "bivars.h"
-#include "explanation.h"
+#include "explain/explanation.h"
 #include "wizardsupport.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 // the save and print dialogs.
 #include "bicalc.h"
 #include "bivars.h"
-#include "contributionchart.h"
-#include "decisionreport.h"
+#include "explain/contributionchart.h"
+#include "report/decisionreport.h"
 #include "platform/files.h"
-#include "reportactions.h"
+#include "report/reportactions.h"
 #include "testsupport.h"
 #include "wizardsupport.h"
 

@@ -4,7 +4,7 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "explanationwindow.h"
+#include "explain/explanationwindow.h"
 #include "wizardsupport.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // the README's picture (scripts/report-sample.sh).
 // Usage: ww_report_sample <output folder>
 #include "bivars.h"
-#include "decisionreport.h"
+#include "report/decisionreport.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 

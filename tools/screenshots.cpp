@@ -6,7 +6,7 @@
 // Every window is brought up the way the user gets there (wizardsupport.h), and the program is
 // wound back to its start after each.
 #include "bivars.h"
-#include "explanationwindow.h"
+#include "explain/explanationwindow.h"
 #include "platform/application.h"
 #include "wizardsupport.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bicalc.h"
-#include "decisionfile.h"
+#include "keep/decisionfile.h"
 #include "platform/convert.h"
 
 #include <QRandomGenerator>

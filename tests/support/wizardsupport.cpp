@@ -1,6 +1,6 @@
 #include "wizardsupport.h"
 
-#include "explanationwindow.h"
+#include "explain/explanationwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "bivars.h"
-#include "explanationwindow.h"
+#include "explain/explanationwindow.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/focus.h"

@@ -8,7 +8,7 @@
 // that is not in it.
 #pragma once
 
-#include "explanation.h"
+#include "explain/explanation.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "decisionreport.h"
 
-#include "contributionchart.h"
+#include "explain/contributionchart.h"
 #include "platform/files.h"
 #include "wwconfig.h"
 
