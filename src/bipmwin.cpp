@@ -25,6 +25,11 @@ QPointer<TForm2> MinusForm;
 
 const QString RowValueMessage = QStringLiteral("Вы должны ввести целое число от 0 до 100");
 
+// None of these is a key that a line edit or an editable drop-down uses itself.
+const QKeySequence MoveRowUpKey(Qt::CTRL | Qt::Key_Up);
+const QKeySequence MoveRowDownKey(Qt::CTRL | Qt::Key_Down);
+const QKeySequence DeleteRowKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
+
 const QString PlusInstruction = QStringLiteral(
     "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
     "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
@@ -37,8 +42,14 @@ const QString MinusInstruction = QStringLiteral(
 
 namespace {
 
-const QString RowKeysDescription
-    = QStringLiteral("Ctrl+стрелка вверх или вниз перемещает пункт, Ctrl+Delete удаляет его");
+// Named as the keyboard shows them ("Ctrl+Shift+Del").
+QString keyName(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
+
+QString rowKeysDescription()
+{
+    return QStringLiteral("Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его")
+        .arg(keyName(DeleteRowKey));
+}
 
 constexpr int RowHeight = 20;
 constexpr int RowOffset = 1; // row 1 starts one pixel below the top of the list area
@@ -99,6 +110,14 @@ QComboBox *newRowBox(QWidget *area, int left, int top)
     return box;
 }
 
+// A title is shown from its beginning, so that long titles ending alike can be told apart, and
+// whole in its tooltip.
+void showTitle(QLineEdit *edit, const QString &title)
+{
+    edit->setText(title);
+    edit->setCursorPosition(0);
+}
+
 // Selects the first entry and shows its text over whatever was typed, also when that entry was
 // still the selected one.
 void selectFirstEntry(QComboBox *box) { showEntry(box, box->itemText(0)); }
@@ -121,10 +140,10 @@ void moveRow(int step)
     const QString priority = current.PriorityBox->currentText();
     const QString probability = current.ProbabilityBox->currentText();
     const QString partnerTitle = partner.TitleEdit->text();
-    current.TitleEdit->setText(partnerTitle);
+    showTitle(current.TitleEdit, partnerTitle);
     showEntry(current.PriorityBox, partner.PriorityBox->currentText());
     showEntry(current.ProbabilityBox, partner.ProbabilityBox->currentText());
-    partner.TitleEdit->setText(title);
+    showTitle(partner.TitleEdit, title);
     showEntry(partner.PriorityBox, priority);
     showEntry(partner.ProbabilityBox, probability);
 
@@ -146,6 +165,10 @@ TForm2::TForm2(QWidget *owner)
     setWizardWindowFrame(this);
     setFixedSize(size()); // as the form gives it
     Edit1->setFocus();
+    const QString deleteKey = keyName(DeleteRowKey);
+    BitBtn5->setToolTip(QStringLiteral("Удалить текущий пункт (%1)").arg(deleteKey));
+    BitBtn5->setAccessibleDescription(
+        QStringLiteral("Удалить текущий пункт; в строке списка то же делает %1").arg(deleteKey));
 
     Edit1->installEventFilter(this);
     connectGuarded(btnAdd, &QPushButton::clicked, this, &TForm2::btnAddClick);
@@ -201,25 +224,22 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 
 // The spinner and "Удалить" act on the current row, but the keyboard reaches them only through
 // the rows below or above, each of which becomes current on the way. So a row control takes
-// Ctrl+Up and Ctrl+Down as the spinner's halves and Ctrl+Delete as "Удалить", for its own row;
-// both go through the controls' own clicks, as the mouse does.
+// the row keys as the spinner's halves and as "Удалить", for its own row; they go through the
+// controls' own clicks, as the mouse does. Every other key stays with the control: Ctrl+Delete
+// in a title deletes the next word, as in any text field.
 bool TForm2::rowKey(const QKeyEvent *key)
 {
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Up:
+    const QKeySequence pressed(
+        QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    if (pressed == MoveRowUpKey)
         UpDown1->click(UpDown::Up);
-        return true;
-    case Qt::Key_Down:
+    else if (pressed == MoveRowDownKey)
         UpDown1->click(UpDown::Down);
-        return true;
-    case Qt::Key_Delete:
+    else if (pressed == DeleteRowKey)
         BitBtn5->click();
-        return true;
-    default:
+    else
         return false;
-    }
+    return true;
 }
 
 void TForm2::AddEdits(const QString &title)
@@ -237,8 +257,10 @@ void TForm2::AddEdits(const QString &title)
     const int top = rowTop(n);
     auto *edit = new QLineEdit(area);
     edit->setGeometry(TitleLeft, top, TitleWidth, RowHeight);
-    edit->setText(title);
-    edit->setAccessibleDescription(RowKeysDescription);
+    connect(edit, &QLineEdit::textChanged, edit,
+        [edit](const QString &text) { edit->setToolTip(plainTextToolTip(text)); });
+    showTitle(edit, title);
+    edit->setAccessibleDescription(rowKeysDescription());
     QComboBox *priority = newRowBox(area, PriorityLeft, top);
     QComboBox *probability = newRowBox(area, ProbabilityLeft, top);
     const ItemRow row { edit, priority, probability };

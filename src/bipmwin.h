@@ -7,6 +7,7 @@
 #include "ui_bipmwin.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -48,6 +49,11 @@ void showEntry(QComboBox *box, const QString &text);
 // Exchange the current row of the active list with the row above or below it.
 void MoveRowUp();
 void MoveRowDown();
+
+// The keys a row control takes for its row: the spinner's halves and "Удалить".
+extern const QKeySequence MoveRowUpKey;
+extern const QKeySequence MoveRowDownKey;
+extern const QKeySequence DeleteRowKey;
 
 // The message of every refused row entry.
 extern const QString RowValueMessage;

@@ -265,7 +265,7 @@ void TestAccessibility::rowNamesFollowTheSlots()
 
     QLineEdit *fourth = PlusRows[3].TitleEdit;
     PlusRows[2].TitleEdit->setFocus();
-    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
+    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier));
     QCOMPARE(titles(), QStringList({ "1", "2", "4", "5" }));
     QCOMPARE(PlusRows[2].TitleEdit.data(), fourth);
     QCOMPARE(rowNameFault(PlusRows, PlusCount), QString());
@@ -713,9 +713,9 @@ void TestAccessibility::keyboardRoad()
     QCOMPARE(titles(), QStringList({ "Возить детей", "Лишний пункт", "Удобно ездить" }));
     QCOMPARE(PlusRows[0].PriorityBox->currentText(), QStringLiteral("существенный"));
     QCOMPARE(PlusRows[0].ProbabilityBox->currentText(), QStringLiteral("30%"));
-    // The one in the middle goes with Ctrl+Delete from its row.
+    // The one in the middle goes with Ctrl+Shift+Delete from its row.
     QVERIFY(tabTo(PlusRows[1].TitleEdit));
-    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier));
+    QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier));
     QCOMPARE(titles(), QStringList({ "Возить детей", "Удобно ездить" }));
     QCOMPARE(QApplication::focusWidget(), PlusForm->BitBtn5);
     QVERIFY(tabTo(PlusForm->BitBtn4, Qt::ShiftModifier));

@@ -3,6 +3,7 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "explain/explanation.h"
+#include "explain/explanationwindow.h"
 #include "wizardsupport.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ private slots:
     void numbersNamedWhenUsed();
     void closeCall_data();
     void closeCall();
+    void typedTextInTheWindowIsPlainText();
 };
 
 void TestExplanation::init() { SetStandardCoefficients(); }
@@ -309,6 +311,27 @@ void TestExplanation::closeCall()
     e.weighing.minusTotal = minusTotal;
     QTEST(e.closeCall(), "close");
     QCOMPARE(explanationText(e).contains(closeCallText()), e.closeCall());
+}
+
+// A typed title is shown as typed in the window's tables and their tooltips: markup in it is never
+// laid out, so an image it names is never read.
+void TestExplanation::typedTextInTheWindowIsPlainText()
+{
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    const QString title = QStringLiteral("<img src=\"/etc/hostname\"><b>Дача</b> & <u>баня</u>");
+    in.pluses.titles[0] = title;
+    in.minuses.titles[0] = title;
+    ExplanationWindow window;
+    window.showExplanation(explainDecision(in));
+    for (QTableWidget *table : { window.plusTable, window.minusTable }) {
+        const QTableWidgetItem *cell = table->item(0, 1);
+        QCOMPARE(cell->text(), title);
+        QTextDocument tip;
+        tip.setHtml(cell->toolTip());
+        QCOMPARE(tip.toPlainText(), title);
+        QVERIFY(!tip.toHtml().contains(QStringLiteral("<img")));
+    }
+    window.hide();
 }
 
 WW_TEST_MAIN(TestExplanation)

@@ -35,6 +35,13 @@ private slots:
     void currentRowCarriesIntoTheMinusList();
     void roadThroughBothLists();
     void closeIsRefused();
+    void rowKeysAreNoTextFieldKeys_data();
+    void rowKeysAreNoTextFieldKeys();
+    void ctrlDeleteInATitleDeletesAWord();
+    void rowKeysWork_data();
+    void rowKeysWork();
+    void longTitlesShowTheirBeginning();
+    void titleToolTipIsPlainText();
     void textsFit();
 
 private:
@@ -517,4 +524,113 @@ void TestListWindow::textsFit()
 }
 
 WW_TEST_MAIN(TestListWindow)
+void TestListWindow::rowKeysAreNoTextFieldKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("move up") << MoveRowUpKey;
+    QTest::newRow("move down") << MoveRowDownKey;
+    QTest::newRow("delete") << DeleteRowKey;
+}
+
+// A row key must never be one that a text field or a drop-down already answers: no standard key
+// of this platform is bound to it, and a line edit and an editable drop-down given it change
+// nothing.
+void TestListWindow::rowKeysAreNoTextFieldKeys()
+{
+    QFETCH(QKeySequence, key);
+    const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < standard.keyCount(); ++i) {
+        const auto name = QKeySequence::StandardKey(standard.value(i));
+        QVERIFY2(!QKeySequence::keyBindings(name).contains(key), standard.key(i));
+    }
+    const QKeyCombination combination = key[0];
+    QLineEdit edit(QStringLiteral("одно другое третье"));
+    edit.setCursorPosition(5);
+    QTest::keyClick(&edit, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(edit.text(), QStringLiteral("одно другое третье"));
+    QCOMPARE(edit.cursorPosition(), 5);
+    QComboBox box;
+    box.setEditable(true);
+    box.addItems(PriorityGrades);
+    box.setCurrentIndex(2);
+    QTest::keyClick(&box, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(box.currentIndex(), 2);
+    QCOMPARE(box.currentText(), PriorityGrades[2]);
+}
+
+// Ctrl+Delete in a title is the text field's: it deletes the next word, and the row stays.
+void TestListWindow::ctrlDeleteInATitleDeletesAWord()
+{
+    addRows(m_form, { QStringLiteral("Свежий воздух"), QStringLiteral("Баня") });
+    QLineEdit *title = PlusRows[0].TitleEdit;
+    click(title);
+    title->setCursorPosition(0);
+    QTest::keyClick(title, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(activeCount(), 2);
+    QCOMPARE(titles(), QStringList({ QStringLiteral("воздух"), QStringLiteral("Баня") }));
+}
+
+void TestListWindow::rowKeysWork_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("delete from a title") << 0 << DeleteRowKey << QStringList({ "2", "3" });
+    QTest::newRow("delete from a drop-down") << 2 << DeleteRowKey << QStringList({ "1", "2" });
+    QTest::newRow("up") << 1 << MoveRowUpKey << QStringList({ "2", "1", "3" });
+    QTest::newRow("down") << 1 << MoveRowDownKey << QStringList({ "1", "3", "2" });
+}
+
+// The row keys act on the row whose control has the focus, and «Удалить» names its key.
+void TestListWindow::rowKeysWork()
+{
+    QFETCH(int, row);
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, after);
+    addRows(m_form, numbered(3));
+    QWidget *control = row == 2 ? static_cast<QWidget *>(PlusRows[row].PriorityBox.data())
+                                : PlusRows[row].TitleEdit.data();
+    click(control);
+    const QKeyCombination combination = key[0];
+    QTest::keyClick(control, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(titles(), after);
+    const QString name = key.toString(QKeySequence::NativeText);
+    if (key == DeleteRowKey) {
+        QVERIFY2(m_form->BitBtn5->toolTip().contains(name), qPrintable(m_form->BitBtn5->toolTip()));
+        QVERIFY(m_form->BitBtn5->accessibleDescription().contains(name));
+        QVERIFY(PlusRows[0].TitleEdit->accessibleDescription().contains(name));
+    }
+}
+
+// Long titles that end alike are told apart by their beginnings: a row added, typed or opened,
+// and a row moved, shows its title from the first character, and the whole title as its tooltip.
+void TestListWindow::longTitlesShowTheirBeginning()
+{
+    const QString ending = QString(300, QChar(u'ж'));
+    const QString first = QStringLiteral("Первый ") + ending;
+    const QString second = QStringLiteral("Второй ") + ending;
+    addRows(m_form, { first, second });
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(PlusRows[i].TitleEdit->cursorPosition(), 0);
+        QVERIFY(PlusRows[i].TitleEdit->toolTip().contains(i == 0 ? first : second));
+    }
+    click(PlusRows[0].TitleEdit);
+    clickHalf(m_form->UpDown1, UpDown::Down);
+    QCOMPARE(titles(), QStringList({ second, first }));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(PlusRows[i].TitleEdit->cursorPosition(), 0);
+    QVERIFY(PlusRows[0].TitleEdit->toolTip().contains(second));
+}
+
+// A typed title is text: its tooltip shows the characters typed, never markup laid out.
+void TestListWindow::titleToolTipIsPlainText()
+{
+    const QString title = QStringLiteral("<img src=\"/etc/passwd\"><b>жирный</b> & <i>x</i>");
+    addRows(m_form, { title });
+    QTextDocument shown;
+    shown.setHtml(PlusRows[0].TitleEdit->toolTip());
+    QCOMPARE(shown.toPlainText(), title);
+    QCOMPARE(shown.toHtml().count(QStringLiteral("<img")), 0);
+}
+
 #include "tst_listwindow.moc"

@@ -32,7 +32,7 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
 {
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setToolTip(text);
+    item->setToolTip(plainTextToolTip(text));
     return item;
 }
 

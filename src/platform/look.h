@@ -1,5 +1,6 @@
 // The look of the designed windows: the dialog font they were laid out for, text colours, the
-// button-face background, the title bar and the place on the screen. Header only, for the window units.
+// button-face background, the title bar and the place on the screen. Header only, for the window
+// units.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
+#include <QTextDocument>
 #include <QWidget>
 
 // The size of the font, in pixels, keeping its face: the windows were laid out in fixed pixels
@@ -72,4 +74,12 @@ inline void setWizardWindowFrame(QWidget *window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+// A tooltip that shows `text` exactly as typed: a tooltip that looks like rich text would be laid
+// out as HTML (a typed "<img src=...>" would read that file), so it is escaped into a paragraph
+// of its own. Empty text gives no tooltip.
+inline QString plainTextToolTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
