@@ -34,6 +34,16 @@ double PriorityCoefficient(const QString &text);
 // character read as a whole number, divided by 100.
 double ProbabilityCoefficient(const QString &text);
 
+// One row as its controls show it: the title and the two drop-downs' texts (a new row shows the
+// first word of each list).
+struct RowTexts
+{
+    QString title;
+    QString priority = PriorityGrades.first();
+    QString probability = ProbabilityGrades.first();
+    bool operator==(const RowTexts &) const = default;
+};
+
 // The texts of one list, top row first, as its drop-downs show them. The weighing reads only the
 // priorities and probabilities; the titles travel with them for those who explain the weighing.
 struct ListTexts
@@ -70,7 +80,7 @@ struct Weighing
 // ConversionError, DivisionByZeroError, InvalidFloatOperationError or FloatOverflowError.
 // Both lists must hold at least one row.
 Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
-                       double minusValue, double topRatio);
+    double minusValue, double topRatio);
 
 // The verdict in words: 1 "Принять", -1 "Не принимать", 0 "50/50".
 QString verdictCaption(int verdict);

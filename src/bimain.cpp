@@ -54,6 +54,14 @@ void TForm1::closeEvent(QCloseEvent *event)
         QCoreApplication::exit(0);
 }
 
+QString TForm1::description() const { return Memo1->toPlainText(); }
+
+void TForm1::setDescription(const QString &text)
+{
+    Memo1->setPlainText(text);
+    DescriptionLines = Memo1->document();
+}
+
 void TForm1::BitBtn1Click()
 {
     // A reference, not a copy: the result window shows the description as it stands then.

@@ -21,6 +21,11 @@ public:
     void saveDecisionClick(); // "Сохранить решение"
     void saveDecisionAsClick(); // "Сохранить решение как..."
 
+    // The description as typed, and set as if typed (the later windows read it through
+    // DescriptionLines).
+    QString description() const;
+    void setDescription(const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -57,8 +57,8 @@ constexpr int TitleLeft = 1, TitleWidth = 210;
 constexpr int PriorityLeft = 211, ProbabilityLeft = 311, BoxWidth = 100;
 
 // Neither list window knows which list it shows: ActiveList decides for every operation.
-ItemRow *activeRows() { return ActiveList == 0 ? PlusRows : MinusRows; }
-int &activeCount() { return ActiveList == 0 ? PlusCount : MinusCount; }
+ItemRow *activeRows() { return listRows(ActiveList); }
+int &activeCount() { return listCount(ActiveList); }
 
 int rowTop(int n) { return RowHeight * (n - 1) + RowOffset; }
 
@@ -431,6 +431,57 @@ TForm2 *minusListWindow()
         MinusForm->Label1->setText(MinusInstruction);
     }
     return MinusForm;
+}
+
+TForm2 *listWindow(std::uint8_t list) { return list == 0 ? plusListWindow() : minusListWindow(); }
+
+QList<RowTexts> rowTextsOf(std::uint8_t list)
+{
+    const int count = listCount(list);
+    const ListTexts texts = listTextsOf(listRows(list), count);
+    QList<RowTexts> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append({ texts.titles[i], texts.priorities[i], texts.probabilities[i] });
+    return rows;
+}
+
+void fillList(std::uint8_t list, const QList<RowTexts> &rows)
+{
+    TForm2 *form = listWindow(list);
+    const std::uint8_t wizardList = ActiveList;
+    ActiveList = list; // every list operation works on the list ActiveList names
+    for (const RowTexts &row : rows) {
+        form->AddEdits(row.title);
+        const ItemRow &added = listRows(list)[listCount(list) - 1];
+        showEntry(added.PriorityBox, row.priority);
+        showEntry(added.ProbabilityBox, row.probability);
+    }
+    ActiveList = wizardList;
+}
+
+bool checkListRows(std::uint8_t list)
+{
+    TForm2 *form = list == 0 ? PlusForm.data() : MinusForm.data();
+    const ItemRow *rows = listRows(list);
+    for (int i = 0; i < listCount(list); ++i) {
+        for (QComboBox *box : { rows[i].PriorityBox.data(), rows[i].ProbabilityBox.data() }) {
+            if (form->checkRowEntry(box))
+                continue;
+            bringToFront(form);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void startFreshDecision()
+{
+    // Step 1's window owns step 2's: destroying it first would destroy step 2's under us.
+    delete MinusForm;
+    delete PlusForm;
+    clearDecision();
 }
 
 void TForm2::BitBtn4Click()

@@ -4,6 +4,7 @@
 // row number; the checks on leaving a drop-down read its kind and number back from those names.
 #pragma once
 
+#include "bicalc.h"
 #include "ui_bipmwin.h"
 
 #include <QComboBox>
@@ -61,6 +62,20 @@ extern const QString RowValueMessage;
 extern const QString PlusInstruction;
 extern const QString MinusInstruction;
 
+// The rows of `list` (0 the pluses, 1 the minuses) as their controls show them, top row first.
+QList<RowTexts> rowTextsOf(std::uint8_t list);
+// Adds `rows` to `list` as the user's titles are added, through the list window's own AddEdits,
+// then shows their grades in the drop-downs. The list the wizard is on stays as it was.
+void fillList(std::uint8_t list, const QList<RowTexts> &rows);
+// A row drop-down may still hold a value its check has not seen (the focus has not left it, or
+// left for another window). Each such value of `list` is checked now, as when the focus leaves
+// it: a value the check rewrites ("30" to "30%") passes; one it refuses gets the check's message,
+// and its window comes to the front with the focus on it. True when every row passed.
+bool checkListRows(std::uint8_t list);
+// A fresh decision: both list windows go with their rows (step 1's window owns step 2's), and
+// the decision data is cleared (clearDecision).
+void startFreshDecision();
+
 // None until the wizard first reaches the step; destroying an owner clears them by itself.
 extern QPointer<TForm2> PlusForm;
 extern QPointer<TForm2> MinusForm;
@@ -69,3 +84,4 @@ extern QPointer<TForm2> MinusForm;
 // hidden with their captions and instructions when they do not exist yet.
 TForm2 *plusListWindow();
 TForm2 *minusListWindow();
+TForm2 *listWindow(std::uint8_t list);

@@ -71,6 +71,18 @@ void TfrmReduct::showEvent(QShowEvent *event)
 // Only the two buttons lead out of step 3.
 void TfrmReduct::closeEvent(QCloseEvent *event) { event->ignore(); }
 
+QString TfrmReduct::plusNumberText() const { return Edit3 ? Edit3->text() : QString(); }
+QString TfrmReduct::minusNumberText() const { return Edit4 ? Edit4->text() : QString(); }
+
+void TfrmReduct::setNumberTexts(const QString &plus, const QString &minus)
+{
+    ensureBuilt();
+    Edit3->setText(plus);
+    Edit4->setText(minus);
+}
+
+int TfrmReduct::shownComparison() const { return ComboBox1 ? ComboBox1->currentIndex() : -1; }
+
 void TfrmReduct::FormShow()
 {
     // An empty list shows nothing rather than an item deleted since or left from the previous

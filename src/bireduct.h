@@ -17,6 +17,13 @@ public:
     void BitBtn1Click(); // "<< Назад"
     void BitBtn2Click(); // "Далее >>"
 
+    // The two number fields' texts as typed, and set as if typed (the window is built first).
+    QString plusNumberText() const;
+    QString minusNumberText() const;
+    void setNumberTexts(const QString &plus, const QString &minus);
+    // The comparison the drop-down shows (an index of ComparisonItems); -1 before it is built.
+    int shownComparison() const;
+
 protected:
     void buildControls() override;
     void showEvent(QShowEvent *event) override;

@@ -5,8 +5,8 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
-#include "keep/decisionstore.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -111,10 +111,7 @@ void TfrmResult::whyButtonClick()
     m_explanation->explainCurrentDecision(shownComparison());
 }
 
-int TfrmResult::shownComparison() const
-{
-    return frmReduct && frmReduct->ComboBox1 ? frmReduct->ComboBox1->currentIndex() : -1;
-}
+int TfrmResult::shownComparison() const { return frmReduct ? frmReduct->shownComparison() : -1; }
 
 void TfrmResult::reportButtonClick()
 {
@@ -141,14 +138,7 @@ void TfrmResult::FormClose()
 // coefficients and the texts of step 3's number fields stay for the next one.
 void TfrmResult::restart()
 {
-    // PlusForm owns MinusForm: destroying PlusForm first would destroy MinusForm under us.
-    delete MinusForm;
-    MinusForm = nullptr;
-    delete PlusForm;
-    PlusForm = nullptr;
-
-    clearDecision();
-
+    startFreshDecision();
     hide();
     if (Form1)
         bringToFront(Form1);

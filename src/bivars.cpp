@@ -152,6 +152,9 @@ void SaveCoefficients()
     IniFile->writeStrings(writes);
 }
 
+ItemRow *listRows(std::uint8_t list) { return list == 0 ? PlusRows : MinusRows; }
+int &listCount(std::uint8_t list) { return list == 0 ? PlusCount : MinusCount; }
+
 void clearDecision()
 {
     for (ItemRow &row : PlusRows)

@@ -33,6 +33,9 @@ extern ItemRow PlusRows[MaxRows];
 extern ItemRow MinusRows[MaxRows];
 extern int PlusCount;
 extern int MinusCount;
+// The rows and the row count of one list: 0 the pluses, 1 the minuses (as ActiveList names them).
+ItemRow *listRows(std::uint8_t list);
+int &listCount(std::uint8_t list);
 extern std::uint8_t ActiveList; // 0: the list window works on the pluses, 1: on the minuses
 extern int CurrentRow; // the row whose control last had the focus, from 1; 0 for none
 extern double PlusValue; // step-3 magnitudes; 0 means none given

@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "biset.h"
+#include "explain/explanationwindow.h"
 
 void createFixedWindows(FormBuild hiddenWindows)
 {
@@ -13,6 +14,17 @@ void createFixedWindows(FormBuild hiddenWindows)
     frmResult = new TfrmResult(nullptr, hiddenWindows);
     frmSetting = new TfrmSetting(nullptr, hiddenWindows);
     frmAbout = new TfrmAbout(nullptr, hiddenWindows);
+}
+
+void hideWizardSteps()
+{
+    if (frmResult) {
+        if (ExplanationWindow *why = frmResult->explanationWindow())
+            why->hide();
+        frmResult->hide();
+    }
+    if (frmReduct)
+        frmReduct->hide();
 }
 
 void destroyFixedWindows()

@@ -9,6 +9,10 @@
 // them on first showing; tests that reach into a hidden window build them at once).
 void createFixedWindows(FormBuild hiddenWindows);
 
+// Hides the wizard's steps after the main window (step 3, the result and its explanation) and
+// brings the main window to the front: where a decision opened from a file starts.
+void hideWizardSteps();
+
 // Destroys the five windows, last created first (with Form1 a list window that still exists), and
 // sets their references back to none.
 void destroyFixedWindows();

@@ -10,6 +10,8 @@
 // same bytes.
 #pragma once
 
+#include "bicalc.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,13 +28,8 @@ constexpr int MaxDecisionRows = 20;
 // The longest text of a row or of a step-3 number: what a line edit holds (its default maxLength).
 constexpr qsizetype MaxDecisionLineLength = 32767;
 
-struct DecisionRow
-{
-    QString title;
-    QString priority;
-    QString probability;
-    bool operator==(const DecisionRow &) const = default;
-};
+// A row is kept exactly as its controls show it.
+using DecisionRow = RowTexts;
 
 struct DecisionRecord
 {

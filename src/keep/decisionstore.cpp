@@ -1,12 +1,10 @@
 #include "decisionstore.h"
 
-#include "bicalc.h"
 #include "bimain.h"
 #include "bipmwin.h"
 #include "bireduct.h"
-#include "biresult.h"
 #include "bivars.h"
-#include "explain/explanationwindow.h"
+#include "biwindows.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/focus.h"
@@ -24,41 +22,6 @@ void remember(const QString &path)
 {
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
     rememberFileDialogFolder(path);
-}
-
-QList<DecisionRow> rowsOf(const ItemRow *rows, int count)
-{
-    const ListTexts texts = listTextsOf(rows, count);
-    QList<DecisionRow> list;
-    for (int i = 0; i < count; ++i)
-        list.append({ texts.titles[i], texts.priorities[i], texts.probabilities[i] });
-    return list;
-}
-
-// The rows of one list, added by the list window as the user's titles are, then their grades
-// shown in the drop-downs.
-void addRows(std::uint8_t list, TForm2 *form, const QList<DecisionRow> &rows)
-{
-    ActiveList = list;
-    ItemRow *listRows = list == 0 ? PlusRows : MinusRows;
-    const int &count = list == 0 ? PlusCount : MinusCount;
-    for (const DecisionRow &row : rows) {
-        form->AddEdits(row.title);
-        const ItemRow &added = listRows[count - 1];
-        showEntry(added.PriorityBox, row.priority);
-        showEntry(added.ProbabilityBox, row.probability);
-    }
-}
-
-// Checks one drop-down as leaving it would; false, with the row's window in front and the focus
-// on the drop-down, when the check refused its value.
-bool checkBox(TForm2 *form, QComboBox *box)
-{
-    if (form->checkRowEntry(box))
-        return true;
-    bringToFront(form);
-    box->setFocus();
-    return false;
 }
 
 QString openProblem(const QString &path, QByteArray &content)
@@ -85,56 +48,30 @@ DecisionRecord currentDecisionRecord()
 {
     DecisionRecord record;
     if (Form1)
-        record.description = Form1->Memo1->toPlainText();
-    record.pluses = rowsOf(PlusRows, PlusCount);
-    record.minuses = rowsOf(MinusRows, MinusCount);
-    if (frmReduct && frmReduct->Edit3) {
-        record.plusNumber = frmReduct->Edit3->text();
-        record.minusNumber = frmReduct->Edit4->text();
+        record.description = Form1->description();
+    record.pluses = rowTextsOf(0);
+    record.minuses = rowTextsOf(1);
+    if (frmReduct) {
+        record.plusNumber = frmReduct->plusNumberText();
+        record.minusNumber = frmReduct->minusNumberText();
     }
     return record;
 }
 
 void loadDecisionRecord(const DecisionRecord &record)
 {
-    if (frmResult) {
-        if (ExplanationWindow *why = frmResult->explanationWindow())
-            why->hide();
-        frmResult->hide();
-    }
-    if (frmReduct)
-        frmReduct->hide();
-    // The list windows of the decision under way go with their rows, as at a restart; step 1's
-    // window owns step 2's.
-    delete MinusForm;
-    delete PlusForm;
-    clearDecision();
-
-    Form1->Memo1->setPlainText(record.description);
-    DescriptionLines = Form1->Memo1->document();
-    addRows(0, plusListWindow(), record.pluses);
-    addRows(1, minusListWindow(), record.minuses);
-    ActiveList = 0;
-    CurrentRow = 0;
-    frmReduct->ensureBuilt();
-    frmReduct->Edit3->setText(record.plusNumber);
-    frmReduct->Edit4->setText(record.minusNumber);
+    hideWizardSteps();
+    // The list windows of the decision under way go with their rows, as at a restart.
+    startFreshDecision();
+    Form1->setDescription(record.description);
+    fillList(0, record.pluses);
+    fillList(1, record.minuses);
+    ActiveList = 0; // the walk through it starts at step 1
+    frmReduct->setNumberTexts(record.plusNumber, record.minusNumber);
     bringToFront(Form1);
 }
 
-bool checkRowsBeforeSave()
-{
-    for (const std::uint8_t list : { std::uint8_t(0), std::uint8_t(1) }) {
-        const ItemRow *rows = list == 0 ? PlusRows : MinusRows;
-        const int count = list == 0 ? PlusCount : MinusCount;
-        TForm2 *form = list == 0 ? PlusForm.data() : MinusForm.data();
-        for (int i = 0; i < count; ++i) {
-            if (!checkBox(form, rows[i].PriorityBox) || !checkBox(form, rows[i].ProbabilityBox))
-                return false;
-        }
-    }
-    return true;
-}
+bool checkRowsBeforeSave() { return checkListRows(0) && checkListRows(1); }
 
 QString writeDecisionTo(const QString &path)
 {

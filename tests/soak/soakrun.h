@@ -127,8 +127,8 @@ private:
     void finish(bool yes, bool titleBar);
 
     TForm2 *listForm(int list) const { return list == 0 ? PlusForm : MinusForm; }
-    ItemRow *uiRows(int list) const { return list == 0 ? PlusRows : MinusRows; }
-    int uiCount(int list) const { return list == 0 ? PlusCount : MinusCount; }
+    ItemRow *uiRows(int list) const { return listRows(std::uint8_t(list)); }
+    int uiCount(int list) const { return listCount(std::uint8_t(list)); }
     QWidget *uiWindow(Window w) const;
     QComboBox *box(int list, int n, bool priority) const
     {

@@ -137,8 +137,8 @@ QList<RowTexts> exampleOneMinuses()
         QStringLiteral("достоверно") } };
 }
 
-ItemRow *activeRows() { return ActiveList == 0 ? PlusRows : MinusRows; }
-int activeCount() { return ActiveList == 0 ? PlusCount : MinusCount; }
+ItemRow *activeRows() { return listRows(ActiveList); }
+int activeCount() { return listCount(ActiveList); }
 
 void addRows(TForm2 *form, const QStringList &titles)
 {

@@ -46,15 +46,6 @@ void windBack();
 
 // ---- the rows of the consequence lists -----------------------------------------------------
 
-// One row as the user sees it; the grades as its drop-downs show them (a new row shows the first
-// word of each list).
-struct RowTexts
-{
-    QString title;
-    QString priority = PriorityGrades.first();
-    QString probability = ProbabilityGrades.first();
-};
-
 // Shows `text` in a row drop-down: selects the list word when it is one, and shows anything else
 // as if typed, with no entry selected.
 void showGrade(QComboBox *box, const QString &text);
