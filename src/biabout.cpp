@@ -1,6 +1,7 @@
 #include "biabout.h"
 
 #include "platform/dialogs.h"
+#include "platform/look.h"
 
 TfrmAbout *frmAbout = nullptr;
 
@@ -14,6 +15,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, FormBuild build)
 void TfrmAbout::buildControls()
 {
     setupUi(this);
+    setDialogFont(this);
     // A resizable window with the usual title-bar buttons, not a bare dialog frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

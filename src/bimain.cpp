@@ -19,6 +19,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    setDialogFont(this);
     setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
     // size fixed); the window keeps the size its layout asks for.

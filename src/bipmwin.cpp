@@ -162,6 +162,7 @@ TForm2::TForm2(QWidget *owner)
 {
     presentAsWindow(this);
     setupUi(this);
+    setDialogFont(this);
     setWizardWindowFrame(this);
     setFixedSize(size()); // as the form gives it
     Edit1->setFocus();

@@ -53,9 +53,7 @@ TfrmSetting::TfrmSetting(QWidget *parent, FormBuild build)
 void TfrmSetting::buildControls()
 {
     setupUi(this);
-    // The places and sizes are fixed pixels made for an 11-pixel font; the usual larger default
-    // would clip the longest grade words.
-    setFontPixelSize(this, 11);
+    setDialogFont(this);
     // The hint grows downwards to hold its whole text, as a word-wrapped label sizes itself;
     // there is room for it above the group boxes.
     Label14->resize(

@@ -12,17 +12,9 @@
 #include <QTextDocument>
 #include <QWidget>
 
-// The size of the font, in pixels, keeping its face: the windows were laid out in fixed pixels
-// for small fonts.
-inline void setFontPixelSize(QWidget *widget, int pixels)
-{
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-// The windows were laid out for a narrow 11-pixel dialog font; the condensed sans face keeps the
-// Russian captions within the designed sizes.
+// The one font of every window: the windows were laid out in fixed pixels for a narrow 11-pixel
+// dialog font, and the condensed sans face keeps the Russian captions within the designed sizes.
+// A few designed captions are larger, in the same face.
 inline void setPixelFont(QWidget *widget, int pixels)
 {
     QFont font = widget->font();
@@ -31,7 +23,8 @@ inline void setPixelFont(QWidget *widget, int pixels)
     widget->setFont(font);
 }
 
-inline void setDialogFont(QWidget *window) { setPixelFont(window, 11); }
+constexpr int DialogFontPixels = 11;
+inline void setDialogFont(QWidget *window) { setPixelFont(window, DialogFontPixels); }
 
 inline void setTextColor(QWidget *widget, const QColor &color)
 {
