@@ -102,7 +102,7 @@ if [ -f "$manpage" ]; then
         { printf '"man ww" fails:\n%s\n' "$shown" >&2; exit 1; }
     how='"man ww"'
 else
-    excludes=$(grep -hs '^path-exclude' /etc/dpkg/dpkg.cfg.d/* || true)
+    excludes=$(grep -hs '^path-exclude' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/* || true)
     if ! grep -q '/usr/share/man' <<<"$excludes"; then
         echo "The package lists $manpage, but it is not installed" >&2
         exit 1
