@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, validates the desktop entry and the AppStream metainfo, installs the
-# package with apt-get and starts the installed program under a virtual X server to check that
+# Builds the Debian package, validates the desktop entry, the AppStream metainfo and the manual
+# page, holds the package to Debian's checker (lintian), installs the package with apt-get, reads
+# the installed manual page and starts the installed program under a virtual X server to check that
 # its main window comes up. Then checks that the desktop knows the decision files: the installed
 # file type, its icons and the desktop entry's claim on it, that the MIME database gives a ".wwd"
 # file that type and the program, and that the installed program opens one given to it as the
@@ -9,9 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shared-mime-info and desktop-file-utils rebuild their caches when the package is installed (dpkg
-# triggers); gio (libglib2.0-bin) reads them as a file manager does.
+# triggers); gio (libglib2.0-bin) reads them as a file manager does. lintian is Debian's package
+# checker; man-db reads and checks the manual page.
 scripts/install-deps.sh desktop-file-utils appstream dpkg-dev file x11-utils shared-mime-info \
-    libglib2.0-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    libglib2.0-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 lintian man-db
 # The package is made from the normal build; CPack installs it under /usr and strips the binary.
 scripts/build.sh
 # The configure writes the desktop entry, the metainfo and the file type, named after the
@@ -28,9 +30,46 @@ if [ -z "$mime_type" ]; then
 fi
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
-(cd build && cpack -G DEB >/dev/null)
+# The manual page: man reports every problem groff finds in it (none is allowed), and lexgrog
+# reads its NAME section as the manual's index (whatis, apropos) will.
+warnings=$(man --warnings -l packaging/ww.1 2>&1 >/dev/null)
+if [ -n "$warnings" ]; then
+    printf 'packaging/ww.1 has problems:\n%s\n' "$warnings" >&2
+    exit 1
+fi
+lexgrog packaging/ww.1
+# The package's folders get the modes CPack makes them with, so under the usual umask: rwxr-xr-x.
+(cd build && umask 022 && cpack -G DEB >/dev/null)
 deb=$(ls -t build/weighwise_*.deb | head -n 1)
 echo "Built $deb"
+
+# Debian's own checker. Any error fails the check, and so does any warning but those named here;
+# README ("Installing from the Debian package") gives the reason each named one stays. Information
+# tags are shown and do not fail it.
+lintian_kept_warnings=()
+lintian_suppress=()
+if [ ${#lintian_kept_warnings[@]} -gt 0 ]; then
+    lintian_suppress=(--suppress-tags "$(IFS=,; echo "${lintian_kept_warnings[*]}")")
+fi
+lintian --fail-on error,warning --display-info "${lintian_suppress[@]}" "$deb" ||
+    { echo "lintian finds errors or warnings in $deb" >&2; exit 1; }
+echo "lintian finds no error and no warning in $deb."
+
+# The package's changelog names the version the package carries, and the package has no maintainer
+# scripts: the caches are rebuilt by other packages' triggers, and CPack adds ldconfig scripts only
+# for a library in the linker's folders.
+package_version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
+if [ "$changelog_version" != "$package_version" ]; then
+    echo "packaging/changelog starts with version $changelog_version; the package is $package_version" >&2
+    exit 1
+fi
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$' || true)
+if [ -n "$scripts" ]; then
+    printf 'The package has maintainer scripts or other control files:\n%s\n' "$scripts" >&2
+    exit 1
+fi
+echo "The changelog is of version $package_version; the package has no maintainer scripts."
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -51,6 +90,34 @@ if ldd /usr/bin/ww | grep -q PrintSupport; then
     exit 1
 fi
 echo "The print module is installed as $module; the program does not link Qt's print support."
+
+# The manual page, as man finds it: "man ww". A minimal Debian image may tell dpkg not to unpack
+# manual pages (path-exclude in /etc/dpkg/dpkg.cfg.d/); there the installed page is missing
+# although dpkg lists it, so the page is read from the package itself instead, and the check says
+# so.
+manpage=/usr/share/man/man1/ww.1.gz
+dpkg -L weighwise | grep -qx "$manpage" || { echo "The package does not install $manpage" >&2; exit 1; }
+if [ -f "$manpage" ]; then
+    shown=$(MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man ww 2>&1) ||
+        { printf '"man ww" fails:\n%s\n' "$shown" >&2; exit 1; }
+    how='"man ww"'
+else
+    excludes=$(grep -hs '^path-exclude' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/* || true)
+    if ! grep -q '/usr/share/man' <<<"$excludes"; then
+        echo "The package lists $manpage, but it is not installed" >&2
+        exit 1
+    fi
+    echo "dpkg here does not unpack manual pages ($(tr '\n' ' ' <<<"$excludes")): reading the page from the package."
+    shown=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ".$manpage" | gunzip |
+        MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man -l - 2>&1)
+    how="the package's $manpage"
+fi
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES; do
+    grep -qx "$section" <<<"$shown" || { echo "$how shows no $section section" >&2; exit 1; }
+done
+grep -q '^ *ww - weigh the pluses of a decision' <<<"$shown" ||
+    { echo "$how does not show the manual page of ww" >&2; exit 1; }
+echo "$how shows the manual page of ww."
 
 # The installed program, started as a user would, must show its main window.
 home=$(mktemp -d)
