@@ -19,7 +19,7 @@
 namespace {
 
 // "ww [файл]", with --help and --version; both print and end the program.
-QStringList commandLineFiles(const QApplication &app)
+QStringList commandLineFiles(const QCoreApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -32,11 +32,32 @@ QStringList commandLineFiles(const QApplication &app)
     return parser.positionalArguments();
 }
 
+// --help and --version need no window system: they are answered before the program connects to
+// one, so that they work from a terminal with no display.
+bool asksForTextOnly(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "--")
+            break;
+        if (option == "-h" || option == "--help" || option == "--help-all" || option == "-?"
+            || option == "-v" || option == "--version")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // The coefficient table is loaded before the application object and any window exist.
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        nameApplication();
+        installRussianQtTexts(&text);
+        commandLineFiles(text); // prints and ends the program
+    }
     initializeDecisionData();
 
     WwApplication app(argc, argv);

@@ -376,12 +376,17 @@ void TestDecisionStore::commandLine_data()
                           << "файл решения (.wwd), который открыть";
 }
 
-// The program itself (not a window of this test): --version and --help print and end it.
+// The program itself (not a window of this test): --version and --help print and end it, also
+// from a terminal with no display at all.
 void TestDecisionStore::commandLine()
 {
     QFETCH(QString, option);
     QFETCH(QString, output);
     QProcess program;
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        noDisplay.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(WW_PROGRAM), { option });
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);

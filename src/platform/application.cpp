@@ -4,10 +4,10 @@
 #include "focus.h"
 #include "wwconfig.h"
 
+#include <QAccessibleWidget>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QAccessibleWidget>
 
 namespace {
 
@@ -27,8 +27,13 @@ public:
             const char *source;
             const char *russian;
         } texts[] = {
-            { "OK", "OK" }, { "&Yes", "&Да" }, { "&No", "&Нет" }, { "Cancel", "Отмена" },
-            { "Close", "Закрыть" }, { "Yes", "Да" }, { "No", "Нет" },
+            { "OK", "OK" },
+            { "&Yes", "&Да" },
+            { "&No", "&Нет" },
+            { "Cancel", "Отмена" },
+            { "Close", "Закрыть" },
+            { "Yes", "Да" },
+            { "No", "Нет" },
         };
         for (const auto &t : texts)
             if (qstrcmp(sourceText, t.source) == 0)
@@ -36,7 +41,6 @@ public:
         return {};
     }
 };
-
 
 // The mark that presentAsWindow leaves on a window.
 constexpr char presentedAsWindow[] = "wwPresentedAsWindow";
@@ -55,6 +59,24 @@ QAccessibleInterface *plainWindowAccessible(const QString &, QObject *object)
 
 void presentAsWindow(QWidget *window) { window->setProperty(presentedAsWindow, true); }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Weighwise"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WW_VERSION));
+}
+
+bool installRussianQtTexts(QCoreApplication *app)
+{
+    auto *qtTranslation = new QTranslator(app);
+    if (qtTranslation->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslation);
+        return true;
+    }
+    delete qtTranslation;
+    return false;
+}
+
 WwApplication::WwApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -62,19 +84,10 @@ WwApplication::WwApplication(int &argc, char **argv)
     enterPressesFocusedButtons(this);
     // The window titles read exactly as designed: the name, never a display name that the
     // window system would append to every title.
-    setApplicationName(QStringLiteral("Weighwise"));
-    setApplicationVersion(QStringLiteral(WW_VERSION));
+    nameApplication();
 
-    // The whole program speaks Russian, Qt's own buttons ("Да", "Нет") included, whatever the
-    // system's language.
-    auto *qtTranslation = new QTranslator(this);
-    if (qtTranslation->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(qtTranslation);
-    } else {
-        delete qtTranslation;
+    if (!installRussianQtTexts(this))
         installTranslator(new StandardButtonTranslator(this));
-    }
 }
 
 bool WwApplication::notify(QObject *receiver, QEvent *event)

@@ -3,6 +3,13 @@
 
 #include <QApplication>
 
+// The program's name and version, as the window titles, --help and --version give them.
+void nameApplication();
+
+// The whole program speaks Russian, Qt's own texts ("Да", "Нет", the command line's help)
+// included, whatever the system's language. False when Qt's Russian texts are not installed.
+bool installRussianQtTexts(QCoreApplication *app);
+
 class WwApplication : public QApplication
 {
     Q_OBJECT
