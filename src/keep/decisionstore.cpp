@@ -138,7 +138,10 @@ bool checkRowsBeforeSave()
 
 QString writeDecisionTo(const QString &path)
 {
-    return saveFileAtomically(path, writeDecisionFile(currentDecisionRecord()));
+    // A file the program would refuse to open is never written.
+    const DecisionRecord record = currentDecisionRecord();
+    const QString problem = decisionSaveProblem(record);
+    return problem.isEmpty() ? saveFileAtomically(path, writeDecisionFile(record)) : problem;
 }
 
 bool saveDecision(QWidget *parent, SaveName name)
