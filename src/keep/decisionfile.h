@@ -48,7 +48,7 @@ constexpr qsizetype MaxDecisionTextBytes
 // program writes about 130 bytes a row).
 constexpr qsizetype MaxDecisionFraming = 64 * 1024;
 // A larger file is refused before it is parsed. Derived from the limits above, so that whatever
-// the windows hold, the file a save writes opens again (about 9.3 MiB).
+// the windows hold, the file a save writes opens again (about 9.2 MiB).
 constexpr qsizetype MaxDecisionFileSize = MaxDecisionTextBytes + MaxDecisionFraming;
 static_assert(MaxDecisionFileSize <= MaxFileSize, "every decision file is a file the program reads");
 
