@@ -111,6 +111,9 @@ private slots:
     void writtenBytes();
     void handWrittenFile();
     void sizeCap();
+    void largestDecisionReadsBack_data();
+    void largestDecisionReadsBack();
+    void saveProblem();
     void rowTextsAsTheRowChecksLeaveThem();
     void writeReadWriteGivesTheSameBytes();
 };
@@ -171,15 +174,18 @@ void TestDecisionFile::badFiles_data()
     QTest::newRow("description array")
         << bytesOf(with(good, "description", QJsonArray { "строка 1", "строка 2" }))
         << "описание решения — не строка в кавычках";
+    QTest::newRow("description too long")
+        << bytesOf(with(good, "description", QString(MaxDescriptionLength + 1, QLatin1Char('x'))))
+        << "описание решения длиннее 10000 символов";
 
     // The lists.
     QTest::newRow("no pluses") << bytesOf(with(good, "pluses", QJsonValue::Undefined))
                                << "нет списка „плюсов“";
     QTest::newRow("minuses an object")
         << bytesOf(with(good, "minuses", QJsonObject())) << "список „минусов“ — не массив JSON";
-    QTest::newRow("21 pluses") << bytesOf(with(good, "pluses", rowsOf(MaxDecisionRows + 1)))
+    QTest::newRow("21 pluses") << bytesOf(with(good, "pluses", rowsOf(MaxRows + 1)))
                                << "в списке „плюсов“ больше 20 пунктов";
-    QTest::newRow("21 minuses") << bytesOf(with(good, "minuses", rowsOf(MaxDecisionRows + 1)))
+    QTest::newRow("21 minuses") << bytesOf(with(good, "minuses", rowsOf(MaxRows + 1)))
                                 << "в списке „минусов“ больше 20 пунктов";
 
     // A row.
@@ -300,8 +306,8 @@ void TestDecisionFile::goodRecordsReadBack_data()
     QTest::newRow("empty") << DecisionRecord();
 
     DecisionRecord fullLists;
-    fullLists.pluses = recordRows(MaxDecisionRows);
-    fullLists.minuses = recordRows(MaxDecisionRows);
+    fullLists.pluses = recordRows(MaxRows);
+    fullLists.minuses = recordRows(MaxRows);
     QTest::newRow("20 rows each") << fullLists;
 
     // A priority stays as typed, so every form the conversion reads is kept.
@@ -316,7 +322,7 @@ void TestDecisionFile::goodRecordsReadBack_data()
         QStringLiteral("2%") } };
     longest.plusNumber = QString(MaxDecisionLineLength, QLatin1Char('9'));
     longest.minusNumber = QString(MaxDecisionLineLength, QLatin1Char(' '));
-    longest.description = QString(300000, QLatin1Char('\n'));
+    longest.description = QString(MaxDescriptionLength, QLatin1Char('\n'));
     QTest::newRow("longest texts") << longest;
 
     // U+FEFF opening a text is no byte order mark there.
@@ -397,6 +403,63 @@ void TestDecisionFile::sizeCap()
     QCOMPARE(result.problem, QString());
     QVERIFY(result.record);
     QCOMPARE(*result.record, record);
+}
+
+void TestDecisionFile::largestDecisionReadsBack_data()
+{
+    QTest::addColumn<QString>("unit"); // one or two UTF-16 units, repeated through every text
+    QTest::newRow("control characters, written as escapes") << QStringLiteral("\x01");
+    QTest::newRow("U+FEFF, written as an escape") << QString(QChar(0xfeff));
+    QTest::newRow("characters outside the BMP") << QStringLiteral("😀");
+    QTest::newRow("three-byte characters") << QStringLiteral("ж€");
+    QTest::newRow("quotes and backslashes") << QStringLiteral("\"\\");
+}
+
+// The largest decision the windows can hold, every text at its longest and made of the
+// characters that take the most bytes in the file: the cap is derived from the limits, so its
+// file is never refused, and it reads back as it was.
+void TestDecisionFile::largestDecisionReadsBack()
+{
+    QFETCH(QString, unit);
+    const auto longest = [&unit](qsizetype length) {
+        QString text = unit.repeated(length / unit.size());
+        return text + QString(length - text.size(), QLatin1Char('x'));
+    };
+    DecisionRecord record;
+    record.description = longest(MaxDescriptionLength);
+    // A priority is kept as typed, blanks before the number too.
+    const DecisionRow row { longest(MaxDecisionLineLength),
+        QString(MaxDecisionLineLength - 1, QLatin1Char(' ')) + QLatin1Char('7'),
+        QStringLiteral("100%") };
+    for (int i = 0; i < MaxRows; ++i) {
+        record.pluses.append(row);
+        record.minuses.append(row);
+    }
+    record.plusNumber = longest(MaxDecisionLineLength);
+    record.minusNumber = longest(MaxDecisionLineLength);
+
+    for (const QString &word : PriorityGrades + ProbabilityGrades)
+        QVERIFY(word.toUtf8().size() <= MaxGradeWordBytes);
+    QCOMPARE(decisionSaveProblem(record), QString());
+    const QByteArray bytes = writeDecisionFile(record);
+    QVERIFY2(bytes.size() <= MaxDecisionFileSize,
+        qPrintable(QStringLiteral("%1 bytes").arg(bytes.size())));
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, QString());
+    QVERIFY(result.record);
+    QVERIFY(*result.record == record);
+}
+
+// A save refuses what the reader would refuse, in the reader's words.
+void TestDecisionFile::saveProblem()
+{
+    DecisionRecord record;
+    record.description = QString(MaxDescriptionLength, QLatin1Char('x'));
+    QCOMPARE(decisionSaveProblem(record), QString());
+    record.description += QLatin1Char('x');
+    const QString problem = decisionSaveProblem(record);
+    QCOMPARE(problem, QStringLiteral("описание решения длиннее 10000 символов"));
+    QCOMPARE(readDecisionFile(writeDecisionFile(record)).problem, problem);
 }
 
 // Whatever is typed into a row drop-down, what its check leaves there a file holds, and a file

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 DecisionRecord example()
@@ -55,6 +57,9 @@ private slots:
     void uncheckedRowValues_data();
     void uncheckedRowValues();
     void failedSaveKeepsTheOldFile();
+    void saveRefusesWhatWouldNotOpen_data();
+    void saveRefusesWhatWouldNotOpen();
+    void largestDecisionSavesAndOpens();
     void restartForgetsTheFile();
     void commandLine_data();
     void commandLine();
@@ -342,6 +347,66 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
         QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
+}
+
+void TestDecisionStore::saveRefusesWhatWouldNotOpen_data()
+{
+    QTest::addColumn<bool>("pipe"); // the file's name is a named pipe
+    QTest::addColumn<qsizetype>("description");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a description over the limit")
+        << false << MaxDescriptionLength + 1 << "описание решения длиннее 10000 символов";
+    QTest::newRow("a named pipe") << true << qsizetype(10) << "это не обычный файл";
+}
+
+// A save never writes a file the program would refuse to open, nor replaces what is no ordinary
+// file: one message naming the file and why; nothing is written and nothing typed is lost.
+void TestDecisionStore::saveRefusesWhatWouldNotOpen()
+{
+    QFETCH(bool, pipe);
+    QFETCH(qsizetype, description);
+    QFETCH(QString, reason);
+    const QString file = path(QStringLiteral("refused.wwd"));
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    DecisionRecord record = example();
+    record.description = QString(description, QChar(0x0436));
+    loadDecisionRecord(record);
+    currentDecisionFile = file;
+
+    MessageLog messages;
+    QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.texts(),
+        QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.").arg(file, reason) });
+    QCOMPARE(QFileInfo::exists(file), pipe);
+    QCOMPARE(QFileInfo(file).isFile(), false);
+    QCOMPARE(currentDecisionRecord(), record);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The largest decision the windows hold (every list full, every text at its longest, the longest
+// description) saves, and its file opens into the windows as it was.
+void TestDecisionStore::largestDecisionSavesAndOpens()
+{
+    DecisionRecord record;
+    record.description = QString(MaxDescriptionLength, QChar(0x0436));
+    const QString title(MaxDecisionLineLength, QChar(0x20ac));
+    const QString priority = QString(MaxDecisionLineLength - 1, QLatin1Char(' ')) + QLatin1Char('7');
+    for (int i = 0; i < MaxRows; ++i) {
+        record.pluses.append({ title, priority, QStringLiteral("100%") });
+        record.minuses.append({ title, PriorityGrades.last(), ProbabilityGrades.last() });
+    }
+    record.plusNumber = title;
+    record.minusNumber = title;
+    loadDecisionRecord(record);
+    QVERIFY(currentDecisionRecord() == record);
+
+    const QString file = path(QStringLiteral("largest.wwd"));
+    QCOMPARE(writeDecisionTo(file), QString());
+    loadDecisionRecord({});
+    MessageLog messages;
+    QVERIFY2(openDecisionFile(file), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+    QVERIFY(currentDecisionRecord() == record);
 }
 
 // A new decision after "Вернуться к началу?" is not the old file's: Ctrl+S asks for a name.

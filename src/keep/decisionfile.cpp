@@ -129,6 +129,11 @@ QString quoted(const QString &text)
     return u'„' + text.left(cut) + QStringLiteral("…“");
 }
 
+QString tooLong(const TextField &field, qsizetype longest)
+{
+    return field.name + QStringLiteral(" длиннее %1 символов").arg(IntToStr(int(longest)));
+}
+
 // Reads the file in reading order; the first fault met ends the reading with its problem.
 class Reader
 {
@@ -144,11 +149,7 @@ public:
         if (!found->isString())
             return fail(field.name + NotString);
         text = found->toString();
-        if (text.size() > longest) {
-            return fail(
-                field.name + QStringLiteral(" длиннее %1 символов").arg(IntToStr(int(longest))));
-        }
-        return true;
+        return text.size() <= longest || fail(tooLong(field, longest));
     }
 
     bool readRow(const QJsonValue &value, DecisionRow &row)
@@ -181,9 +182,9 @@ public:
         if (!found->isArray())
             return fail(list.name + QStringLiteral(" — не массив JSON"));
         const QJsonArray array = found->toArray();
-        if (array.size() > MaxDecisionRows) {
+        if (array.size() > MaxRows) {
             return fail(
-                list.in + QStringLiteral(" больше %1 пунктов").arg(IntToStr(MaxDecisionRows)));
+                list.in + QStringLiteral(" больше %1 пунктов").arg(IntToStr(MaxRows)));
         }
         rows.reserve(array.size());
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -241,9 +242,8 @@ public:
         if (!document.isObject())
             return fail(NotDecisionFile + QStringLiteral(": содержимое") + NotObject);
         const QJsonObject top = document.object();
-        // The description is a text document: it is held to no length but the file's.
         return readIdentity(top)
-            && readText(top, DescriptionField, MaxDecisionFileSize, record.description)
+            && readText(top, DescriptionField, MaxDescriptionLength, record.description)
             && readList(top, PlusList, record.pluses) && readList(top, MinusList, record.minuses)
             && readStep3(top, record);
     }
@@ -276,6 +276,13 @@ QByteArray writeDecisionFile(const DecisionRecord &record)
     // a string value here: every key is ASCII.
     bytes.replace("\xEF\xBB\xBF", "\\ufeff");
     return bytes;
+}
+
+QString decisionSaveProblem(const DecisionRecord &record)
+{
+    if (record.description.size() > MaxDescriptionLength)
+        return tooLong(DescriptionField, MaxDescriptionLength);
+    return {};
 }
 
 DecisionFileResult readDecisionFile(const QByteArray &bytes)

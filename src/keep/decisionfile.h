@@ -11,6 +11,8 @@
 #pragma once
 
 #include "bicalc.h"
+#include "bivars.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,12 +23,35 @@
 // The file name suffix, without its dot.
 inline constexpr char DecisionFileSuffix[] = "wwd";
 
-// A larger file is refused before it is parsed.
-constexpr qsizetype MaxDecisionFileSize = 1 << 20;
-// The rows a list can hold; the list windows hold 20 rows too (MaxRows).
-constexpr int MaxDecisionRows = 20;
+// The longest description a file may hold. Laying out one unbroken line of text grows faster
+// than its length, in the main window and again in the result window: at this length the
+// longest line opens in a fraction of a second (scripts/bench-open.sh), at 128 K characters it
+// takes seconds.
+constexpr qsizetype MaxDescriptionLength = 10000;
 // The longest text of a row or of a step-3 number: what a line edit holds (its default maxLength).
 constexpr qsizetype MaxDecisionLineLength = 32767;
+// A list holds at most MaxRows rows (bivars.h), as a list window does.
+
+// The most bytes one UTF-16 unit of a free text (the description, a title, a step-3 number)
+// takes in the file: a control character (and U+FEFF, see writeDecisionFile) is written as an
+// escape of six, a backslash, "u" and four hex digits; any other unit takes at most 3 bytes.
+constexpr qsizetype MaxFileBytesPerUnit = 6;
+// A grade is a list word or what the row checks leave: a priority is ASCII (blanks, a sign,
+// digits), a probability digits and "%". So a grade takes at most one byte a unit, or a list
+// word's bytes, which this bounds.
+constexpr qsizetype MaxGradeWordBytes = 64;
+// The bytes of every text of the largest decision: the description, both lists full with every
+// title and priority at its longest, and step 3's two numbers.
+constexpr qsizetype MaxDecisionTextBytes
+    = MaxFileBytesPerUnit * (MaxDescriptionLength + (2 * MaxRows + 2) * MaxDecisionLineLength)
+    + 2 * MaxRows * (MaxDecisionLineLength + 2 * MaxGradeWordBytes);
+// Room for what the file holds around the texts: keys, quotes, indentation and line ends (the
+// program writes about 130 bytes a row).
+constexpr qsizetype MaxDecisionFraming = 64 * 1024;
+// A larger file is refused before it is parsed. Derived from the limits above, so that whatever
+// the windows hold, the file a save writes opens again (about 9.2 MiB).
+constexpr qsizetype MaxDecisionFileSize = MaxDecisionTextBytes + MaxDecisionFraming;
+static_assert(MaxDecisionFileSize <= MaxFileSize, "every decision file is a file the program reads");
 
 // A row is kept exactly as its controls show it.
 using DecisionRow = RowTexts;
@@ -52,6 +77,11 @@ struct DecisionFileResult
 // only one whose rows hold what readDecisionFile accepts reads back.
 QByteArray writeDecisionFile(const DecisionRecord &record);
 
+// Why a save must not write the record, in the words readDecisionFile would refuse its file with;
+// empty when it may. Of what the windows hold once their checks have run, only a description
+// longer than MaxDescriptionLength would be refused.
+QString decisionSaveProblem(const DecisionRecord &record);
+
 // Reads and checks the whole file before it gives anything back. A file is accepted when it is a
 // version-1 decision file whose every value is one a window can hold after its checks:
 //   - a title and a step-3 number: any text up to MaxDecisionLineLength;
@@ -59,7 +89,8 @@ QByteArray writeDecisionFile(const DecisionRecord &record);
 //     as it is ("7", " 7", "+7", "$7" alike), as the row check keeps a typed priority;
 //   - a probability: a list word (ProbabilityGrades) or exactly IntToStr(N) + "%" with N 0..100,
 //     the form the row check rewrites a typed probability to ("30%", never "030%" or "30");
-//   - at most MaxDecisionRows rows in each list.
+//   - the description: any text up to MaxDescriptionLength;
+//   - at most MaxRows rows in each list.
 // Every key the version writes must be there; keys it does not write are ignored at every level,
 // so that a later version may add some (they are not kept: the next write leaves them out).
 // The problem names the first fault in reading order (format, version, description, the pluses,

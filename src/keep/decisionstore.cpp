@@ -75,7 +75,10 @@ bool checkRowsBeforeSave() { return checkListRows(0) && checkListRows(1); }
 
 QString writeDecisionTo(const QString &path)
 {
-    return saveFileAtomically(path, writeDecisionFile(currentDecisionRecord()));
+    // A file the program would refuse to open is never written.
+    const DecisionRecord record = currentDecisionRecord();
+    const QString problem = decisionSaveProblem(record);
+    return problem.isEmpty() ? saveFileAtomically(path, writeDecisionFile(record)) : problem;
 }
 
 bool saveDecision(QWidget *parent, SaveName name)

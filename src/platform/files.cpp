@@ -7,6 +7,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 FileRead regularFileStatus(const QString &fileName, qint64 maxSize)
 {
     const QFileInfo info(fileName); // follows links
@@ -19,23 +27,91 @@ FileRead regularFileStatus(const QString &fileName, qint64 maxSize)
     return FileRead::Read;
 }
 
-FileRead readRegularFile(
-    const QString &fileName, QByteArray &content, QString *reason, qint64 maxSize)
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// What the opened descriptor is: its type and size, not those of whatever the name meant before.
+FileRead describeOpened(int fd, qint64 maxSize, QString *reason)
 {
-    content.clear();
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        if (reason)
+            *reason = qt_error_string(errno);
+        return FileRead::Failed;
+    }
+    if (!S_ISREG(opened.st_mode))
+        return FileRead::NotRegular;
+    return opened.st_size > maxSize ? FileRead::TooLarge : FileRead::Read;
+}
+
+} // namespace
+
+FileRead openRegularFile(const QString &fileName, QFile &file, QString *reason, qint64 maxSize)
+{
+    // A name that already looks like a device or a pipe is not even opened: opening some devices
+    // has effects of its own.
+    if (const FileRead seen = regularFileStatus(fileName, maxSize); seen != FileRead::Read)
+        return seen;
+    // The name may have been swapped since. O_NONBLOCK: opening a named pipe by name would wait
+    // for a writer, forever; with it the open returns at once and fstat tells what was opened.
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return FileRead::Missing;
+        if (reason)
+            *reason = qt_error_string(error);
+        return FileRead::Failed;
+    }
+    const FileRead status = describeOpened(fd, maxSize, reason);
+    if (status != FileRead::Read) {
+        ::close(fd);
+        return status;
+    }
+    // An ordinary file's reads never wait; the flag goes so that they behave as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (reason)
+            *reason = file.errorString();
+        ::close(fd);
+        return FileRead::Failed;
+    }
+    return FileRead::Read;
+}
+
+#else
+
+// Elsewhere Qt opens by name: a Windows named pipe lives outside the file system's folders, so a
+// name there cannot be swapped for one.
+FileRead openRegularFile(const QString &fileName, QFile &file, QString *reason, qint64 maxSize)
+{
     const FileRead status = regularFileStatus(fileName, maxSize);
     if (status != FileRead::Read)
         return status;
-    const QFileInfo info(fileName);
-    QFile file(fileName);
+    file.setFileName(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (reason)
             *reason = file.errorString();
         return FileRead::Failed;
     }
+    return FileRead::Read;
+}
+
+#endif
+
+FileRead readRegularFile(
+    const QString &fileName, QByteArray &content, QString *reason, qint64 maxSize)
+{
+    content.clear();
+    QFile file;
+    const FileRead status = openRegularFile(fileName, file, reason, maxSize);
+    if (status != FileRead::Read)
+        return status;
     // Straight into one buffer of the size seen, then in pieces in case the file has grown
     // since, never past the cap.
-    content.resize(qsizetype(info.size()));
+    content.resize(qsizetype(file.size()));
     qsizetype got = 0;
     qint64 n = 0;
     while (got < content.size() && (n = file.read(content.data() + got, content.size() - got)) > 0)
@@ -60,6 +136,11 @@ FileRead readRegularFile(
 
 QString saveFileAtomically(const QString &fileName, const QByteArray &content)
 {
+    // Only an ordinary file is replaced: the rename would put one in place of a named pipe, a
+    // device or a socket that someone else uses, and write into whatever a link to one leads to.
+    const QFileInfo target(fileName); // follows links
+    if (target.exists() && !target.isFile())
+        return notRegularFileReason();
     // Unbuffered, so that a failing write (a full disk) is seen by the write itself and marks the
     // save as failed; a buffered write would fail only while commit() flushes, which goes on to
     // rename the truncated file over the old one.

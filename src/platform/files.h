@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // No file the program reads or replaces is larger than this (64 MiB).
@@ -11,18 +12,31 @@ constexpr qint64 MaxFileSize = qint64(64) << 20;
 
 enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
 
-// What readRegularFile would find, without opening the file: Read when it may be read.
+// What readRegularFile would find, without opening the file: Read when it may be read. Only a hint:
+// the name may stand for another file by the time it is opened.
 FileRead regularFileStatus(const QString &fileName, qint64 maxSize = MaxFileSize);
 
+// Opens `file` for reading when it is an ordinary file (or a link to one) no larger than
+// `maxSize`. The type and the size are those of the file actually opened, and the open itself
+// never waits: a name swapped for a named pipe after a look at it is refused, never read from.
+// `file` stays closed unless the result is Read; `reason` gets the system's reason when the open
+// failed.
+FileRead openRegularFile(
+    const QString &fileName, QFile &file, QString *reason = nullptr, qint64 maxSize = MaxFileSize);
+
 // Reads the whole file into `content` when it is an ordinary file (or a link to one) no larger
-// than `maxSize`. A named pipe, a device or a folder is never opened, so nothing can block or
-// stream without end; `content` is left empty unless the result is Read. `reason` gets the
-// system's reason when the read failed.
+// than `maxSize` (openRegularFile), so nothing can block or stream without end; `content` is left
+// empty unless the result is Read. `reason` gets the system's reason when the read failed.
 FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *reason = nullptr,
     qint64 maxSize = MaxFileSize);
 
+// Why a save refuses a file that exists but is no ordinary file (nor a link to one).
+inline QString notRegularFileReason() { return QStringLiteral("это не обычный файл"); }
+
 // Replaces the file with `content` in one step: a temporary file beside it, every write, the
-// flush and the commit checked, then a rename. On any failure the old file stays byte for byte
+// flush and the commit checked, then a rename. Only an ordinary file (or a link to one) or a
+// missing one is replaced: anything else (a named pipe, a device, a folder, a socket) is refused
+// with notRegularFileReason(). On any failure the old file stays byte for byte
 // and the result is the system's reason; on success it is empty, and the temporary copies that
 // earlier interrupted saves of this file left behind are removed.
 [[nodiscard]] QString saveFileAtomically(const QString &fileName, const QByteArray &content);

@@ -471,9 +471,8 @@ IniProfile::IniProfile(QString fileName)
 QStringList IniProfile::readStrings(const QList<IniKey> &keys) const
 {
     // Anything but an ordinary file of sane size reads as no file.
-    QFile file(m_fileName);
-    if (regularFileStatus(m_fileName) != FileRead::Read
-        || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (openRegularFile(m_fileName, file) != FileRead::Read)
         return QStringList(keys.size());
     return findIniValues(file, keys);
 }
@@ -496,15 +495,13 @@ void IniProfile::writeStrings(const QList<IniWrite> &writes)
                  .arg(QDir::toNativeSeparators(info.absolutePath())));
 
     // Keys and sections we do not know must survive the save: never write over a file we could
-    // not read, and never replace what is no ordinary file.
+    // not read. What is no ordinary file is not read, and the save itself refuses to replace it.
     QByteArray old;
     QString reason;
     switch (readRegularFile(m_fileName, old, &reason)) {
     case FileRead::Read:
     case FileRead::Missing:
-        break;
     case FileRead::NotRegular:
-        fail(QStringLiteral("это не обычный файл"));
         break;
     case FileRead::TooLarge:
         fail(tooLarge);

@@ -36,7 +36,7 @@ private:
     QList<DecisionRow> rows()
     {
         QList<DecisionRow> list;
-        const int count = rnd(0, 4) == 0 ? MaxDecisionRows : rnd(0, MaxDecisionRows);
+        const int count = rnd(0, 4) == 0 ? MaxRows : rnd(0, MaxRows);
         for (int i = 0; i < count; ++i)
             list.append({ text(rnd(0, 3)), priority(), probability() });
         return list;

@@ -1,0 +1,275 @@
+// Whole-file reads and the one atomic save: what is read only when it is an ordinary file, what a
+// save replaces and what it refuses, and that a read never waits on a named pipe, even one that
+// takes a file's name after a look at it.
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+bool makeFifo(const QString &path) { return ::mkfifo(encoded(path).constData(), 0600) == 0; }
+
+// A socket bound to `path`; the descriptor stays open until the test ends.
+bool makeSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = encoded(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+}
+
+// What kind of thing stands at `path`, without following a link: the test's own account.
+QString kindAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISREG(st.st_mode))
+        return QStringLiteral("file");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISSOCK(st.st_mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("device");
+}
+
+// Runs `work` in a thread of its own and waits for it at most `seconds`. A work still running
+// then is stuck on the named pipe `fifo`: a writer opens and closes it, so that the work ends and
+// the test can end too. True when the work ended in time.
+bool endsInTime(const std::function<void()> &work, const QString &fifo, int seconds)
+{
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool inTime = done;
+    while (!done) {
+        const int fd = ::open(encoded(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    worker.join();
+    return inTime;
+}
+
+const QByteArray Keys("[Priority]\niKW2=7\n");
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void saveReplacesOnlyOrdinaryFiles_data();
+    void saveReplacesOnlyOrdinaryFiles();
+    void readsOnlyOrdinaryFiles_data();
+    void readsOnlyOrdinaryFiles();
+    void nameSwappedForAPipeNeverBlocks_data();
+    void nameSwappedForAPipeNeverBlocks();
+
+private:
+    std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    bool make(const QString &kind, const QString &target);
+};
+
+void TestFiles::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+// Puts a thing of `kind` at `target`: "file", "fifo", "folder", "socket", "device" (a null
+// device of our own, root only), or "link to <kind>".
+bool TestFiles::make(const QString &kind, const QString &target)
+{
+    if (kind.startsWith(QLatin1String("link to "))) {
+        const QString linked = target + QStringLiteral("-target");
+        return make(kind.mid(8), linked) && QFile::link(linked, target);
+    }
+    if (kind == QLatin1String("file")) {
+        writeFile(target, "old bytes");
+        return true;
+    }
+    if (kind == QLatin1String("fifo"))
+        return makeFifo(target);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(target);
+    if (kind == QLatin1String("socket"))
+        return makeSocket(target);
+    if (kind == QLatin1String("device"))
+        return ::mknod(encoded(target).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    return kind == QLatin1String("none");
+}
+
+void TestFiles::saveReplacesOnlyOrdinaryFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("missing") << "none" << true;
+    QTest::newRow("ordinary file") << "file" << true;
+    QTest::newRow("link to an ordinary file") << "link to file" << true;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("link to a named pipe") << "link to fifo" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("socket") << "socket" << false;
+    QTest::newRow("device") << "device" << false;
+    QTest::newRow("link to a device") << "link to device" << false;
+}
+
+// One rule for every file the program writes (settings, decisions, reports): only an ordinary
+// file, a link to one or a missing file is replaced; anything else is refused with the reason, and
+// stays what it was, with no temporary copy left beside it.
+void TestFiles::saveReplacesOnlyOrdinaryFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, replaced);
+    const QString target = path(QStringLiteral("decision.wwd"));
+    if (kind.endsWith(QLatin1String("device")) && ::geteuid() != 0)
+        QSKIP("making a device needs root (CI runs as root)");
+    QVERIFY2(make(kind, target), qPrintable(kind));
+    const QString before = kindAt(target);
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System
+        | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const QString reason = saveFileAtomically(target, "new bytes");
+    if (replaced) {
+        QCOMPARE(reason, QString());
+        QCOMPARE(fileBytes(target), QByteArray("new bytes"));
+        QCOMPARE(kindAt(target), kind == QLatin1String("none") ? QStringLiteral("file") : before);
+        return;
+    }
+    QCOMPARE(reason, notRegularFileReason());
+    QCOMPARE(kindAt(target), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                 | QDir::NoDotAndDotDot),
+        filesBefore);
+}
+
+void TestFiles::readsOnlyOrdinaryFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    QTest::newRow("missing") << "none" << int(FileRead::Missing);
+    QTest::newRow("ordinary file") << "file" << int(FileRead::Read);
+    QTest::newRow("link to an ordinary file") << "link to file" << int(FileRead::Read);
+    QTest::newRow("named pipe") << "fifo" << int(FileRead::NotRegular);
+    QTest::newRow("link to a named pipe") << "link to fifo" << int(FileRead::NotRegular);
+    QTest::newRow("folder") << "folder" << int(FileRead::NotRegular);
+    QTest::newRow("socket") << "socket" << int(FileRead::NotRegular);
+}
+
+// A named pipe with no writer given by name: the read refuses it at once instead of waiting.
+void TestFiles::readsOnlyOrdinaryFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    const QString target = path(QStringLiteral("ww.ini"));
+    QVERIFY2(make(kind, target), qPrintable(kind));
+    FileRead read = FileRead::Failed;
+    QByteArray content;
+    const QString fifo
+        = kind == QLatin1String("link to fifo") ? target + QStringLiteral("-target") : target;
+    QVERIFY2(endsInTime([&] { read = readRegularFile(target, content); }, fifo, 5),
+        "the read waited on a named pipe");
+    QCOMPARE(int(read), result);
+    QCOMPARE(content, read == FileRead::Read ? QByteArray("old bytes") : QByteArray());
+}
+
+void TestFiles::nameSwappedForAPipeNeverBlocks_data()
+{
+    QTest::addColumn<bool>("settings");
+    QTest::newRow("whole-file read") << false;
+    QTest::newRow("settings file read") << true;
+}
+
+// The name flips between an ordinary file and a named pipe with no writer, again and again: a
+// reader that looks at the name and then opens it by name sooner or later opens the pipe and
+// waits for a writer for ever. Each read must give the file or refuse the pipe, never wait.
+void TestFiles::nameSwappedForAPipeNeverBlocks()
+{
+    QFETCH(bool, settings);
+    const QString name = path(QStringLiteral("ww.ini"));
+    const QString ordinary = path(QStringLiteral("ordinary"));
+    const QString fifo = path(QStringLiteral("pipe"));
+    writeFile(ordinary, Keys);
+    QVERIFY(makeFifo(fifo));
+    writeFile(name, Keys);
+
+    std::atomic<bool> stop { false };
+    std::thread swapper([&] {
+        const QByteArray to = encoded(name), staged = encoded(path(QStringLiteral("staged")));
+        while (!stop) {
+            for (const QString &from : { ordinary, fifo }) {
+                // A hard link moved over the name: the name is always there, now one, now the other.
+                ::link(encoded(from).constData(), staged.constData());
+                ::rename(staged.constData(), to.constData());
+            }
+        }
+    });
+    const auto finish = qScopeGuard([&] {
+        stop = true;
+        swapper.join();
+    });
+
+    int fileReads = 0, refusals = 0, wrong = 0;
+    const auto readMany = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+            if (settings) {
+                // A refused file reads as no file: no value.
+                const QString value = IniProfile(name).readString("Priority", "iKW2");
+                (value == QLatin1String("7") ? fileReads : value.isEmpty() ? refusals : wrong)++;
+            } else {
+                QByteArray content;
+                const FileRead read = readRegularFile(name, content);
+                if (read == FileRead::Read && content == Keys)
+                    ++fileReads;
+                else if (read == FileRead::NotRegular && content.isEmpty())
+                    ++refusals;
+                else
+                    ++wrong;
+            }
+        }
+    };
+    QVERIFY2(endsInTime(readMany, fifo, 20), "a read waited on the named pipe");
+    QCOMPARE(wrong, 0);
+    QVERIFY2(fileReads > 0 && refusals > 0,
+        qPrintable(QStringLiteral("%1 reads, %2 refusals").arg(fileReads).arg(refusals)));
+}
+
+WW_TEST_MAIN(TestFiles)
+
+#include "tst_files.moc"
