@@ -2,11 +2,13 @@
 // took and the size of the result. scripts/bench-report.sh runs it on the largest decisions the
 // program takes and on a small one, each in a process of its own so that its peak memory is its
 // own.
-// Usage: ww_bench_report small|titles|words|description pdf|html
+// Usage: ww_bench_report small|titles|words|description|lines pdf|html [file to keep it in]
+// ("lines": a description of 150 lines of different lengths, to look at)
 #include "bicalc.h"
 #include "bivars.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/files.h"
 #include "report/decisionreport.h"
 
 #include <QElapsedTimer>
@@ -67,6 +69,11 @@ ReportInput benchInput(const char *kind)
         if (std::strcmp(kind, "description") == 0) {
             // 340,000 lines of one letter: what a decision file of 1 MiB can hold.
             input.description = QStringLiteral("ж\n").repeated(340000);
+        } else if (std::strcmp(kind, "lines") == 0) {
+            QStringList lines;
+            for (int line = 1; line <= 150; ++line)
+                lines << QStringLiteral("Строка %1 ").arg(line) + QStringLiteral("слово ").repeated(line % 23);
+            input.description = lines.join(QLatin1Char('\n'));
         } else if (std::strcmp(kind, "small") != 0) {
             std::fprintf(stderr, "unknown decision: %s\n", kind);
             std::exit(2);
@@ -82,9 +89,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     WwApplication app(argc, argv);
-    if (argc != 3
+    if (argc < 3 || argc > 4
         || (std::strcmp(argv[2], "pdf") != 0 && std::strcmp(argv[2], "html") != 0)) {
-        std::fprintf(stderr, "Usage: ww_bench_report small|titles|words|description pdf|html\n");
+        std::fprintf(stderr,
+            "Usage: ww_bench_report small|titles|words|description|lines pdf|html [file]\n");
         return 2;
     }
     setDecimalSeparator(QLatin1Char(','));
@@ -93,12 +101,16 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    qsizetype bytes = 0;
-    if (std::strcmp(argv[2], "pdf") == 0)
-        bytes = reportPdf(input).size();
-    else
-        bytes = reportHtml(input).toUtf8().size();
+    const QByteArray bytes
+        = std::strcmp(argv[2], "pdf") == 0 ? reportPdf(input) : reportHtml(input).toUtf8();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%.3f %lld\n", seconds, static_cast<long long>(bytes));
-    return bytes > 0 ? 0 : 1;
+    std::printf("%.3f %lld\n", seconds, static_cast<long long>(bytes.size()));
+    if (argc == 4) {
+        const QString reason = saveFileAtomically(QString::fromLocal8Bit(argv[3]), bytes);
+        if (!reason.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(reason));
+            return 1;
+        }
+    }
+    return bytes.isEmpty() ? 1 : 0;
 }
