@@ -258,6 +258,11 @@ private slots:
     void saveBySuffix_data();
     void saveBySuffix();
     void failedSaveLeavesNothing();
+    void stoppedReportWritesNothing_data();
+    void stoppedReportWritesNothing();
+    void progressPerPage();
+    void longDescriptionInShortParagraphs();
+    void descriptionLinesEvenlySpaced();
     void saveDialog();
     void printDialogIntoFile();
     void currentDecision();
@@ -637,6 +642,150 @@ void TestReport::failedSaveLeavesNothing()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("new.pdf"))));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("new.html"))));
     QCOMPARE(fileBytes(old), QByteArray("the report of yesterday"));
+}
+
+void TestReport::stoppedReportWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("stopAt"); // the call of the progress that answers stop, from 1
+    QTest::newRow("PDF, at once") << "отчёт.pdf" << 1;
+    QTest::newRow("PDF, while laid out") << "отчёт.pdf" << 3;
+    QTest::newRow("PDF, after the first page") << "отчёт.pdf" << -1;
+    QTest::newRow("HTML, at once") << "отчёт.html" << 1;
+    QTest::newRow("HTML, when made") << "отчёт.html" << 2;
+}
+
+void TestReport::stoppedReportWritesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, stopAt);
+    QTemporaryDir dir;
+    const QString old = dir.filePath(name);
+    const QString fresh = dir.filePath(QStringLiteral("новый.") + QFileInfo(name).suffix());
+    writeFile(old, "the report of yesterday");
+    ReportInput input = workedExample();
+    input.description = QStringList(150, QStringLiteral("Строка описания.")).join(QLatin1Char('\n'));
+    for (const QString &path : { old, fresh }) {
+        int calls = 0;
+        bool stopped = false;
+        const QString reason = saveReport(path, input, [&](int done, int total) {
+            ++calls;
+            // -1: once the first page is drawn.
+            stopped = stopAt > 0 ? calls == stopAt : (total > 0 && done == 1);
+            return !stopped;
+        });
+        QVERIFY(stopped);
+        QCOMPARE(reason, ReportStopped);
+        QVERIFY(saveLeftovers(path).isEmpty());
+    }
+    QCOMPARE(fileBytes(old), QByteArray("the report of yesterday"));
+    QVERIFY(!QFileInfo::exists(fresh));
+    // Not stopped, the same save writes the report.
+    QVERIFY(saveReport(fresh, input, [](int, int) { return true; }).isEmpty());
+    QVERIFY(QFileInfo::exists(fresh));
+}
+
+void TestReport::progressPerPage()
+{
+    REQUIRE_POPPLER();
+    ReportInput input = workedExample();
+    input.description = QStringList(400, QStringLiteral("Строка описания.")).join(QLatin1Char('\n'));
+    QList<QPair<int, int>> calls;
+    const QByteArray pdf = reportPdf(input, reportPageLayout(), [&](int done, int total) {
+        calls.append({ done, total });
+        return true;
+    });
+    QVERIFY(!pdf.isEmpty());
+    // While the document is made and laid out the number of pages is not known, then each page
+    // is told once, in order, up to the number of pages the PDF has.
+    const qsizetype known = std::find_if(calls.begin(), calls.end(),
+                                [](const QPair<int, int> &c) { return c.second > 0; })
+        - calls.begin();
+    QVERIFY(known >= 1 && known < calls.size());
+    for (qsizetype i = 0; i < known; ++i)
+        QCOMPARE(calls[i], qMakePair(0, 0));
+    const int pages = calls.last().second;
+    QVERIFY(pages >= 8);
+    QCOMPARE(calls.size() - known, qsizetype(pages) + 1);
+    for (int page = 0; page <= pages; ++page)
+        QCOMPARE(calls[known + page], qMakePair(page, pages));
+    QVERIFY(flat(pdfText(pdf)).contains(QStringLiteral("Страница %1 из %1").arg(pages)));
+
+    // Stopped after the third page: no further page is drawn, and there is no PDF.
+    int last = -1;
+    const QByteArray stopped = reportPdf(input, reportPageLayout(), [&](int done, int total) {
+        if (total > 0)
+            last = done;
+        return !(total > 0 && done == 3);
+    });
+    QVERIFY(stopped.isEmpty());
+    QCOMPARE(last, 3);
+}
+
+void TestReport::longDescriptionInShortParagraphs()
+{
+    // Qt walks every line of a paragraph whenever it draws any of it, so a description held as
+    // one paragraph of many lines made each page cost as much as the whole description: no
+    // paragraph may run over much more than a page.
+    ReportInput input = workedExample();
+    QStringList lines;
+    for (int line = 1; line <= 3000; ++line)
+        lines << QStringLiteral("Строка %1").arg(line);
+    input.description = lines.join(QLatin1Char('\n'));
+    const auto document = reportDocument(input);
+    document->setPageSize(reportPageLayout().paintRectPixels(300).size());
+    QCOMPARE(document->documentLayout()->pageCount(), document->pageCount());
+    int most = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        most = std::max(most, block.layout()->lineCount());
+    QVERIFY2(most <= 64, qPrintable(QStringLiteral("a paragraph of %1 lines").arg(most)));
+    // Every line is there, in its order, a line of its own.
+    QString text = document->toPlainText();
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    QVERIFY(text.contains(lines.join(QLatin1Char('\n'))));
+}
+
+void TestReport::descriptionLinesEvenlySpaced()
+{
+    REQUIRE_POPPLER();
+    // The description's lines, however it is held in the document, stand one under another at
+    // one line's distance, as the lines of one paragraph do.
+    ReportInput input = workedExample();
+    QStringList lines;
+    for (int line = 1; line <= 150; ++line)
+        lines << QStringLiteral("Описание%1").arg(line);
+    input.description = lines.join(QLatin1Char('\n'));
+    QSizeF page;
+    const QList<Word> words = pdfWords(reportPdf(input), &page);
+    QMap<int, QList<qreal>> tops; // page: the tops of the description's lines on it
+    int found = 0;
+    const qreal paintTop = reportPageLayout().paintRect(QPageLayout::Point).top();
+    QMap<int, qreal> footTops; // page: the top of its foot
+    for (const Word &word : words) {
+        if (word.text == QStringLiteral("Страница"))
+            footTops[word.page] = word.box.top();
+    }
+    for (const Word &word : words) {
+        // Where a paragraph runs over a page break, Qt draws lines of the one page once more on
+        // the other, beyond the page's body, where the clip hides them.
+        if (word.box.top() < paintTop - 0.5 || word.box.bottom() > footTops.value(word.page))
+            continue;
+        if (word.text.startsWith(QStringLiteral("Описание"))) {
+            QCOMPARE(word.text, lines.at(found)); // in order, each once
+            tops[word.page] << word.box.top();
+            ++found;
+        }
+    }
+    QCOMPARE(found, lines.size());
+    QVERIFY(tops.size() >= 2);
+    const qreal step = tops.first()[1] - tops.first()[0];
+    QVERIFY(step > 5 && step < 20);
+    for (const QList<qreal> &onPage : tops) {
+        for (qsizetype i = 1; i < onPage.size(); ++i)
+            QVERIFY2(std::abs(onPage[i] - onPage[i - 1] - step) < 0.1,
+                qPrintable(QStringLiteral("%1 after %2, not %3 apart")
+                               .arg(onPage[i]).arg(onPage[i - 1]).arg(step)));
+    }
 }
 
 void TestReport::saveDialog()

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QVariant>
@@ -144,6 +145,9 @@ QString comparisonTable(const Explanation &e)
 // typed text is escaped, so no typed text can make an image), replaced by the chart object as
 // soon as the document is built.
 const QString ChartPlaceholder = QStringLiteral("weighwise-chart:contributions");
+// Where the text document's description goes, made the same way: the description is put in with
+// a cursor (see putDescription), not read through HTML.
+const QString DescriptionPlaceholder = QStringLiteral("weighwise-text:description");
 constexpr int ChartObjectType = QTextFormat::UserObject + 1;
 
 // The chart of an HTML page: the same layout as paintChart, as SVG rectangles and texts.
@@ -262,7 +266,9 @@ qreal bottomOf(const QAbstractTextDocumentLayout &layout, const QTextBlock &bloc
 // A section (a second-level heading and what follows it up to the next one) that would run over
 // the foot of a page but fits on one page starts on the next page instead, so that no table of a
 // few rows is cut and no heading is left alone at the foot of a page. Longer sections run on.
-void keepSectionsTogether(QTextDocument &document, qreal pageHeight)
+// `going` is asked after each section and stops the work when it answers false (then false).
+bool keepSectionsTogether(
+    QTextDocument &document, qreal pageHeight, const std::function<bool()> &going)
 {
     const QAbstractTextDocumentLayout &layout = *document.documentLayout();
     QList<QTextBlock> headings;
@@ -282,10 +288,142 @@ void keepSectionsTogether(QTextDocument &document, qreal pageHeight)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(headings[i]).setBlockFormat(format);
         }
+        if (!going())
+            return false;
     }
+    return true;
 }
 
-// The report's body, the same for the page and the document but for the chart.
+// Qt analyses the text of a paragraph (its scripts, directions and formats) afresh each time it
+// draws any part of it, and forgets it again, unless the paragraph's layout keeps it: a paragraph
+// or a table cell that runs over many pages was analysed whole once for each of them. So while
+// the pages are drawn in order, each block keeps its analysis from the first page it is on to
+// the last and lets it go then: every block is analysed once, and only the blocks of about one
+// page hold theirs at a time.
+class DrawWindow
+{
+public:
+    explicit DrawWindow(const QTextDocument &document)
+    {
+        const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.layout() && block.layout()->lineCount() > 0) {
+                const QRectF rect = layout.blockBoundingRect(block);
+                m_spans.append({ block.layout(), rect.top(), rect.bottom() });
+            }
+        }
+        // In the order they come down the pages (the cells of a table row side by side).
+        std::stable_sort(m_spans.begin(), m_spans.end(),
+            [](const Span &a, const Span &b) { return a.top < b.top; });
+    }
+
+    // The blocks that begin above `bottom` (the foot of the page about to be drawn) keep their
+    // analysis from now on.
+    void enter(qreal bottom)
+    {
+        for (; m_next < m_spans.size() && m_spans[m_next].top < bottom; ++m_next) {
+            m_spans[m_next].layout->setCacheEnabled(true);
+            m_kept.append(m_next);
+        }
+    }
+
+    // The blocks that end above `bottom` (the foot of the page just drawn; they are on no later
+    // page) let theirs go.
+    void leave(QPainter &painter, qreal bottom)
+    {
+        m_kept.removeIf([&](qsizetype index) {
+            const Span &span = m_spans[index];
+            if (span.bottom > bottom)
+                return false;
+            span.layout->setCacheEnabled(false);
+            // A layout that keeps nothing frees what it holds at the end of a draw: one clipped
+            // above its first line, which draws nothing.
+            const QRectF above(0, span.layout->position().y() - 2, 1, 1);
+            span.layout->draw(&painter, QPointF(), {}, above);
+            return true;
+        });
+    }
+
+private:
+    struct Span
+    {
+        QTextLayout *layout;
+        qreal top;
+        qreal bottom;
+    };
+    QList<Span> m_spans;
+    qsizetype m_next = 0;
+    QList<qsizetype> m_kept;
+};
+
+// The position of the image named `name` in the document, or -1.
+int placeholderAt(const QTextDocument &document, const QString &name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() && format.toImageFormat().name() == name)
+                return it.fragment().position();
+        }
+    }
+    return -1;
+}
+
+// The most lines of the description one paragraph of the document holds, and about the most
+// characters (a longer line stays whole).
+constexpr int DescriptionBlockLines = 32;
+constexpr qsizetype DescriptionBlockChars = 4096;
+
+// The description in place of its placeholder, its lines kept. Qt walks every line of a paragraph
+// each time it draws any part of it, so a description of many lines is put in as a run of
+// paragraphs of a few lines each with no space between them, which looks exactly like one
+// paragraph with line breaks: the first keeps the paragraph's space above, the last its space
+// below.
+void putDescription(QTextDocument &document, const QString &description)
+{
+    const int at = placeholderAt(document, DescriptionPlaceholder);
+    if (at < 0)
+        return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.setPosition(at);
+    cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    const QTextBlockFormat paragraph = cursor.blockFormat();
+    const QTextCharFormat text = cursor.block().charFormat();
+    const QStringList lines = description.split(QLatin1Char('\n'));
+    QStringList group;
+    qsizetype groupChars = 0;
+    bool first = true;
+    const auto putGroup = [&](bool last) {
+        QTextBlockFormat format = paragraph;
+        if (!first)
+            format.setTopMargin(0);
+        if (!last)
+            format.setBottomMargin(0);
+        if (first)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format, text);
+        cursor.insertText(group.join(QChar(QChar::LineSeparator)), text);
+        group.clear();
+        groupChars = 0;
+        first = false;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!group.isEmpty()
+            && (group.size() >= DescriptionBlockLines
+                || groupChars + lines[i].size() > DescriptionBlockChars))
+            putGroup(false);
+        group << lines[i];
+        groupChars += lines[i].size();
+    }
+    putGroup(true);
+    cursor.endEditBlock();
+}
+
+// The report's body, the same for the page and the document but for the chart and the
+// description, which the document gets by other means.
 QString reportBody(const ReportInput &input, ChartForm chartForm)
 {
     const Explanation &e = input.explanation;
@@ -299,10 +437,15 @@ QString reportBody(const ReportInput &input, ChartForm chartForm)
 
     html += heading(QStringLiteral("Решение"));
     const QString description = plainText(input.description).trimmed();
-    html += description.isEmpty()
-        ? paragraph(
-            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:#606060"))
-        : paragraph(escapedLines(description), QStringLiteral("white-space:pre-wrap"));
+    if (description.isEmpty()) {
+        html += paragraph(
+            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:#606060"));
+    } else {
+        html += paragraph(chartForm == ChartForm::Svg
+                ? escapedLines(description)
+                : QStringLiteral("<img src=\"%1\"/>").arg(DescriptionPlaceholder),
+            QStringLiteral("white-space:pre-wrap"));
+    }
 
     html += heading(QStringLiteral("Результат"));
     if (!e.weighed())
@@ -390,18 +533,9 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     document->setMetaInformation(QTextDocument::DocumentTitle, ReportTitle);
     document->setHtml(reportBody(input, ChartForm::Placeholder));
 
+    putDescription(*document, plainText(input.description).trimmed());
     // The placeholder becomes the chart object.
-    int chartAt = -1;
-    for (QTextBlock block = document->begin(); block.isValid() && chartAt < 0;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat() && format.toImageFormat().name() == ChartPlaceholder) {
-                chartAt = it.fragment().position();
-                break;
-            }
-        }
-    }
+    const int chartAt = placeholderAt(*document, ChartPlaceholder);
     if (chartAt >= 0) {
         document->documentLayout()->registerHandler(
             ChartObjectType, new ChartObject(chartBars(input.explanation), document.get()));
@@ -416,11 +550,21 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     return document;
 }
 
-bool paintReport(QPagedPaintDevice &device, const ReportInput &input)
+bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
+    const ReportProgress &progress, const std::function<void()> &abandon)
 {
+    // Asks the progress whether to go on; when it says stop, `abandon` is told.
+    const auto going = [&](int done, int total) {
+        if (!progress || progress(done, total))
+            return true;
+        if (abandon)
+            abandon();
+        return false;
+    };
+    if (!going(0, 0))
+        return false;
     const std::unique_ptr<QTextDocument> document = reportDocument(input);
-    QPainter painter;
-    if (!painter.begin(&device))
+    if (!going(0, 0))
         return false;
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     // Laid out for the device itself, so that the fonts and the chart are measured at its
@@ -431,21 +575,32 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input)
     const qreal width = device.width();
     const qreal pageHeight = device.height() - footerHeight;
     document->setPageSize(QSizeF(width, pageHeight));
-    keepSectionsTogether(*document, pageHeight);
+    if (!going(0, 0) || !keepSectionsTogether(*document, pageHeight, [&] { return going(0, 0); }))
+        return false;
     const int pages = document->pageCount();
+    if (!going(0, pages))
+        return false;
 
+    // Nothing reaches the device before the document is laid out, so a report stopped until
+    // then has not begun on it at all (no printer job).
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    DrawWindow window(*document);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
-        painter.save();
         const QRectF body(0, page * pageHeight, width, pageHeight);
+        window.enter(body.bottom());
+        painter.save();
         painter.translate(0, -body.top());
         painter.setClipRect(body);
         context.clip = body;
         layout->draw(&painter, context);
         painter.restore();
+        window.leave(painter, body.bottom());
 
         painter.setFont(footerFont);
         painter.setPen(QColor(0x60, 0x60, 0x60));
@@ -454,11 +609,16 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input)
             QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
         painter.drawText(QRectF(0, pageHeight, width, footerHeight),
             Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("Weighwise — ") + ReportTitle);
+        if (!going(page + 1, pages)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
 
-QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout)
+QByteArray reportPdf(
+    const ReportInput &input, const QPageLayout &layout, const ReportProgress &progress)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -469,7 +629,7 @@ QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout)
         writer.setPageLayout(layout);
         writer.setTitle(QStringLiteral("Weighwise — ") + ReportTitle);
         writer.setCreator(QStringLiteral("Weighwise " WW_VERSION));
-        if (!paintReport(writer, input))
+        if (!paintReport(writer, input, progress))
             return {};
     }
     return bytes;
@@ -485,17 +645,31 @@ ReportFormat reportFormatOf(const QString &path)
     return ReportFormat::Unknown;
 }
 
-QString saveReport(const QString &path, const ReportInput &input)
+const QString ReportStopped = QStringLiteral("создание отчёта прервано");
+
+QString saveReport(const QString &path, const ReportInput &input, const ReportProgress &progress)
 {
+    bool stopped = false;
+    const ReportProgress watched = [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    };
     QByteArray bytes;
     switch (reportFormatOf(path)) {
     case ReportFormat::Pdf:
-        bytes = reportPdf(input);
+        bytes = reportPdf(input, reportPageLayout(), watched);
+        if (stopped)
+            return ReportStopped;
         if (bytes.isEmpty())
             return QStringLiteral("не удалось построить PDF");
         break;
     case ReportFormat::Html:
+        // One step: the page is text, made in a moment even for the largest decision.
+        if (!watched(0, 1))
+            return ReportStopped;
         bytes = reportHtml(input).toUtf8();
+        if (!watched(1, 1))
+            return ReportStopped;
         break;
     case ReportFormat::Unknown:
         return QStringLiteral("отчёт сохраняется только в файл .pdf, .html или .htm");

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -41,17 +42,31 @@ QString reportHtml(const ReportInput &input);
 // paintChart, so it stays vectors on paper. The document refuses to load any resource.
 std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input);
 
-// Paints the document page by page onto `device` (a PDF writer or a printer), the page number
-// at the foot of each page. False when no painter could be started on the device.
-bool paintReport(QPagedPaintDevice &device, const ReportInput &input);
+// Told how far a report has come; answering false stops it. While the document is made and laid
+// out, `total` is 0 (the number of pages is not known yet); then it is the number of pages and
+// `done` those drawn: called once with 0 before the first page and once after each page. It runs
+// on the calling thread between the steps, so a window can show it and handle its events.
+using ReportProgress = std::function<bool(int done, int total)>;
 
-// The PDF's bytes, made in memory at 300 dpi with the fonts embedded.
-QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout = reportPageLayout());
+// Paints the document page by page onto `device` (a PDF writer or a printer), the page number
+// at the foot of each page, each page drawn once. False when no painter could be started on the
+// device or `progress` stopped it. Nothing is painted before the document is laid out; a report
+// stopped calls `abandon` (a printer drops its job there) before it ends the painter.
+bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
+    const ReportProgress &progress = {}, const std::function<void()> &abandon = {});
+
+// The PDF's bytes, made in memory at 300 dpi with the fonts embedded; empty when it could not be
+// made or `progress` stopped it.
+QByteArray reportPdf(const ReportInput &input, const QPageLayout &layout = reportPageLayout(),
+    const ReportProgress &progress = {});
 
 // Which output a file name asks for, by its suffix (any case): ".pdf", or ".html" / ".htm".
 enum class ReportFormat { Unknown, Pdf, Html };
 ReportFormat reportFormatOf(const QString &path);
 
-// Writes the report to `path` as its suffix asks, through the one checked atomic save. Returns
-// an empty text on success, else the reason (the old file, if any, stays as it was).
-[[nodiscard]] QString saveReport(const QString &path, const ReportInput &input);
+// Writes the report to `path` as its suffix asks, through the one checked atomic save, once the
+// whole report is made. Returns an empty text on success, else the reason (the old file, if any,
+// stays as it was): ReportStopped when `progress` stopped it, in which case nothing was written.
+[[nodiscard]] QString saveReport(
+    const QString &path, const ReportInput &input, const ReportProgress &progress = {});
+extern const QString ReportStopped;

@@ -17,15 +17,17 @@ struct PrintJob
     QPageLayout layout;
     QString documentName; // the printer's name for the job
     QString dialogTitle;
-    // Paints the document on the printer the user chose; false when it could not.
-    std::function<bool(QPagedPaintDevice &printer)> paint;
+    // Paints the document on the printer the user chose; false when it could not or the user
+    // stopped it, in which case it calls `abandon` first (the module drops the printer's job).
+    std::function<bool(QPagedPaintDevice &printer, const std::function<void()> &abandon)> paint;
     // The user chose to print into a file (a PDF) on this page: the program writes it itself.
     std::function<void(const QString &path, const QPageLayout &layout)> printToFile;
 };
 
 enum class PrintOutcome { Printed, IntoFile, Cancelled, NotPrinted, NoModule };
 
-// Runs the print dialog for `job` and prints. NoModule, with the reason in `problem`, when the
+// Runs the print dialog for `job` and prints (Cancelled also when the printing was stopped and
+// its job dropped). NoModule, with the reason in `problem`, when the
 // print module cannot be loaded.
 PrintOutcome runPrintDialog(QWidget *parent, const PrintJob &job, QString *problem = nullptr);
 

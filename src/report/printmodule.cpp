@@ -18,5 +18,12 @@ extern "C" Q_DECL_EXPORT int wwRunPrintDialog(QWidget *parent, const PrintJob *j
         job->printToFile(printer.outputFileName(), printer.pageLayout());
         return int(PrintOutcome::IntoFile);
     }
-    return int(job->paint(printer) ? PrintOutcome::Printed : PrintOutcome::NotPrinted);
+    bool abandoned = false;
+    const bool printed = job->paint(printer, [&] {
+        abandoned = true;
+        printer.abort();
+    });
+    if (abandoned)
+        return int(PrintOutcome::Cancelled);
+    return int(printed ? PrintOutcome::Printed : PrintOutcome::NotPrinted);
 }

@@ -5,9 +5,11 @@
 #include "platform/files.h"
 #include "printjob.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 namespace {
 
@@ -19,6 +21,42 @@ void reportSaveFailure(const QString &path, const QString &reason)
     showErrorReport(QStringLiteral("Не удалось сохранить отчёт %1: %2")
                         .arg(QDir::toNativeSeparators(path), reason));
 }
+
+// «Создание отчёта...» with «Отмена», shown when a report takes longer than half a second and
+// moved on by the report's progress; the rest of the program waits (the dialog is application
+// modal) but its windows are redrawn.
+class ReportProgressDialog
+{
+public:
+    explicit ReportProgressDialog(QWidget *parent)
+        : m_dialog(QStringLiteral("Создание отчёта..."), QStringLiteral("Отмена"), 0, 0, parent)
+    {
+        m_dialog.setWindowTitle(QApplication::applicationName());
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+
+    // The report's progress: the dialog's bar (moving to and fro while the number of pages is not
+    // known), its events handled, and false once «Отмена» is pressed.
+    ReportProgress progress()
+    {
+        return [this](int done, int total) {
+            if (m_dialog.maximum() != total)
+                m_dialog.setRange(0, total);
+            m_dialog.setValue(done);
+            QCoreApplication::processEvents();
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+    bool cancelled() const { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 } // namespace
 
@@ -51,8 +89,10 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
             return;
     }
     rememberFileDialogFolder(path);
-    const QString reason = saveReport(path, input);
-    if (!reason.isEmpty())
+    ReportProgressDialog progress(parent);
+    const QString reason = saveReport(path, input, progress.progress());
+    // Stopped by «Отмена»: nothing was written, nothing to say.
+    if (!reason.isEmpty() && !progress.cancelled())
         reportSaveFailure(path, reason);
 }
 
@@ -62,11 +102,18 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
     job.layout = reportPageLayout();
     job.documentName = QStringLiteral("Отчёт о решении");
     job.dialogTitle = QStringLiteral("Печать отчёта");
-    job.paint = [&input](QPagedPaintDevice &printer) { return paintReport(printer, input); };
-    job.printToFile = [&input](const QString &path, const QPageLayout &layout) {
+    job.paint = [parent, &input](
+                    QPagedPaintDevice &printer, const std::function<void()> &abandon) {
+        ReportProgressDialog progress(parent);
+        return paintReport(printer, input, progress.progress(), abandon);
+    };
+    job.printToFile = [parent, &input](const QString &path, const QPageLayout &layout) {
         // Printing into a file: made in memory on the page chosen and written like every file
-        // the program writes.
-        const QByteArray pdf = reportPdf(input, layout);
+        // the program writes, once it is whole.
+        ReportProgressDialog progress(parent);
+        const QByteArray pdf = reportPdf(input, layout, progress.progress());
+        if (progress.cancelled())
+            return;
         const QString reason = pdf.isEmpty() ? QStringLiteral("не удалось построить PDF")
                                              : saveFileAtomically(path, pdf);
         if (!reason.isEmpty())
