@@ -9,7 +9,7 @@
 #   Orca's debug file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool
+scripts/install-deps.sh --with atspi
 scripts/build.sh ww_screenshots
 # Debian's Python, whatever python3 comes first on the PATH: the gi bindings belong to it.
 # The bus launcher keeps its settings in memory: when Orca turns the accessibility bus on, the

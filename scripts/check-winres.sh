@@ -6,7 +6,7 @@
 # and the file name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh binutils-mingw-w64-x86-64
+scripts/install-deps.sh --with winres
 scripts/build.sh --configure-only
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 work=$(mktemp -d)

@@ -2,13 +2,52 @@
 # Installs what is missing on a Debian 12 machine: what building and testing Weighwise needs, and
 # the extra Debian packages given. Builds nothing (scripts/build.sh does). apt-get runs as root,
 # through sudo for anyone else.
-# Usage: scripts/install-deps.sh [extra Debian packages...]
+# Usage: scripts/install-deps.sh [--with CHECK]... [extra Debian packages...]
+#   --with adds what one of the checks needs: sanitizers (and the fuzz targets), winres, package,
+#   atspi. CI asks for every check at once, so that one apt-get run installs all of it.
 set -euo pipefail
 
 # xvfb: one test runs under a virtual X server as well (tst_transitions_x11, scripts/xvfb.sh).
 # poppler-utils: the report test reads the PDF back (pdftotext, pdfimages).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-    xvfb poppler-utils "$@")
+    xvfb poppler-utils)
+
+# What each check needs beyond the build and the tests.
+# sanitizers: clang with its sanitizer and libFuzzer runtimes, and LLVM's linker
+# (scripts/asan-build.sh).
+sanitizers=(clang-14 libclang-rt-14-dev lld-14)
+# winres: MinGW's windres reads the Windows version record back (scripts/check-winres.sh).
+winres=(binutils-mingw-w64-x86-64)
+# package (scripts/package-check.sh): shared-mime-info and desktop-file-utils rebuild their caches
+# when the package is installed (dpkg triggers); gio (libglib2.0-bin) reads them as a file manager
+# does; lintian is Debian's package checker; man-db reads and checks the manual page; the
+# accessibility bus opens a decision file in the installed program.
+package=(desktop-file-utils appstream dpkg-dev file x11-utils shared-mime-info libglib2.0-bin
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 lintian man-db)
+# atspi: the accessibility bus, the Orca screen reader and key presses (scripts/atspi-check.sh).
+atspi=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool)
+
+while [ $# -gt 0 ]; do
+    case $1 in
+    --with)
+        case $2 in
+        sanitizers) packages+=("${sanitizers[@]}") ;;
+        winres) packages+=("${winres[@]}") ;;
+        package) packages+=("${package[@]}") ;;
+        atspi) packages+=("${atspi[@]}") ;;
+        *)
+            echo "install-deps.sh: no check named $2" >&2
+            exit 2
+            ;;
+        esac
+        shift 2
+        ;;
+    *)
+        packages+=("$1")
+        shift
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

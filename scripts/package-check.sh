@@ -9,11 +9,7 @@
 # accessibility bus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shared-mime-info and desktop-file-utils rebuild their caches when the package is installed (dpkg
-# triggers); gio (libglib2.0-bin) reads them as a file manager does. lintian is Debian's package
-# checker; man-db reads and checks the manual page.
-scripts/install-deps.sh desktop-file-utils appstream dpkg-dev file x11-utils shared-mime-info \
-    libglib2.0-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 lintian man-db
+scripts/install-deps.sh --with package
 # The package is made from the normal build; CPack installs it under /usr and strips the binary.
 scripts/build.sh
 # The configure writes the desktop entry, the metainfo and the file type, named after the

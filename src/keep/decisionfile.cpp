@@ -118,7 +118,7 @@ QString parseErrorText(QJsonParseError::ParseError error)
 }
 
 // A value as a problem quotes it: long texts cut short (never inside a surrogate pair).
-QString quoted(const QString &text)
+QString quotedShort(const QString &text)
 {
     constexpr qsizetype Shown = 40;
     if (text.size() <= Shown)
@@ -161,13 +161,13 @@ public:
             || !readText(object, PriorityField, MaxDecisionLineLength, row.priority))
             return false;
         if (!isRowPriority(row.priority)) {
-            return fail(QStringLiteral("приоритет ") + quoted(row.priority)
+            return fail(QStringLiteral("приоритет ") + quotedShort(row.priority)
                 + QStringLiteral(" — не слово списка и не целое число от 1 до 100"));
         }
         if (!readText(object, ProbabilityField, MaxDecisionLineLength, row.probability))
             return false;
         if (!isRowProbability(row.probability)) {
-            return fail(QStringLiteral("вероятность ") + quoted(row.probability)
+            return fail(QStringLiteral("вероятность ") + quotedShort(row.probability)
                 + QStringLiteral(" — не слово списка и не целое число от 0 до 100 со "
                                  "знаком „%“, как „30%“"));
         }
