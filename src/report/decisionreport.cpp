@@ -114,12 +114,6 @@ QString table(const QStringList &titles, const QList<QStringList> &rows, const Q
 
 // ---- long titles ------------------------------------------------------------------------------
 
-// The longest title a table cell and the chart show whole, in characters: a few lines of the
-// title column, so that a row stays a row. A title runs to 32,767 characters, and Qt lays out a
-// table row that runs over many pages slowly (one such row took about as long as 18 pages of
-// plain paragraphs several times over); so a longer title shows its beginning and «…» there, and
-// the whole of it follows the tables in a section of plain paragraphs of its own.
-constexpr qsizetype ShownTitleChars = 300;
 // How far back from the cut a space is looked for, so that the beginning ends on a whole word.
 constexpr qsizetype TitleWordSlack = 40;
 
@@ -128,12 +122,12 @@ const QString FullTitlesHeading = QStringLiteral("Наименования по�
 // A title as the tables and the chart show it: itself, or its beginning and «…».
 QString shownTitle(const QString &title)
 {
-    if (title.size() <= ShownTitleChars)
+    if (title.size() <= ReportTitleChars)
         return title;
-    qsizetype cut = ShownTitleChars;
+    qsizetype cut = ReportTitleChars;
     if (title[cut - 1].isHighSurrogate() && title[cut].isLowSurrogate())
         --cut; // never half a character
-    for (qsizetype i = cut; i > ShownTitleChars - TitleWordSlack; --i) {
+    for (qsizetype i = cut; i > ReportTitleChars - TitleWordSlack; --i) {
         if (title[i].isSpace()) {
             cut = i;
             break;
