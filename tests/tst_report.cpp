@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -235,6 +236,41 @@ QList<Word> pdfWords(const QByteArray &pdf, QSizeF *pageSize)
     return words;
 }
 
+// A title of `length` characters: `piece` over and over, then `end`.
+QString longTitle(const QString &piece, qsizetype length, const QString &end)
+{
+    QString title = piece.repeated(length / piece.size() + 1);
+    title.truncate(length - end.size());
+    return title + end;
+}
+
+// A text with no white space in it: what stays of a paragraph however its lines are broken.
+QString unspaced(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The title cells of the report's first two tables (the pluses and the minuses), in order.
+QStringList titleCells(const QTextDocument &document)
+{
+    QStringList cells;
+    QList<const QTextTable *> tables;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextTable *table = QTextCursor(block).currentTable();
+        if (table && !tables.contains(table))
+            tables << table;
+    }
+    for (qsizetype t = 0; t < 2 && t < tables.size(); ++t) {
+        for (int row = 1; row < tables[t]->rows(); ++row) { // below the header row
+            const QTextTableCell cell = tables[t]->cellAt(row, 1);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << cursor.selectedText();
+        }
+    }
+    return cells;
+}
+
 } // namespace
 
 class TestReport : public QObject
@@ -254,6 +290,7 @@ private slots:
     void chartIsVectors();
     void htmlChartDrawsTheFigures();
     void fullDecisionStaysOnItsPages();
+    void longTitlesShortenedAndGivenInFull();
     void dateInRussian();
     void saveBySuffix_data();
     void saveBySuffix();
@@ -581,6 +618,100 @@ void TestReport::fullDecisionStaysOnItsPages()
         if (bar.label.size() < 12)
             QVERIFY2(flat(text).contains(bar.label), qPrintable(bar.label));
     }
+}
+
+void TestReport::longTitlesShortenedAndGivenInFull()
+{
+    // The longest titles a decision holds: one of short words with markup typed into them, one
+    // single word of letters; a title just at the limit stays whole everywhere.
+    constexpr qsizetype longest = 32767;
+    const QString words = longTitle(QStringLiteral("<b>довод</b> &amp; слово "), longest,
+        QStringLiteral(" конец плюса"));
+    const QString letters = longTitle(QStringLiteral("ж"), longest, QStringLiteral("конецминуса"));
+    const QString atLimit = QString(ReportTitleChars, QChar(u'ю'));
+    const ReportInput input = report(
+        rows({ words + QStringLiteral("|существенный|высокая"),
+            atLimit + QStringLiteral("|одинаковый|50 на 50") }),
+        rows({ QStringLiteral("Расходы|одинаковый|достоверно"),
+            letters + QStringLiteral("|одинаковый|высокая") }),
+        SameWeightItem);
+    const QString fullTitles = QStringLiteral("Наименования полностью");
+    const QString inFull = QStringLiteral("Плюс 1. ") + words + QStringLiteral("Минус 2. ") + letters;
+
+    // The document: each long title's beginning and «…» in its cell, on a whole word where it
+    // has words; the others as typed.
+    const auto document = reportDocument(input);
+    const QStringList cells = titleCells(*document);
+    QCOMPARE(cells.size(), 4);
+    for (const int i : { 0, 3 }) {
+        const QString whole = i == 0 ? words : letters;
+        QVERIFY2(cells[i].endsWith(QChar(0x2026)) && cells[i].size() <= ReportTitleChars + 1
+                && cells[i].size() > ReportTitleChars / 2
+                && whole.startsWith(cells[i].chopped(1)),
+            qPrintable(cells[i]));
+    }
+    QVERIFY2(words.at(cells[0].size() - 1).isSpace(), qPrintable(cells[0]));
+    QCOMPARE(cells[1], atLimit);
+    QCOMPARE(cells[2], QStringLiteral("Расходы"));
+    // The shortened titles whole, after everything else, each led by the name of its row: the
+    // blocks from the section's heading to the end hold them and nothing more.
+    QTextBlock heading = document->begin();
+    while (heading.isValid() && heading.text() != fullTitles)
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    QCOMPARE(heading.blockFormat().headingLevel(), 2);
+    QString section;
+    for (QTextBlock block = heading.next(); block.isValid(); block = block.next()) {
+        QVERIFY(!QTextCursor(block).currentTable());
+        section += block.text();
+    }
+    QCOMPARE(unspaced(section), unspaced(inFull));
+    QCOMPARE(imagesIn(*document), 0);
+
+    // The page: the same cells and section, escaped, one paragraph to a title.
+    const QString html = reportHtml(input);
+    QSet<QString> elements;
+    QString error;
+    htmlText(html, &elements, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!elements.contains(QStringLiteral("b")) && !elements.contains(QStringLiteral("img")));
+    for (const QString &cell : cells)
+        QVERIFY2(html.contains(QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>")),
+            qPrintable(cell));
+    QVERIFY(html.contains(QStringLiteral("Плюс 1.</span> ") + words.toHtmlEscaped()
+        + QStringLiteral("</p>")));
+    QVERIFY(html.contains(QStringLiteral("Минус 2.</span> ") + letters + QStringLiteral("</p>")));
+    QCOMPARE(html.count(fullTitles), 2); // the heading, and the note under the tables
+    QVERIFY(html.lastIndexOf(fullTitles) > html.indexOf(QStringLiteral("Замена одной оценки")));
+
+    // A report with no long title has no such section nor note.
+    QVERIFY(!reportHtml(workedExample()).contains(fullTitles));
+    QVERIFY(!reportDocument(workedExample())->toPlainText().contains(fullTitles));
+
+    // The PDF, read back: the text on the pages' bodies holds the shortened cells and every long
+    // title whole, the last one to its end. Where a paragraph runs over a page break, Qt also
+    // draws the line before the break above the next page's body and the line after it below
+    // the page's body, where the clip hides them; and the foot (one line of its own height above
+    // the page's bottom margin, the body ending one more such line above it) is no title's.
+    REQUIRE_POPPLER();
+    QSizeF page;
+    const QList<Word> pdf = pdfWords(reportPdf(input), &page);
+    const qreal top = reportPageLayout().paintRect(QPageLayout::Point).top();
+    QMap<int, QRectF> feet; // the lowest word of each page: a word of its foot
+    for (const Word &word : pdf) {
+        if (word.box.top() > feet.value(word.page).top())
+            feet[word.page] = word.box;
+    }
+    QString body;
+    for (const Word &word : pdf) {
+        const QRectF foot = feet[word.page];
+        if (word.box.bottom() > top + 1 && word.box.top() < foot.top() - foot.height() - 0.5)
+            body += word.text + QLatin1Char(' ');
+    }
+    // A cell's lines stand among the other columns' words: its last line, with «…», is found.
+    for (const QString &cell : cells)
+        QVERIFY2(unspaced(body).contains(unspaced(cell.right(12))), qPrintable(cell));
+    QVERIFY(unspaced(body).contains(unspaced(fullTitles + inFull)));
 }
 
 void TestReport::dateInRussian()

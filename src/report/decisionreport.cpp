@@ -112,6 +112,69 @@ QString table(const QStringList &titles, const QList<QStringList> &rows, const Q
     return html + QStringLiteral("</tbody></table>\n");
 }
 
+// ---- long titles ------------------------------------------------------------------------------
+
+// How far back from the cut a space is looked for, so that the beginning ends on a whole word.
+constexpr qsizetype TitleWordSlack = 40;
+
+const QString FullTitlesHeading = QStringLiteral("Наименования полностью");
+
+// A title as the tables and the chart show it: itself, or its beginning and «…».
+QString shownTitle(const QString &title)
+{
+    if (title.size() <= ReportTitleChars)
+        return title;
+    qsizetype cut = ReportTitleChars;
+    if (title[cut - 1].isHighSurrogate() && title[cut].isLowSurrogate())
+        --cut; // never half a character
+    for (qsizetype i = cut; i > ReportTitleChars - TitleWordSlack; --i) {
+        if (title[i].isSpace()) {
+            cut = i;
+            break;
+        }
+    }
+    QString beginning = title.left(cut);
+    while (!beginning.isEmpty() && beginning.back().isSpace())
+        beginning.chop(1);
+    return beginning + QChar(0x2026);
+}
+
+// One shortened title in full, led by the name of its row as the report names rows elsewhere
+// ("Плюс 3", "Минус 1").
+struct FullTitle
+{
+    QString row;
+    QString text;
+};
+
+// What the report shows of a decision: the explanation with every long title shortened (so that
+// the tables, the chart and the grade changes name rows the same way), and the titles shortened,
+// in list order. The one place that decides both, for the page and the document alike.
+struct ShownReport
+{
+    Explanation explanation;
+    QList<FullTitle> fullTitles;
+};
+
+ShownReport shownReport(const Explanation &e)
+{
+    ShownReport shown { e, {} };
+    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
+        const bool plus = list == DecisionList::Pluses;
+        QStringList &titles = (plus ? shown.explanation.input.pluses : shown.explanation.input.minuses).titles;
+        for (qsizetype row = 0; row < titles.size(); ++row) {
+            const QString title = shownTitle(titles[row]);
+            if (title.size() == titles[row].size() && title == titles[row])
+                continue;
+            shown.fullTitles.append(
+                { (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус ")) + QString::number(row + 1),
+                    titles[row] });
+            titles[row] = title;
+        }
+    }
+    return shown;
+}
+
 QString rowTable(const Explanation &e, DecisionList list)
 {
     const qsizetype count
@@ -271,6 +334,10 @@ bool keepSectionsTogether(
     QTextDocument &document, qreal pageHeight, const std::function<bool()> &going)
 {
     const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    // The whole document laid out first. Qt lays a long document out lazily, as far as it is
+    // asked about; a block changed while the rest is still to do left the blocks after a long
+    // paragraph with no lines at all (not drawn, and not counted in the pages).
+    layout.documentSize();
     QList<QTextBlock> headings;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 2)
@@ -422,11 +489,36 @@ void putDescription(QTextDocument &document, const QString &description)
     cursor.endEditBlock();
 }
 
-// The report's body, the same for the page and the document but for the chart and the
-// description, which the document gets by other means.
-QString reportBody(const ReportInput &input, ChartForm chartForm)
+// A long title in pieces of at most DescriptionBlockChars characters, each ending after a space
+// where one is near, for the text document: Qt breaks the lines of a paragraph by looking ahead
+// to the next place a line may end, so a title that is one word of thousands of letters took
+// time that grows with the square of its length as one paragraph, and little as a few.
+QStringList titlePieces(const QString &title)
 {
-    const Explanation &e = input.explanation;
+    QStringList pieces;
+    qsizetype start = 0;
+    while (title.size() - start > DescriptionBlockChars) {
+        qsizetype end = start + DescriptionBlockChars;
+        if (title[end - 1].isHighSurrogate() && title[end].isLowSurrogate())
+            --end; // never half a character
+        for (qsizetype i = end; i > start + DescriptionBlockChars / 2; --i) {
+            if (title[i - 1].isSpace()) {
+                end = i;
+                break;
+            }
+        }
+        pieces << title.mid(start, end - start);
+        start = end;
+    }
+    return pieces << title.mid(start);
+}
+
+// The report's body, the same for the page and the document but for the chart and the
+// description, which the document gets by other means. `shown` is what shownReport made of the
+// input's explanation.
+QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm chartForm)
+{
+    const Explanation &e = shown.explanation;
     QString html;
     html += QStringLiteral("<h1 style=\"font-size:20pt; font-weight:bold; margin-bottom:0px\">"
                            "Weighwise</h1>\n");
@@ -463,6 +555,12 @@ QString reportBody(const ReportInput &input, ChartForm chartForm)
     html += rowTable(e, DecisionList::Pluses);
     html += heading(QStringLiteral("Минусы"));
     html += rowTable(e, DecisionList::Minuses);
+    if (!shown.fullTitles.isEmpty()) {
+        html += paragraph(escaped(QStringLiteral("Длинные наименования сокращены; полностью они "
+                                                 "приведены в конце отчёта, в разделе ")
+                              + quoted(FullTitlesHeading) + QLatin1Char('.')),
+            QStringLiteral("color:#606060"));
+    }
 
     html += heading(QStringLiteral("Вклады в результат"));
     const QList<ChartBar> bars = chartBars(e);
@@ -488,6 +586,29 @@ QString reportBody(const ReportInput &input, ChartForm chartForm)
     for (const QString &line : gradeChangeLines(e))
         lines << escaped(line);
     html += paragraph(lines.join(QStringLiteral("<br/>\n")));
+
+    // Last, so that the rest of the report comes before what may run over many pages; plain
+    // paragraphs, which Qt lays out and draws quickly however long they are.
+    if (!shown.fullTitles.isEmpty()) {
+        html += heading(FullTitlesHeading);
+        for (const FullTitle &title : shown.fullTitles) {
+            const QString lead
+                = QStringLiteral("<span style=\"font-weight:bold\">%1.</span> ").arg(escaped(title.row));
+            // The page takes each title as one paragraph; the document as a run of paragraphs
+            // with no space between them, which reads as one.
+            const QStringList pieces = chartForm == ChartForm::Svg ? QStringList { title.text }
+                                                                   : titlePieces(title.text);
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                QStringList style;
+                if (i > 0)
+                    style << QStringLiteral("margin-top:0px");
+                if (i + 1 < pieces.size())
+                    style << QStringLiteral("margin-bottom:0px");
+                html += paragraph((i == 0 ? lead : QString()) + escaped(pieces[i]),
+                    style.join(QStringLiteral("; ")));
+            }
+        }
+    }
     return html;
 }
 
@@ -518,7 +639,7 @@ QString reportHtml(const ReportInput &input)
         " overflow-wrap: anywhere; }\n"
         "svg { max-width: 100%; height: auto; }\n"
         "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
-        .arg(escaped(title), reportBody(input, ChartForm::Svg));
+        .arg(escaped(title), reportBody(input, shownReport(input.explanation), ChartForm::Svg));
 }
 
 std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
@@ -531,14 +652,15 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     document->setMetaInformation(QTextDocument::DocumentTitle, ReportTitle);
-    document->setHtml(reportBody(input, ChartForm::Placeholder));
+    const ShownReport shown = shownReport(input.explanation);
+    document->setHtml(reportBody(input, shown, ChartForm::Placeholder));
 
     putDescription(*document, plainText(input.description).trimmed());
     // The placeholder becomes the chart object.
     const int chartAt = placeholderAt(*document, ChartPlaceholder);
     if (chartAt >= 0) {
         document->documentLayout()->registerHandler(
-            ChartObjectType, new ChartObject(chartBars(input.explanation), document.get()));
+            ChartObjectType, new ChartObject(chartBars(shown.explanation), document.get()));
         QTextCursor cursor(document.get());
         cursor.setPosition(chartAt);
         cursor.setPosition(chartAt + 1, QTextCursor::KeepAnchor);

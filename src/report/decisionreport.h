@@ -28,6 +28,13 @@ struct ReportInput
     QDate date; // the report's date; none: no date line
 };
 
+// The longest title a table cell, the chart and the grade changes show whole, in characters: a
+// few lines of the title column, so that a row stays a row. A title runs to 32,767 characters,
+// and Qt lays out a table row that runs over many pages slowly (the largest decision took half a
+// minute); so a longer title shows its beginning and «…» there, and the whole of it comes at the
+// end of the report in «Наименования полностью», in plain paragraphs, which are quick.
+constexpr qsizetype ReportTitleChars = 300;
+
 // A4 portrait with the margins the report is laid out for.
 QPageLayout reportPageLayout();
 
