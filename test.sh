@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --timeout 300 "$@"
+# The test programs are independent of each other: as many at once as there are cores.
+ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)" "$@"

@@ -110,14 +110,6 @@ QComboBox *newRowBox(QWidget *area, int left, int top)
     return box;
 }
 
-// A title is shown from its beginning, so that long titles ending alike can be told apart, and
-// whole in its tooltip.
-void showTitle(QLineEdit *edit, const QString &title)
-{
-    edit->setText(title);
-    edit->setCursorPosition(0);
-}
-
 // Selects the first entry and shows its text over whatever was typed, also when that entry was
 // still the selected one.
 void selectFirstEntry(QComboBox *box) { showEntry(box, box->itemText(0)); }
@@ -140,10 +132,10 @@ void moveRow(int step)
     const QString priority = current.PriorityBox->currentText();
     const QString probability = current.ProbabilityBox->currentText();
     const QString partnerTitle = partner.TitleEdit->text();
-    showTitle(current.TitleEdit, partnerTitle);
+    showFromBeginning(current.TitleEdit, partnerTitle);
     showEntry(current.PriorityBox, partner.PriorityBox->currentText());
     showEntry(current.ProbabilityBox, partner.ProbabilityBox->currentText());
-    showTitle(partner.TitleEdit, title);
+    showFromBeginning(partner.TitleEdit, title);
     showEntry(partner.PriorityBox, priority);
     showEntry(partner.ProbabilityBox, probability);
 
@@ -260,7 +252,7 @@ void TForm2::AddEdits(const QString &title)
     edit->setGeometry(TitleLeft, top, TitleWidth, RowHeight);
     connect(edit, &QLineEdit::textChanged, edit,
         [edit](const QString &text) { edit->setToolTip(plainTextToolTip(text)); });
-    showTitle(edit, title);
+    showFromBeginning(edit, title);
     edit->setAccessibleDescription(rowKeysDescription());
     QComboBox *priority = newRowBox(area, PriorityLeft, top);
     QComboBox *probability = newRowBox(area, ProbabilityLeft, top);

@@ -87,8 +87,8 @@ void TfrmReduct::FormShow()
 {
     // An empty list shows nothing rather than an item deleted since or left from the previous
     // decision.
-    Edit1->setText(PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
-    Edit2->setText(MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
+    showFromBeginning(Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
+    showFromBeginning(Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
     ComboBox1->setCurrentIndex(SameWeightItem);
 }
 

@@ -45,6 +45,7 @@ private slots:
     void refusedClose();
     void wheelOverComparison_data();
     void wheelOverComparison();
+    void longTopTitlesShowTheirBeginning();
 
 private:
     // Example 1 of the weighing: with no numbers the pluses win up to "минус" несущественно
@@ -87,33 +88,33 @@ void TestReduct::design()
     QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     QCOMPARE(f->Memo1->toPlainText().split(QLatin1Char('\n')),
-             QStringList({
-                 "Перед Вами самый большой \"плюс\" и самый большой \"минус\" принимаемого решения. ",
-                 "Вы должны определить, что из них перевешивает. Если данные аспекты могут быть",
-                 "выраженны численно (например, если \"плюсом\" является сумма предполагаемого",
-                 "дохода, а \"минус\" сумма возможных расходов) введите их в форме. В противном "
-                 "случае",
-                 "выберете приблизительную оценку в выпадающем списке.",
-             }));
+        QStringList({
+            "Перед Вами самый большой \"плюс\" и самый большой \"минус\" принимаемого решения. ",
+            "Вы должны определить, что из них перевешивает. Если данные аспекты могут быть",
+            "выраженны численно (например, если \"плюсом\" является сумма предполагаемого",
+            "дохода, а \"минус\" сумма возможных расходов) введите их в форме. В противном "
+            "случае",
+            "выберете приблизительную оценку в выпадающем списке.",
+        }));
     QVERIFY(f->Memo1->isReadOnly());
 
     QStringList items;
     for (int i = 0; i < f->ComboBox1->count(); ++i)
         items.append(f->ComboBox1->itemText(i));
     QCOMPARE(items,
-             QStringList({
-                 "\"плюс\" на порядок весомее",
-                 "\"плюс\" значительно весомее",
-                 "\"плюс\" существенно весомее",
-                 "\"плюс\" незначительно весомее",
-                 "\"плюс\" несущественно весомее",
-                 "\"плюс\" и \"минус\" имеют одинаковый вес",
-                 "\"минус\" несущественно весомее",
-                 "\"минус\" незначительно весомее",
-                 "\"минус\" существенно весомее",
-                 "\"минус\" значительно весомее",
-                 "\"минус\" на порядок весомее",
-             }));
+        QStringList({
+            "\"плюс\" на порядок весомее",
+            "\"плюс\" значительно весомее",
+            "\"плюс\" существенно весомее",
+            "\"плюс\" незначительно весомее",
+            "\"плюс\" несущественно весомее",
+            "\"плюс\" и \"минус\" имеют одинаковый вес",
+            "\"минус\" несущественно весомее",
+            "\"минус\" незначительно весомее",
+            "\"минус\" существенно весомее",
+            "\"минус\" значительно весомее",
+            "\"минус\" на порядок весомее",
+        }));
     QVERIFY(!f->ComboBox1->isEditable());
     QCOMPARE(f->ComboBox1->maxVisibleItems(), 13);
 
@@ -127,8 +128,8 @@ void TestReduct::design()
     QCOMPARE(f->BitBtn2->text(), QStringLiteral("Далее >>"));
 
     // Tab walks the controls in the designed order, through the memo.
-    const QList<QWidget *> designed = { f->Memo1, f->Edit1,   f->Edit2,   f->ComboBox1,
-                                        f->Edit3, f->Edit4,   f->BitBtn1, f->BitBtn2 };
+    const QList<QWidget *> designed = { f->Memo1, f->Edit1, f->Edit2, f->ComboBox1, f->Edit3,
+        f->Edit4, f->BitBtn1, f->BitBtn2 };
     QList<QWidget *> chain;
     QWidget *w = f->Memo1;
     do {
@@ -146,10 +147,14 @@ void TestReduct::formShow_data()
     QTest::addColumn<QString>("edit1");
     QTest::addColumn<QString>("edit2");
 
-    QTest::newRow("both lists") << true << true << "Отпуск [высокая]" << "Расходы [30%]";
-    QTest::newRow("no pluses") << false << true << "" << "Расходы [30%]";
-    QTest::newRow("no minuses") << true << false << "Отпуск [высокая]" << "";
-    QTest::newRow("neither") << false << false << "" << "";
+    QTest::newRow("both lists") << true << true << "Отпуск [высокая]"
+                                << "Расходы [30%]";
+    QTest::newRow("no pluses") << false << true << ""
+                               << "Расходы [30%]";
+    QTest::newRow("no minuses") << true << false << "Отпуск [высокая]"
+                                << "";
+    QTest::newRow("neither") << false << false << ""
+                             << "";
 }
 
 // The top rows as "title [probability]", never an item left from an earlier list, and the
@@ -165,8 +170,8 @@ void TestReduct::formShow()
         fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows);
     if (minuses)
         fillRows(MinusRows, MinusCount,
-                 { { "Расходы", "незначительный", "30%" }, { "Хлопоты", "одинаковый", "высокая" } },
-                 m_rows);
+            { { "Расходы", "незначительный", "30%" }, { "Хлопоты", "одинаковый", "высокая" } },
+            m_rows);
     frmReduct->Edit1->setText(QStringLiteral("Старое [достоверно]"));
     frmReduct->Edit2->setText(QStringLiteral("Старое [достоверно]"));
     frmReduct->ComboBox1->setCurrentIndex(9);
@@ -175,6 +180,25 @@ void TestReduct::formShow()
     QCOMPARE(frmReduct->Edit1->text(), edit1);
     QCOMPARE(frmReduct->Edit2->text(), edit2);
     QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+}
+
+// Long top titles ending alike are told apart by their beginnings: each shows from its first
+// character, and whole in its tooltip.
+void TestReduct::longTopTitlesShowTheirBeginning()
+{
+    const QString ending = QString(200, QChar(u'ж'));
+    fillRows(PlusRows, PlusCount, { { QStringLiteral("Плюс ") + ending, "одинаковый", "высокая" } },
+        m_rows);
+    fillRows(MinusRows, MinusCount, { { QStringLiteral("Минус ") + ending, "одинаковый", "30%" } },
+        m_rows);
+    frmReduct->show();
+    for (QLineEdit *edit : { frmReduct->Edit1, frmReduct->Edit2 }) {
+        QCOMPARE(edit->cursorPosition(), 0);
+        QTextDocument tip;
+        tip.setHtml(edit->toolTip());
+        QCOMPARE(tip.toPlainText(), edit->text());
+    }
+    QVERIFY(frmReduct->Edit1->text().startsWith(QStringLiteral("Плюс ж")));
 }
 
 void TestReduct::emptyListWarning_data()
@@ -306,45 +330,79 @@ void TestReduct::typedNumbers_data()
     const QChar point = QLatin1Char('.');
 
     // Two numbers are read and stored as typed; they outweigh the drop-down.
-    QTest::newRow("worked example 5")
-        << comma << 5 << "100" << "50" << 100.0 << 50.0 << 1 << 0 << "100" << "50" << "";
-    QTest::newRow("numbers outweigh the grade")
-        << comma << 7 << "100" << "50" << 100.0 << 50.0 << 1 << 0 << "100" << "50" << "";
-    QTest::newRow("minus heavier in numbers")
-        << comma << 5 << "50" << "100" << 50.0 << 100.0 << -1 << 0 << "50" << "100" << "";
-    QTest::newRow("decimal comma")
-        << comma << 7 << "100,5" << "50" << 100.5 << 50.0 << 1 << 0 << "100,5" << "50" << "";
-    QTest::newRow("decimal point")
-        << point << 7 << "100.5" << "50" << 100.5 << 50.0 << 1 << 0 << "100.5" << "50" << "";
-    QTest::newRow("blanks and exponent")
-        << point << 7 << " 1e2 " << "5E1" << 100.0 << 50.0 << 1 << 0 << " 1e2 " << "5E1" << "";
-    QTest::newRow("zero counts as no number")
-        << comma << 7 << "0" << "50" << 0.0 << 50.0 << -1 << 0 << "0" << "50" << "";
-    QTest::newRow("negative stored as typed")
-        << comma << 5 << "-100" << "50" << -100.0 << 50.0 << -1 << 0 << "-100" << "50" << "";
+    QTest::newRow("worked example 5") << comma << 5 << "100"
+                                      << "50" << 100.0 << 50.0 << 1 << 0 << "100"
+                                      << "50"
+                                      << "";
+    QTest::newRow("numbers outweigh the grade") << comma << 7 << "100"
+                                                << "50" << 100.0 << 50.0 << 1 << 0 << "100"
+                                                << "50"
+                                                << "";
+    QTest::newRow("minus heavier in numbers") << comma << 5 << "50"
+                                              << "100" << 50.0 << 100.0 << -1 << 0 << "50"
+                                              << "100"
+                                              << "";
+    QTest::newRow("decimal comma") << comma << 7 << "100,5"
+                                   << "50" << 100.5 << 50.0 << 1 << 0 << "100,5"
+                                   << "50"
+                                   << "";
+    QTest::newRow("decimal point") << point << 7 << "100.5"
+                                   << "50" << 100.5 << 50.0 << 1 << 0 << "100.5"
+                                   << "50"
+                                   << "";
+    QTest::newRow("blanks and exponent") << point << 7 << " 1e2 "
+                                         << "5E1" << 100.0 << 50.0 << 1 << 0 << " 1e2 "
+                                         << "5E1"
+                                         << "";
+    QTest::newRow("zero counts as no number") << comma << 7 << "0"
+                                              << "50" << 0.0 << 50.0 << -1 << 0 << "0"
+                                              << "50"
+                                              << "";
+    QTest::newRow("negative stored as typed") << comma << 5 << "-100"
+                                              << "50" << -100.0 << 50.0 << -1 << 0 << "-100"
+                                              << "50"
+                                              << "";
 
     // Without two numbers none is read: the verdict rests on the drop-down alone.
-    QTest::newRow("only the plus number")
-        << comma << 7 << "100" << "" << 0.0 << 0.0 << -1 << 0 << "100" << "" << "";
-    QTest::newRow("only the minus number")
-        << comma << 7 << "" << "50" << 0.0 << 0.0 << -1 << 0 << "" << "50" << "";
-    QTest::newRow("letters in the plus edit alone")
-        << comma << 7 << "много" << "" << 0.0 << 0.0 << -1 << 0 << "много" << "" << "";
-    QTest::newRow("both empty") << comma << 7 << "" << "" << 0.0 << 0.0 << -1 << 0 << "" << ""
+    QTest::newRow("only the plus number") << comma << 7 << "100"
+                                          << "" << 0.0 << 0.0 << -1 << 0 << "100"
+                                          << ""
+                                          << "";
+    QTest::newRow("only the minus number") << comma << 7 << ""
+                                           << "50" << 0.0 << 0.0 << -1 << 0 << ""
+                                           << "50"
+                                           << "";
+    QTest::newRow("letters in the plus edit alone") << comma << 7 << "много"
+                                                    << "" << 0.0 << 0.0 << -1 << 0 << "много"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("both empty") << comma << 7 << ""
+                                << "" << 0.0 << 0.0 << -1 << 0 << ""
+                                << ""
                                 << "";
 
     // A text that is no number: the message, the edit emptied and focused, and the verdict from
     // the drop-down alone.
-    QTest::newRow("point where the separator is a comma")
-        << comma << 7 << "100.5" << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
-    QTest::newRow("comma where the separator is a point")
-        << point << 7 << "100,5" << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
-    QTest::newRow("blank only")
-        << comma << 7 << " " << "50" << 0.0 << 0.0 << -1 << 1 << "" << "50" << "Edit3";
-    QTest::newRow("minus not a number")
-        << comma << 7 << "100" << "много" << 0.0 << 0.0 << -1 << 1 << "100" << "" << "Edit4";
-    QTest::newRow("both bad")
-        << comma << 7 << "abc" << "1 000" << 0.0 << 0.0 << -1 << 2 << "" << "" << "Edit4";
+    QTest::newRow("point where the separator is a comma") << comma << 7 << "100.5"
+                                                          << "50" << 0.0 << 0.0 << -1 << 1 << ""
+                                                          << "50"
+                                                          << "Edit3";
+    QTest::newRow("comma where the separator is a point") << point << 7 << "100,5"
+                                                          << "50" << 0.0 << 0.0 << -1 << 1 << ""
+                                                          << "50"
+                                                          << "Edit3";
+    QTest::newRow("blank only") << comma << 7 << " "
+                                << "50" << 0.0 << 0.0 << -1 << 1 << ""
+                                << "50"
+                                << "Edit3";
+    QTest::newRow("minus not a number") << comma << 7 << "100"
+                                        << "много" << 0.0 << 0.0 << -1 << 1 << "100"
+                                        << ""
+                                        << "Edit4";
+    QTest::newRow("both bad") << comma << 7 << "abc"
+                              << "1 000" << 0.0 << 0.0 << -1 << 2 << ""
+                              << ""
+                              << "Edit4";
 }
 
 // Step 3's two magnitudes, typed over the numbers of an earlier visit (100 and 50, which would
@@ -428,12 +486,18 @@ void TestReduct::computationFailure_data()
     QTest::addColumn<QString>("topMinusProbability");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("top minus at 0%")
-        << "существенный" << "высокая" << "0%" << "Floating point division by zero.";
-    QTest::newRow("top plus at 0%")
-        << "существенный" << "0%" << "достоверно" << "Floating point division by zero.";
-    QTest::newRow("priority that is no number")
-        << "много" << "высокая" << "достоверно" << "'много' is not a valid integer value.";
+    QTest::newRow("top minus at 0%") << "существенный"
+                                     << "высокая"
+                                     << "0%"
+                                     << "Floating point division by zero.";
+    QTest::newRow("top plus at 0%") << "существенный"
+                                    << "0%"
+                                    << "достоверно"
+                                    << "Floating point division by zero.";
+    QTest::newRow("priority that is no number") << "много"
+                                                << "высокая"
+                                                << "достоверно"
+                                                << "'много' is not a valid integer value.";
 }
 
 // The error report shows the failure, and step 3 stays as it was for the user to go back and
@@ -446,9 +510,9 @@ void TestReduct::computationFailure()
     QFETCH(QString, report);
 
     fillRows(PlusRows, PlusCount,
-             { { "Отпуск", topPlusPriority, topPlusProbability },
-               { "Загар", "одинаковый", "50 на 50" } },
-             m_rows);
+        { { "Отпуск", topPlusPriority, topPlusProbability },
+            { "Загар", "одинаковый", "50 на 50" } },
+        m_rows);
     fillRows(MinusRows, MinusCount, { { "Расходы", "одинаковый", topMinusProbability } }, m_rows);
     Verdict = 1;
     frmReduct->show();

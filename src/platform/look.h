@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
@@ -75,4 +76,13 @@ inline void setWizardWindowFrame(QWidget *window)
 inline QString plainTextToolTip(const QString &text)
 {
     return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+// A text shown in a line edit from its beginning, so that long texts ending alike can be told
+// apart, and whole in its tooltip.
+inline void showFromBeginning(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->setToolTip(plainTextToolTip(text));
 }
