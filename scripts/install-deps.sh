@@ -9,13 +9,13 @@ set -euo pipefail
 
 # xvfb: one test runs under a virtual X server as well (tst_transitions_x11, scripts/xvfb.sh).
 # poppler-utils: the report test reads the PDF back (pdftotext, pdfimages).
-# lld: LLVM's linker links the build (scripts/build.sh).
-packages=(g++ cmake ninja-build lld qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-    fonts-dejavu-extra xvfb poppler-utils)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
+    xvfb poppler-utils)
 
 # What each check needs beyond the build and the tests.
-# sanitizers: clang with its sanitizer and libFuzzer runtimes (scripts/asan-build.sh).
-sanitizers=(clang-14 libclang-rt-14-dev)
+# sanitizers: clang with its sanitizer and libFuzzer runtimes, and LLVM's linker
+# (scripts/asan-build.sh).
+sanitizers=(clang-14 libclang-rt-14-dev lld-14)
 # winres: MinGW's windres reads the Windows version record back (scripts/check-winres.sh).
 winres=(binutils-mingw-w64-x86-64)
 # package (scripts/package-check.sh): shared-mime-info and desktop-file-utils rebuild their caches
