@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTextBlock>
 
