@@ -33,7 +33,7 @@ QString openProblem(const QString &path, QByteArray &content)
     case FileRead::Missing:
         return QStringLiteral("файл не найден");
     case FileRead::NotRegular:
-        return QStringLiteral("это не обычный файл");
+        return notRegularFileReason();
     case FileRead::TooLarge:
         return QStringLiteral("файл слишком большой");
     case FileRead::Failed:
