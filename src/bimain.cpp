@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biset.h"
 #include "bivars.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -26,6 +27,11 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The focus starts on the first control of the tab order.
     BitBtn1->setFocus();
+    m_designedTitle = windowTitle();
+    newDecisionAction->setShortcut(NewDecisionKey);
+    openDecisionAction->setShortcut(OpenDecisionKey);
+    saveDecisionAction->setShortcut(SaveDecisionKey);
+    saveDecisionAsAction->setShortcut(SaveDecisionAsKey);
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
@@ -35,6 +41,9 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
     connectGuarded(saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
     connectGuarded(saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
+    connectGuarded(newDecisionAction, &QAction::triggered, this, &TForm1::newDecisionClick);
+    // The description is part of the decision kept in a file.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -46,6 +55,13 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // Unsaved changes to the decision's file are asked about first; "Отмена" keeps the program.
+    bool leave = false;
+    runGuarded([&] { leave = mayLeaveDecision(this); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // Qt ends the loop by itself only when the last visible window closes, and quit() would ask
     // every other window to close first; the list windows refuse that, and the result window
@@ -85,3 +101,15 @@ void TForm1::openDecisionClick() { openDecisionInteractively(this); }
 void TForm1::saveDecisionClick() { saveDecision(this, SaveName::AskWhenUnnamed); }
 
 void TForm1::saveDecisionAsClick() { saveDecision(this, SaveName::Ask); }
+
+void TForm1::newDecisionClick() { startNewDecision(this); }
+
+void TForm1::showDecisionName(const QString &name, bool changed)
+{
+    if (name.isEmpty()) {
+        setWindowTitle(m_designedTitle);
+        return;
+    }
+    setWindowTitle((changed ? QStringLiteral("*") : QString()) + name + QStringLiteral(" — ")
+        + m_designedTitle);
+}

@@ -20,6 +20,11 @@ public:
     void openDecisionClick(); // "Открыть решение..."
     void saveDecisionClick(); // "Сохранить решение"
     void saveDecisionAsClick(); // "Сохранить решение как..."
+    void newDecisionClick(); // "Новое решение"
+
+    // The title names the decision's file, "*" in front while the decision differs from it; a
+    // decision without a file has the designed title.
+    void showDecisionName(const QString &name, bool changed);
 
     // The description as typed, and set as if typed (the later windows read it through
     // DescriptionLines).
@@ -29,6 +34,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString m_designedTitle;
 };
 
 extern TForm1 *Form1;

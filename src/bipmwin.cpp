@@ -169,7 +169,7 @@ TForm2::TForm2(QWidget *owner)
     connectGuarded(UpDown1, &UpDown::clicked, this, &TForm2::UpDown1Click);
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
-    addSaveShortcut(this);
+    addFileShortcuts(this);
 }
 
 void TForm2::showEvent(QShowEvent *event)
@@ -272,9 +272,14 @@ void TForm2::AddEdits(const QString &title)
     selectFirstEntry(priority);
     probability->addItems(ProbabilityGrades);
     selectFirstEntry(probability);
+    // Every text of the row is part of the decision kept in a file.
+    connect(edit, &QLineEdit::textChanged, this, noteDecisionEdited);
+    for (QComboBox *box : { priority, probability })
+        connect(box, &QComboBox::currentTextChanged, this, noteDecisionEdited);
 
     ++count;
     rows[n - 1] = row;
+    noteDecisionEdited();
 }
 
 void TForm2::btnAddClick()
@@ -377,6 +382,7 @@ void TForm2::BitBtn5Click()
         nameRow(rows[j - 1], j);
     QWidget *area = ScrollBox1->widget();
     area->resize(area->width(), rowTop(k + 1));
+    noteDecisionEdited();
 }
 
 void TForm2::UpDown1Click(UpDown::Button button)
@@ -475,6 +481,11 @@ void startFreshDecision()
     delete MinusForm;
     delete PlusForm;
     clearDecision();
+    // Step 3 is not cleared (its numbers stay for the next decision), and its next showing starts
+    // from the middle item as ever.
+    if (frmReduct)
+        frmReduct->setNextComparison(SameWeightItem);
+    noteDecisionEdited();
 }
 
 void TForm2::BitBtn4Click()

@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biresult.h"
 #include "bivars.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -57,7 +58,11 @@ void TfrmReduct::buildControls()
     m_nextDescription = BitBtn2->accessibleDescription();
 
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
-    addSaveShortcut(this);
+    addFileShortcuts(this);
+    // The comparison and the numbers are part of the decision kept in a file.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, noteDecisionEdited);
+    connect(Edit3, &QLineEdit::textChanged, this, noteDecisionEdited);
+    connect(Edit4, &QLineEdit::textChanged, this, noteDecisionEdited);
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
 }
 
@@ -83,13 +88,27 @@ void TfrmReduct::setNumberTexts(const QString &plus, const QString &minus)
 
 int TfrmReduct::shownComparison() const { return ComboBox1 ? ComboBox1->currentIndex() : -1; }
 
+int TfrmReduct::decisionComparison() const
+{
+    if (m_nextComparison)
+        return *m_nextComparison;
+    return ComboBox1 ? ComboBox1->currentIndex() : SameWeightItem;
+}
+
+void TfrmReduct::setNextComparison(int item)
+{
+    m_nextComparison = item >= 0 && item < ComparisonItems.size() ? item : SameWeightItem;
+    noteDecisionEdited();
+}
+
 void TfrmReduct::FormShow()
 {
     // An empty list shows nothing rather than an item deleted since or left from the previous
     // decision.
     showFromBeginning(Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
     showFromBeginning(Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
-    ComboBox1->setCurrentIndex(SameWeightItem);
+    ComboBox1->setCurrentIndex(m_nextComparison.value_or(SameWeightItem));
+    m_nextComparison.reset();
 }
 
 void TfrmReduct::BitBtn1Click()

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class TfrmReduct : public BuiltOnFirstShow<QWidget>, public Ui::TfrmReduct
 {
     Q_OBJECT
@@ -23,6 +25,12 @@ public:
     void setNumberTexts(const QString &plus, const QString &minus);
     // The comparison the drop-down shows (an index of ComparisonItems); -1 before it is built.
     int shownComparison() const;
+    // The decision's comparison: the one step 3 shows, or, while a comparison waits for the next
+    // showing (setNextComparison), that one; the middle item before the window is built.
+    int decisionComparison() const;
+    // The next showing shows `item` instead of the middle item, once (a decision opened from a
+    // file brings its comparison back this way); later showings start from the middle item.
+    void setNextComparison(int item);
 
 protected:
     void buildControls() override;
@@ -33,6 +41,7 @@ private:
     bool takeNumber(QLineEdit *edit, double &value);
 
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up
+    std::optional<int> m_nextComparison;
 };
 
 extern TfrmReduct *frmReduct;

@@ -6,6 +6,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -43,7 +44,7 @@ void TfrmResult::buildControls()
     connectGuarded(saveButton, &QPushButton::clicked, this, &TfrmResult::saveButtonClick);
     connectGuarded(reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
     connectGuarded(printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
-    addSaveShortcut(this);
+    addFileShortcuts(this);
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
@@ -55,11 +56,15 @@ void TfrmResult::showEvent(QShowEvent *event)
 
 void TfrmResult::closeEvent(QCloseEvent *event)
 {
+    bool left = true;
     if (!m_ending)
-        runGuarded([this] { FormClose(); });
+        runGuarded([&] { left = FormClose(); });
     // Whatever the answer, the window ends up hidden: the restart hid it already, and at the
-    // end of the program it goes with the rest.
-    event->accept();
+    // end of the program it goes with the rest. Only "Отмена" to the save question keeps it.
+    if (left)
+        event->accept();
+    else
+        event->ignore();
 }
 
 // The frame follows the window when the user resizes it.
@@ -123,15 +128,21 @@ void TfrmResult::printButtonClick()
     printReportInteractively(this, currentReportInput(shownComparison()));
 }
 
-void TfrmResult::FormClose()
+bool TfrmResult::FormClose()
 {
     if (askYesNo(QStringLiteral("Вернуться к началу?")) == QMessageBox::Yes) {
+        if (!mayLeaveDecision(this))
+            return false;
         restart();
-        return;
+        return true;
     }
     m_ending = true;
-    if (Form1)
-        Form1->close(); // the main window's close ends the program
+    // The main window's close ends the program; it asks about unsaved changes itself.
+    if (Form1 && !Form1->close()) {
+        m_ending = false;
+        return false;
+    }
+    return true;
 }
 
 // A fresh decision: the lists and everything step 3 derived from them go; the description, the
@@ -139,6 +150,7 @@ void TfrmResult::FormClose()
 void TfrmResult::restart()
 {
     startFreshDecision();
+    decisionStartedUnsaved();
     hide();
     if (Form1)
         bringToFront(Form1);

@@ -27,8 +27,10 @@ public:
     void reportButtonClick();
     void printButtonClick();
     ExplanationWindow *explanationWindow() const; // none before the first "Почему?"
-    // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program.
-    void FormClose();
+    // Asks "Вернуться к началу?": Yes starts a new decision, anything else ends the program. Unsaved
+    // changes to the decision's file are asked about first; their "Отмена" keeps the window as
+    // it was (false).
+    bool FormClose();
 
 protected:
     void buildControls() override;

@@ -6,6 +6,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisionstate.h"
 
 void createFixedWindows(FormBuild hiddenWindows)
 {
@@ -14,6 +15,7 @@ void createFixedWindows(FormBuild hiddenWindows)
     frmResult = new TfrmResult(nullptr, hiddenWindows);
     frmSetting = new TfrmSetting(nullptr, hiddenWindows);
     frmAbout = new TfrmAbout(nullptr, hiddenWindows);
+    decisionStartedUnsaved(); // the example the main window starts with, in no file
 }
 
 void hideWizardSteps()

@@ -601,7 +601,8 @@ void TestAccessibility::menusPresentTheirEntries_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("Файл") << "Файл"
-                          << QStringList { "Открыть решение...", "Сохранить решение",
+                          << QStringList { "Новое решение", "Открыть решение...",
+                                 "Недавние решения", "Сохранить решение",
                                  "Сохранить решение как...", "Выход" };
     QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки" };
     QTest::newRow("?") << "?" << QStringList { "О программе..." };

@@ -30,7 +30,7 @@ QJsonObject goodFile()
 {
     return {
         { "format", "weighwise-decision" },
-        { "version", 1 },
+        { "version", 2 },
         { "description", "Сменить работу" },
         { "pluses",
             QJsonArray { row("Зарплата", "одинаковый", "высокая"), row("Опыт", "5", "30%"),
@@ -38,7 +38,9 @@ QJsonObject goodFile()
         { "minuses",
             QJsonArray { row("Дорога", "одинаковый", "50 на 50"), row("Риск", "100", "0%"),
                 row("Переезд", "существенный", "100%") } },
-        { "step3", QJsonObject { { "plusNumber", "1000" }, { "minusNumber", "200" } } },
+        { "step3",
+            QJsonObject { { "comparison", "\"плюс\" незначительно весомее" },
+                { "plusNumber", "1000" }, { "minusNumber", "200" } } },
     };
 }
 
@@ -109,6 +111,8 @@ private slots:
     void goodRecordsReadBack_data();
     void goodRecordsReadBack();
     void writtenBytes();
+    void firstVersionFile_data();
+    void firstVersionFile();
     void handWrittenFile();
     void sizeCap();
     void largestDecisionReadsBack_data();
@@ -157,8 +161,14 @@ void TestDecisionFile::badFiles_data()
     // The version.
     QTest::newRow("no version") << bytesOf(with(good, "version", QJsonValue::Undefined))
                                 << "не указана версия файла";
-    QTest::newRow("version 2") << bytesOf(with(good, "version", 2))
-                               << "версия файла 2 не поддерживается";
+    const QString newer = QStringLiteral("файл создан более новой версией программы (версия "
+                                         "файла %1); откройте его в ней или обновите Weighwise");
+    QTest::newRow("version 3") << bytesOf(with(good, "version", 3)) << newer.arg(3);
+    QTest::newRow("version 1000") << bytesOf(with(good, "version", 1000)) << newer.arg(1000);
+    QTest::newRow("version 2.5") << bytesOf(with(good, "version", 2.5))
+                                 << "версия файла 2.5 не поддерживается";
+    QTest::newRow("version -1") << bytesOf(with(good, "version", -1))
+                                << "версия файла -1 не поддерживается";
     QTest::newRow("version 0") << bytesOf(with(good, "version", 0))
                                << "версия файла 0 не поддерживается";
     QTest::newRow("version 1.5") << bytesOf(with(good, "version", 1.5))
@@ -254,6 +264,22 @@ void TestDecisionFile::badFiles_data()
     QTest::newRow("minus number a number")
         << bytesOf(withStep3(good, "minusNumber", 200))
         << "численный показатель минуса на шаге 3 — не строка в кавычках";
+    QTest::newRow("no comparison") << bytesOf(withStep3(good, "comparison", QJsonValue::Undefined))
+                                   << "нет сравнения на шаге 3";
+    QTest::newRow("comparison an index") << bytesOf(withStep3(good, "comparison", 7))
+                                         << "сравнение на шаге 3 — не строка в кавычках";
+    QTest::newRow("comparison not an item")
+        << bytesOf(withStep3(good, "comparison", "\"плюс\" весомее"))
+        << "сравнение на шаге 3 „\"плюс\" весомее“ — не пункт списка сравнений";
+    QTest::newRow("comparison with a blank")
+        << bytesOf(withStep3(good, "comparison", "\"плюс\" незначительно весомее "))
+        << "сравнение на шаге 3 „\"плюс\" незначительно весомее “ — не пункт списка сравнений";
+    QTest::newRow("comparison before numbers")
+        << bytesOf(withStep3(withStep3(good, "comparison", ""), "plusNumber", 1))
+        << "сравнение на шаге 3 „“ — не пункт списка сравнений";
+    QTest::newRow("version 1 step 3 still checked")
+        << bytesOf(withStep3(with(good, "version", 1), "plusNumber", QJsonValue::Undefined))
+        << "нет численного показателя плюса на шаге 3";
     QTest::newRow("plus number too long")
         << bytesOf(withStep3(good, "plusNumber", tooLong))
         << "численный показатель плюса на шаге 3 длиннее 32767 символов";
@@ -270,8 +296,8 @@ void TestDecisionFile::badFiles_data()
         withField(withField(good, "pluses", 3, "probability", 5), "pluses", 3, "priority", "0"))
                                                  << plus3 + "приоритет „0“" + priorityRule;
     QTest::newRow("version before content")
-        << bytesOf(with(with(good, "version", 3), "description", QJsonValue::Undefined))
-        << "версия файла 3 не поддерживается";
+        << bytesOf(with(with(good, "version", 0), "description", QJsonValue::Undefined))
+        << "версия файла 0 не поддерживается";
     QTest::newRow("lists before step 3")
         << bytesOf(with(with(good, "step3", QJsonValue::Undefined), "minuses", 1))
         << "список „минусов“ — не массив JSON";
@@ -299,6 +325,7 @@ void TestDecisionFile::goodRecordsReadBack_data()
     full.minuses = { { QStringLiteral("Проценты"), QStringLiteral("одинаковый"),
                          QStringLiteral("50 на 50") },
         { QStringLiteral("Долг\\ \"тяжесть\""), QStringLiteral("1"), QStringLiteral("100%") } };
+    full.comparison = ComparisonItems.first();
     full.plusNumber = QStringLiteral("1 000,5");
     full.minusNumber = QStringLiteral("сто");
     QTest::newRow("full") << full;
@@ -343,7 +370,7 @@ void TestDecisionFile::goodRecordsReadBack()
     QCOMPARE(*result.record, record);
 }
 
-// The layout of a version-1 file: files already saved must keep reading as they were written.
+// The layout of the file: files already saved must keep reading as they were written.
 void TestDecisionFile::writtenBytes()
 {
     DecisionRecord record;
@@ -351,6 +378,7 @@ void TestDecisionFile::writtenBytes()
     record.pluses
         = { { QStringLiteral("Работа"), QStringLiteral("существенный"), QStringLiteral("30%") } };
     record.plusNumber = QStringLiteral("5");
+    record.comparison = ComparisonItems.last();
     const QByteArray expected = R"({
     "description": "Переезд\n\"в город\"",
     "format": "weighwise-decision",
@@ -364,21 +392,67 @@ void TestDecisionFile::writtenBytes()
         }
     ],
     "step3": {
+        "comparison": "\"минус\" на порядок весомее",
         "minusNumber": "",
         "plusNumber": "5"
     },
-    "version": 1
+    "version": 2
 }
 )";
     QCOMPARE(writeDecisionFile(record), expected);
+}
+
+// A file of the first version, as that version wrote it, had no comparison: it opens with the
+// middle item (what step 3 then showed), and a "comparison" of its own is no value of that
+// version. Saved again, it is written in the current version.
+void TestDecisionFile::firstVersionFile_data()
+{
+    QTest::addColumn<QByteArray>("step3");
+    QTest::newRow("as written") << QByteArray(R"("minusNumber": "", "plusNumber": "5")");
+    QTest::newRow("with a comparison of its own")
+        << QByteArray(R"("comparison": "\"минус\" на порядок весомее", "minusNumber": "",
+                         "plusNumber": "5")");
+}
+
+void TestDecisionFile::firstVersionFile()
+{
+    QFETCH(QByteArray, step3);
+    const QByteArray bytes = R"({
+    "description": "Переезд\n\"в город\"",
+    "format": "weighwise-decision",
+    "minuses": [
+    ],
+    "pluses": [
+        {
+            "priority": "существенный",
+            "probability": "30%",
+            "title": "Работа"
+        }
+    ],
+    "step3": {)" + step3 + R"(},
+    "version": 1
+}
+)";
+    DecisionRecord expected;
+    expected.description = QStringLiteral("Переезд\n\"в город\"");
+    expected.pluses
+        = { { QStringLiteral("Работа"), QStringLiteral("существенный"), QStringLiteral("30%") } };
+    expected.plusNumber = QStringLiteral("5");
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, QString());
+    QVERIFY(result.record);
+    QCOMPARE(*result.record, expected);
+    QCOMPARE(result.record->comparison, ComparisonItems.at(SameWeightItem));
+    QVERIFY(writeDecisionFile(*result.record).contains("\"version\": 2"));
 }
 
 // A file not written by the program: any key order and spacing, and keys of its own, which are
 // passed over.
 void TestDecisionFile::handWrittenFile()
 {
-    const QByteArray bytes = R"({"version": 1.0, "format": "weighwise-decision",
-        "step3": {"minusNumber": "2", "compare": 7, "plusNumber": "1"},
+    const QByteArray bytes = R"({"version": 2.0, "format": "weighwise-decision",
+        "step3": {"minusNumber": "2", "compare": 7, "plusNumber": "1",
+                  "comparison": "\"плюс\" и \"минус\" имеют одинаковый вес"},
         "pluses": [{"probability": "достоверно", "note": [1, 2], "title": "А", "priority": " 9"}],
         "savedBy": {"name": "another program"}, "minuses": [], "description": ""})";
     DecisionRecord expected;
@@ -460,6 +534,13 @@ void TestDecisionFile::saveProblem()
     const QString problem = decisionSaveProblem(record);
     QCOMPARE(problem, QStringLiteral("описание решения длиннее 10000 символов"));
     QCOMPARE(readDecisionFile(writeDecisionFile(record)).problem, problem);
+
+    record.description.clear();
+    record.comparison = QStringLiteral("весомее");
+    QCOMPARE(decisionSaveProblem(record),
+        QStringLiteral("сравнение на шаге 3 „весомее“ — не пункт списка сравнений"));
+    QCOMPARE(readDecisionFile(writeDecisionFile(record)).problem,
+        decisionSaveProblem(record));
 }
 
 // Whatever is typed into a row drop-down, what its check leaves there a file holds, and a file

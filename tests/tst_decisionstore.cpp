@@ -1,6 +1,7 @@
 // Keeping a decision: saved from the windows through the menus, Ctrl+S and the result window,
 // opened back into the windows, refused whole when the file is bad, and the program's command
 // line.
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/files.h"
 #include "randomdecisions.h"
@@ -190,7 +191,7 @@ void TestDecisionStore::saveFromEveryStep()
 {
     const QString file = path(QStringLiteral("steps.wwd"));
     loadDecisionRecord(example());
-    currentDecisionFile = file;
+    decisionKeptIn(file);
     click(Form1->BitBtn1);
     QVERIFY(activate(PlusForm));
     const QList<std::pair<QWidget *, QString>> steps = { { PlusForm, "Шаг 1" },
@@ -307,7 +308,7 @@ void TestDecisionStore::uncheckedRowValues()
     QFETCH(QString, kept);
     const QString file = path(QStringLiteral("typed.wwd"));
     loadDecisionRecord(example());
-    currentDecisionFile = file;
+    decisionKeptIn(file);
     click(Form1->BitBtn1);
     QVERIFY(activate(PlusForm));
     QComboBox *box = priority ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
@@ -339,7 +340,7 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
     if (!locked.reallyUnwritable())
         QSKIP("the folder cannot be made unwritable here");
     loadDecisionRecord(example());
-    currentDecisionFile = file;
+    decisionKeptIn(file);
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.count(), 1);
@@ -372,7 +373,7 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     DecisionRecord record = example();
     record.description = QString(description, QChar(0x0436));
     loadDecisionRecord(record);
-    currentDecisionFile = file;
+    decisionKeptIn(file);
 
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
@@ -413,7 +414,7 @@ void TestDecisionStore::largestDecisionSavesAndOpens()
 void TestDecisionStore::restartForgetsTheFile()
 {
     loadDecisionRecord(example());
-    currentDecisionFile = path(QStringLiteral("old.wwd"));
+    decisionKeptIn(path(QStringLiteral("old.wwd")));
     click(Form1->BitBtn1);
     click(PlusForm->BitBtn4);
     click(MinusForm->BitBtn4);

@@ -99,9 +99,10 @@ void TestMainWindow::startsWithTheMainWindowOnly()
         }
     }
     QCOMPARE(menus,
-        QStringList({ "&Файл", "  &Открыть решение...\tCtrl+O", "  &Сохранить решение\tCtrl+S",
-            "  Сохранить решение &как...", "  —", "  &Выход", "Настройки", "  Экспертные оценки",
-            "?", "  О программе..." }));
+        QStringList({ "&Файл", "  &Новое решение\tCtrl+N", "  &Открыть решение...\tCtrl+O",
+            "  Не&давние решения", "  —", "  &Сохранить решение\tCtrl+S",
+            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход", "Настройки",
+            "  Экспертные оценки", "?", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()

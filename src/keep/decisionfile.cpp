@@ -10,10 +10,11 @@
 #include <QJsonValue>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 const QString FormatName = QStringLiteral("weighwise-decision");
-constexpr int FormatVersion = 1;
 
 // The keys, in one place for the writer and the reader.
 const QString FormatKey = QStringLiteral("format");
@@ -27,6 +28,7 @@ const QString ProbabilityKey = QStringLiteral("probability");
 const QString Step3Key = QStringLiteral("step3");
 const QString PlusNumberKey = QStringLiteral("plusNumber");
 const QString MinusNumberKey = QStringLiteral("minusNumber");
+const QString ComparisonKey = QStringLiteral("comparison");
 
 QJsonArray rowsArray(const QList<DecisionRow> &rows)
 {
@@ -58,6 +60,8 @@ const TextField DescriptionField { DescriptionKey, QStringLiteral("описан�
 const TextField PlusNumberField { PlusNumberKey,
     QStringLiteral("численный показатель плюса на шаге 3"),
     QStringLiteral("нет численного показателя плюса на шаге 3") };
+const TextField ComparisonField { ComparisonKey, QStringLiteral("сравнение на шаге 3"),
+    QStringLiteral("нет сравнения на шаге 3") };
 const TextField MinusNumberField { MinusNumberKey,
     QStringLiteral("численный показатель минуса на шаге 3"),
     QStringLiteral("нет численного показателя минуса на шаге 3") };
@@ -134,6 +138,24 @@ QString tooLong(const TextField &field, qsizetype longest)
     return field.name + QStringLiteral(" длиннее %1 символов").arg(IntToStr(int(longest)));
 }
 
+// Brings a file of an older version up to the current layout, one version at a time, so that the
+// reader knows only the current one. Adding a value to the file adds a step here (see README,
+// "Adding a value to the decision file"). What a step cannot mend is left as it is, for the
+// reader to name.
+void upgradeDecisionFile(QJsonObject &top, int version)
+{
+    if (version < 2) {
+        // Version 1 kept no comparison: walking such a decision again, step 3 showed the middle
+        // item. A "comparison" a version-1 file holds was no key of that version.
+        auto step3 = top.find(Step3Key);
+        if (step3 != top.end() && step3->isObject()) {
+            QJsonObject values = step3->toObject();
+            values.insert(ComparisonKey, ComparisonItems.at(SameWeightItem));
+            *step3 = values;
+        }
+    }
+}
+
 // Reads the file in reading order; the first fault met ends the reading with its problem.
 class Reader
 {
@@ -207,25 +229,38 @@ public:
         if (!found->isObject())
             return fail(QStringLiteral("численные показатели шага 3") + NotObject);
         const QJsonObject step3 = found->toObject();
+        if (!readText(step3, ComparisonField, MaxDecisionLineLength, record.comparison))
+            return false;
+        if (!ComparisonItems.contains(record.comparison)) {
+            return fail(QStringLiteral("сравнение на шаге 3 ") + quotedShort(record.comparison)
+                + QStringLiteral(" — не пункт списка сравнений"));
+        }
         return readText(step3, PlusNumberField, MaxDecisionLineLength, record.plusNumber)
             && readText(step3, MinusNumberField, MaxDecisionLineLength, record.minusNumber);
     }
 
-    bool readIdentity(const QJsonObject &top)
+    // The file's version, when it is one this program reads.
+    bool readIdentity(const QJsonObject &top, int &version)
     {
         const QJsonValue format = top.value(FormatKey);
         if (!format.isString() || format.toString() != FormatName)
             return fail(NotDecisionFile);
-        const auto version = top.constFind(VersionKey);
-        if (version == top.constEnd())
+        const auto found = top.constFind(VersionKey);
+        if (found == top.constEnd())
             return fail(QStringLiteral("не указана версия файла"));
-        if (!version->isDouble())
+        if (!found->isDouble())
             return fail(QStringLiteral("версия файла указана не числом"));
-        const double number = version->toDouble();
-        if (number != FormatVersion) {
+        const double number = found->toDouble();
+        if (number > DecisionFileVersion && number == std::floor(number)) {
+            return fail(QStringLiteral("файл создан более новой версией программы (версия файла "
+                                       "%1); откройте его в ней или обновите Weighwise")
+                            .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
+        }
+        if (number < 1 || number > DecisionFileVersion || number != std::floor(number)) {
             return fail(QStringLiteral("версия файла %1 не поддерживается")
                             .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
         }
+        version = int(number);
         return true;
     }
 
@@ -241,9 +276,12 @@ public:
             return fail(NotDecisionFile + QStringLiteral(": ") + parseErrorText(error.error));
         if (!document.isObject())
             return fail(NotDecisionFile + QStringLiteral(": содержимое") + NotObject);
-        const QJsonObject top = document.object();
-        return readIdentity(top)
-            && readText(top, DescriptionField, MaxDescriptionLength, record.description)
+        QJsonObject top = document.object();
+        int version = 0;
+        if (!readIdentity(top, version))
+            return false;
+        upgradeDecisionFile(top, version);
+        return readText(top, DescriptionField, MaxDescriptionLength, record.description)
             && readList(top, PlusList, record.pluses) && readList(top, MinusList, record.minuses)
             && readStep3(top, record);
     }
@@ -262,13 +300,13 @@ QByteArray writeDecisionFile(const DecisionRecord &record)
 {
     const QJsonObject top {
         { FormatKey, FormatName },
-        { VersionKey, FormatVersion },
+        { VersionKey, DecisionFileVersion },
         { DescriptionKey, record.description },
         { PlusesKey, rowsArray(record.pluses) },
         { MinusesKey, rowsArray(record.minuses) },
         { Step3Key,
-            QJsonObject {
-                { PlusNumberKey, record.plusNumber }, { MinusNumberKey, record.minusNumber } } },
+            QJsonObject { { ComparisonKey, record.comparison }, { PlusNumberKey, record.plusNumber },
+                { MinusNumberKey, record.minusNumber } } },
     };
     QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
     // Qt's reader drops a U+FEFF that opens a string, taking it for a byte order mark, so the
@@ -282,6 +320,9 @@ QString decisionSaveProblem(const DecisionRecord &record)
 {
     if (record.description.size() > MaxDescriptionLength)
         return tooLong(DescriptionField, MaxDescriptionLength);
+    if (!ComparisonItems.contains(record.comparison))
+        return QStringLiteral("сравнение на шаге 3 ") + quotedShort(record.comparison)
+            + QStringLiteral(" — не пункт списка сравнений");
     return {};
 }
 

@@ -2,10 +2,14 @@
 // bytes out, and back; no window and no program-wide variable is touched here.
 //
 // The file holds a JSON object:
-//   "format": "weighwise-decision", "version": 1,
+//   "format": "weighwise-decision", "version": 2,
 //   "description": the main window's description,
 //   "pluses", "minuses": arrays of { "title", "priority", "probability" }, top row first,
-//   "step3": { "plusNumber", "minusNumber" }: the texts of step 3's two number edits.
+//   "step3": { "comparison", "plusNumber", "minusNumber" }: the comparison step 3's drop-down
+//       shows, as its item's text (an entry of ComparisonItems), and the texts of its two number
+//       edits.
+// Version 1 had no "comparison": such a file reads as one whose comparison is the middle item,
+// the one step 3 showed when its decision was walked again.
 // Nothing derived from them (weights, verdict) and no time stamp: the same record always gives the
 // same bytes.
 #pragma once
@@ -61,6 +65,7 @@ struct DecisionRecord
     QString description; // plain text, may hold line breaks
     QList<DecisionRow> pluses; // top row first
     QList<DecisionRow> minuses;
+    QString comparison = ComparisonItems.at(SameWeightItem); // step 3's drop-down, an item's text
     QString plusNumber; // step 3's number edits, as typed
     QString minusNumber;
     bool operator==(const DecisionRecord &) const = default;
@@ -82,18 +87,25 @@ QByteArray writeDecisionFile(const DecisionRecord &record);
 // longer than MaxDescriptionLength would be refused.
 QString decisionSaveProblem(const DecisionRecord &record);
 
-// Reads and checks the whole file before it gives anything back. A file is accepted when it is a
-// version-1 decision file whose every value is one a window can hold after its checks:
+// The version the program writes; older versions are read, newer ones refused.
+constexpr int DecisionFileVersion = 2;
+
+// Reads and checks the whole file before it gives anything back. A file of an older version is
+// first brought up to the current one (in one place, upgradeDecisionFile in the .cpp); then it is
+// accepted when every value is one a window can hold after its checks:
 //   - a title and a step-3 number: any text up to MaxDecisionLineLength;
 //   - a priority: a list word (PriorityGrades) or a text that tryStrToInt reads as 1..100, kept
 //     as it is ("7", " 7", "+7", "$7" alike), as the row check keeps a typed priority;
 //   - a probability: a list word (ProbabilityGrades) or exactly IntToStr(N) + "%" with N 0..100,
 //     the form the row check rewrites a typed probability to ("30%", never "030%" or "30");
 //   - the description: any text up to MaxDescriptionLength;
+//   - the comparison: exactly the text of one of ComparisonItems;
 //   - at most MaxRows rows in each list.
-// Every key the version writes must be there; keys it does not write are ignored at every level,
-// so that a later version may add some (they are not kept: the next write leaves them out).
+// Every key the version writes must be there; keys it does not write are ignored at every level
+// (they are not kept: the next write leaves them out). A file of a newer version is refused,
+// saying so: a newer program may have added a value this one would drop or misread.
 // The problem names the first fault in reading order (format, version, description, the pluses,
-// the minuses, step 3; rows top down; title, priority, probability) in Russian, fit to follow
+// the minuses, step 3; rows top down; title, priority, probability; the comparison, then the
+// numbers) in Russian, fit to follow
 // "Не удалось открыть файл решения <path>: ".
 DecisionFileResult readDecisionFile(const QByteArray &bytes);

@@ -1,6 +1,7 @@
 #include "decisionstore.h"
 
 #include "bimain.h"
+#include "decisionstate.h"
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
@@ -9,10 +10,18 @@
 #include "platform/files.h"
 #include "platform/focus.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+
+const QKeySequence NewDecisionKey(Qt::CTRL | Qt::Key_N);
+const QKeySequence OpenDecisionKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence SaveDecisionKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence SaveDecisionAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 
 namespace {
 
@@ -20,8 +29,18 @@ const QString FileFilter = QStringLiteral("Решения Weighwise (*.wwd)");
 
 void remember(const QString &path)
 {
-    currentDecisionFile = QFileInfo(path).absoluteFilePath();
+    decisionKeptIn(path);
     rememberFileDialogFolder(path);
+}
+
+// A window may go while its own action runs (a list window goes when another decision is opened),
+// so an action a window's key starts runs after the key's event, on behalf of the main window.
+void runLater(QWidget *window, void (*action)(QWidget *))
+{
+    QPointer<QWidget> parent(window);
+    QTimer::singleShot(0, Form1, [parent, action] {
+        runGuarded([&] { action(parent ? parent.data() : Form1); });
+    });
 }
 
 QString openProblem(const QString &path, QByteArray &content)
@@ -43,33 +62,6 @@ QString openProblem(const QString &path, QByteArray &content)
 }
 
 } // namespace
-
-DecisionRecord currentDecisionRecord()
-{
-    DecisionRecord record;
-    if (Form1)
-        record.description = Form1->description();
-    record.pluses = rowTextsOf(0);
-    record.minuses = rowTextsOf(1);
-    if (frmReduct) {
-        record.plusNumber = frmReduct->plusNumberText();
-        record.minusNumber = frmReduct->minusNumberText();
-    }
-    return record;
-}
-
-void loadDecisionRecord(const DecisionRecord &record)
-{
-    hideWizardSteps();
-    // The list windows of the decision under way go with their rows, as at a restart.
-    startFreshDecision();
-    Form1->setDescription(record.description);
-    fillList(0, record.pluses);
-    fillList(1, record.minuses);
-    ActiveList = 0; // the walk through it starts at step 1
-    frmReduct->setNumberTexts(record.plusNumber, record.minusNumber);
-    bringToFront(Form1);
-}
 
 bool checkRowsBeforeSave() { return checkListRows(0) && checkListRows(1); }
 
@@ -105,14 +97,35 @@ bool saveDecision(QWidget *parent, SaveName name)
     return true;
 }
 
+bool mayLeaveDecision(QWidget *parent)
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (askSaveChanges(
+        QStringLiteral("Сохранить изменения в решении «%1»?").arg(decisionName()))) {
+    case QMessageBox::Save:
+        return saveDecision(parent, SaveName::AskWhenUnnamed);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool openDecisionInteractively(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Открыть решение"), fileDialogFolder(), FileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    return openDecisionFile(dialog.selectedFiles().first());
+    QString path;
+    {
+        // The dialog goes before the decision is replaced, which may take its parent with it.
+        QFileDialog dialog(
+            parent, QStringLiteral("Открыть решение"), fileDialogFolder(), FileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        path = dialog.selectedFiles().first();
+    }
+    return openDecisionFile(path);
 }
 
 bool openDecisionFile(const QString &path)
@@ -129,17 +142,44 @@ bool openDecisionFile(const QString &path)
                             .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
-    if (PlusCount + MinusCount > 0
-        && askYesNo(QStringLiteral("Заменить текущее решение?")) != QMessageBox::Yes)
+    if (currentDecisionFile.isEmpty()) {
+        if (PlusCount + MinusCount > 0
+            && askYesNo(QStringLiteral("Заменить текущее решение?")) != QMessageBox::Yes)
+            return false;
+    } else if (!mayLeaveDecision(
+                   QApplication::activeWindow() ? QApplication::activeWindow() : Form1)) {
         return false;
+    }
     loadDecisionRecord(*read.record);
     remember(path);
     return true;
 }
 
-void addSaveShortcut(QWidget *window)
+bool startNewDecision(QWidget *parent)
 {
-    auto *shortcut = new QShortcut(QKeySequence::Save, window);
-    QObject::connect(shortcut, &QShortcut::activated, window,
-        [window] { runGuarded([window] { saveDecision(window, SaveName::AskWhenUnnamed); }); });
+    if (!mayLeaveDecision(parent))
+        return false;
+    hideWizardSteps();
+    startFreshDecision();
+    decisionStartedUnsaved();
+    bringToFront(Form1);
+    return true;
+}
+
+void addFileShortcuts(QWidget *window)
+{
+    const auto add = [window](const QKeySequence &key, void (*action)(QWidget *), bool later) {
+        auto *shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, window, [window, action, later] {
+            if (later)
+                runLater(window, action);
+            else
+                runGuarded([&] { action(window); });
+        });
+    };
+    add(SaveDecisionKey, [](QWidget *w) { saveDecision(w, SaveName::AskWhenUnnamed); }, false);
+    add(SaveDecisionAsKey, [](QWidget *w) { saveDecision(w, SaveName::Ask); }, false);
+    // Opening or starting a decision takes the list windows away.
+    add(OpenDecisionKey, [](QWidget *w) { openDecisionInteractively(w); }, true);
+    add(NewDecisionKey, [](QWidget *w) { startNewDecision(w); }, true);
 }

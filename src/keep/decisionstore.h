@@ -3,21 +3,19 @@
 // read and checked whole before anything of the decision on screen changes.
 #pragma once
 
-#include "decisionfile.h"
+#include "decisiononscreen.h"
 
+#include <QKeySequence>
 #include <QString>
 
 class QWidget;
 
-// The decision as the windows hold it now: the main window's description, both lists' rows as
-// their controls show them, and the texts of step 3's two number fields.
-DecisionRecord currentDecisionRecord();
-
-// Replaces the decision with `record`, as a restart and the typing of it would: the list windows
-// made anew and their rows added by the list window's own code, the description in the main
-// window, the numbers on step 3; every other window of the wizard hidden and the main window
-// brought to the front, so that "Далее >>" walks through the decision.
-void loadDecisionRecord(const DecisionRecord &record);
+// The keys of the file actions, the same in the main window's menu and in every other window of
+// the wizard: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S.
+extern const QKeySequence NewDecisionKey;
+extern const QKeySequence OpenDecisionKey;
+extern const QKeySequence SaveDecisionKey;
+extern const QKeySequence SaveDecisionAsKey;
 
 // A row drop-down may still hold a value its check has not seen (the focus has not left it, or
 // left for another window). Each such value is checked now, as when the focus leaves it: a value
@@ -32,12 +30,25 @@ bool saveDecision(QWidget *parent, SaveName name);
 // The save itself, after the rows' checks: empty on success, else the reason.
 QString writeDecisionTo(const QString &path);
 
+// Before the decision on screen is left for another one or the program ends. A decision that has
+// a file and differs from it asks "Сохранить изменения в решении «NAME»?": "Сохранить" saves it
+// (a save that fails or is not made counts as "Отмена"), "Не сохранять" lets the changes go,
+// "Отмена" stays. A decision without a file asks nothing: the recovery file keeps it. True when
+// the decision may be left.
+bool mayLeaveDecision(QWidget *parent);
+
 // "Открыть решение...": asks for a file and opens it.
 bool openDecisionInteractively(QWidget *parent);
 // Reads and checks the whole file: any problem gives one message naming the file and the first
-// problem, and nothing changes. With rows in the current decision it then asks "Заменить текущее
-// решение?"; No changes nothing.
+// problem, and nothing changes. Then the decision on screen is left: with unsaved changes to its
+// file the save question is asked (mayLeaveDecision); a decision without a file that has rows
+// asks "Заменить текущее решение?". "Отмена" or "Нет" changes nothing.
 bool openDecisionFile(const QString &path);
 
-// Ctrl+S in `window` saves the decision as "Сохранить решение" does.
-void addSaveShortcut(QWidget *window);
+// "Новое решение": after mayLeaveDecision, a fresh decision as the restart's "Да" makes one (the
+// lists emptied, the description and step 3's numbers kept), on the main window.
+bool startNewDecision(QWidget *parent);
+
+// The file keys of the menu "Файл" in a window of the wizard other than the main window, whose
+// menu has them: Ctrl+S, Ctrl+Shift+S, Ctrl+O and Ctrl+N.
+void addFileShortcuts(QWidget *window);

@@ -58,6 +58,24 @@ QMessageBox::StandardButton askYesNo(const QString &text)
     return result == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
+QMessageBox::StandardButton askSaveChanges(const QString &text)
+{
+    if (const auto answer = intercept(MessageKind::Question, text))
+        return *answer;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, boxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int result = box.exec();
+    return result == QMessageBox::Save || result == QMessageBox::Discard
+        ? QMessageBox::StandardButton(result)
+        : QMessageBox::Cancel;
+}
+
 QString withFullStop(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

@@ -37,6 +37,10 @@ void ShowMessage(const QString &text);
 // A question box with Yes and No, Yes the default; Escape and closing the box answer No.
 QMessageBox::StandardButton askYesNo(const QString &text);
 
+// The question before changes would be left: "Сохранить", "Не сохранять" and "Отмена" (answering
+// Save, Discard and Cancel), "Сохранить" the default; Escape and closing the box answer Cancel.
+QMessageBox::StandardButton askSaveChanges(const QString &text);
+
 // The general error report: an error box with the application's title and the message, with a
 // full stop added when its last character sorts after ".".
 void showErrorReport(const QString &message);

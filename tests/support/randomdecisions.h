@@ -26,6 +26,7 @@ public:
         record.minuses = rows();
         record.plusNumber = text(rnd(0, 2));
         record.minusNumber = text(rnd(0, 2));
+        record.comparison = oneOf(ComparisonItems);
         return record;
     }
 

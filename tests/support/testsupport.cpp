@@ -29,6 +29,8 @@ int runTestObject(int argc, char **argv, QObject *test)
     QTemporaryDir settingsDir;
     g_settingsDir = &settingsDir;
     setSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
+    // The per-user state (recent decisions, the recovery file) of a test stays in its folder too.
+    qputenv("XDG_STATE_HOME", settingsDir.filePath(QStringLiteral("state")).toUtf8());
     initializeDecisionData();
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);

@@ -1,0 +1,27 @@
+// Whether the decision on screen differs from what is kept of it, and what follows from that:
+// the main window's title names the decision's file and marks unsaved changes, and a decision
+// without a file is kept in the recovery file.
+#pragma once
+
+#include <QString>
+
+// Every control of the decision calls this when its value changes. Cheap: the decision is
+// compared with what is kept of it once the event at hand is done, whatever number of changes
+// it made.
+void noteDecisionEdited();
+
+// The decision on screen is now what the file `path` holds: just opened from it or saved to it.
+void decisionKeptIn(const QString &path);
+// A decision without a file is now the one on screen: at start-up, after a restart or "Новое
+// решение", or brought back from the recovery file (`recovered`: the file holds it already).
+void decisionStartedUnsaved(bool recovered = false);
+
+// True when the decision has a file and differs from what the file holds (the description, any
+// row, step 3's comparison or numbers).
+bool hasUnsavedChanges();
+// The decision's name: its file's name without the suffix; empty for a decision without a file.
+QString decisionName();
+
+// Brings the main window's title and the recovery file up to date now, rather than after the
+// event at hand.
+void refreshDecisionState();

@@ -1,0 +1,492 @@
+// Keeping a decision: the step-3 comparison travels with the file, the main window names the
+// file and marks unsaved changes, and every way of leaving a changed decision asks first.
+#include "keep/decisionstate.h"
+#include "keep/decisionstore.h"
+#include "randomdecisions.h"
+#include "wizardsupport.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+const QString DesignedTitle = QStringLiteral("Weighwise v1.1");
+
+DecisionRecord movingHouse()
+{
+    DecisionRecord r;
+    r.description = QStringLiteral("Переезд в Казань\nвесной");
+    r.pluses = { { QStringLiteral("Работа"), QStringLiteral("существенный"),
+                     QStringLiteral("высокая") },
+        { QStringLiteral("Климат"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
+    r.minuses = { { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
+                      QStringLiteral("достоверно") },
+        { QStringLiteral("Друзья далеко"), QStringLiteral("незначительный"),
+            QStringLiteral("высокая") } };
+    return r;
+}
+
+// From the main window through every step to the result, touching nothing: the verdict shown.
+int walkToTheResult()
+{
+    click(Form1->BitBtn1);
+    click(PlusForm->BitBtn4);
+    click(MinusForm->BitBtn4);
+    click(frmReduct->BitBtn2);
+    return frmResult->isVisible() ? Verdict : -2;
+}
+
+} // namespace
+
+class TestKeeping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void comparisonComesBackWithTheFile();
+    void savedAtTheResultReopensTheSame();
+    void firstVersionFileShowsTheMiddleItem();
+    void titleNamesTheFile();
+    void changedMarkFollowsTheDecision_data();
+    void changedMarkFollowsTheDecision();
+    void walkingChangesNothing();
+    void leavingAsksFirst_data();
+    void leavingAsksFirst();
+    void noQuestionWithoutChanges_data();
+    void noQuestionWithoutChanges();
+    void saveQuestionBox();
+    void newDecisionKey_data();
+    void newDecisionKey();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // `record` saved to `name` and opened from there, as the user would have it.
+    QString opened(
+        const DecisionRecord &record, const QString &name = QStringLiteral("Переезд в Казань.wwd"));
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TestKeeping::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    createWindows(FormBuild::Now);
+    Form1->show();
+    QVERIFY(activate(Form1));
+}
+
+void TestKeeping::cleanup()
+{
+    const QString fault = closeProgram(programWindows());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QString TestKeeping::opened(const DecisionRecord &record, const QString &name)
+{
+    const QString file = path(name);
+    writeFile(file, writeDecisionFile(record));
+    MessageLog messages;
+    if (!openDecisionFile(file))
+        return QString();
+    return file;
+}
+
+// The comparison chosen on step 3 is part of the decision: without it a decision opened again
+// weighs the minuses against the pluses at equal weight and may turn the verdict round.
+void TestKeeping::comparisonComesBackWithTheFile()
+{
+    const int slightlyPlus
+        = int(ComparisonItems.indexOf(QStringLiteral("\"плюс\" незначительно весомее")));
+    QVERIFY(slightlyPlus >= 0);
+    loadDecisionRecord(movingHouse());
+    QCOMPARE(walkToTheResult(), -1); // at equal weight the minuses win
+    click(frmResult->BitBtn1);
+    frmReduct->ComboBox1->setCurrentIndex(slightlyPlus);
+    click(frmReduct->BitBtn2);
+    QCOMPARE(Verdict, 1);
+
+    const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
+    {
+        FileDialogAnswer answer(file);
+        click(frmResult->saveButton);
+        QVERIFY(answer.asked());
+    }
+    QCOMPARE(readDecisionFile(fileBytes(file)).record->comparison,
+        QStringLiteral("\"плюс\" незначительно весомее"));
+
+    MessageLog messages;
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(walkToTheResult(), 1);
+    QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
+    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Принять"));
+    // Later showings start from the middle item, as ever.
+    click(frmResult->BitBtn1);
+    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+}
+
+// For random decisions, every comparison, with and without numbers: saved at the result, opened
+// and walked to the result untouched, the verdict is the same, and saved again, so are the bytes.
+void TestKeeping::savedAtTheResultReopensTheSame()
+{
+    MessageLog messages; // "Заменить текущее решение?" answered Yes
+    RandomDecisions random(20261216);
+    for (int item = 0; item < ComparisonItems.size(); ++item) {
+        for (const bool numbers : { false, true }) {
+            DecisionRecord record = random.next();
+            while (record.pluses.isEmpty() || record.minuses.isEmpty())
+                record = random.next();
+            record.plusNumber = numbers ? QStringLiteral("150") : QString();
+            record.minusNumber = numbers ? QStringLiteral("40") : QString();
+            const QString where = QStringLiteral("item %1, numbers %2").arg(item).arg(numbers);
+            loadDecisionRecord(record);
+            click(Form1->BitBtn1);
+            click(PlusForm->BitBtn4);
+            click(MinusForm->BitBtn4);
+            frmReduct->ComboBox1->setCurrentIndex(item);
+            click(frmReduct->BitBtn2);
+            QVERIFY2(frmResult->isVisible(), qPrintable(where));
+            const int verdict = Verdict;
+
+            const QString first = path(QStringLiteral("first.wwd"));
+            const QString second = path(QStringLiteral("second.wwd"));
+            QFile::remove(first);
+            QCOMPARE(writeDecisionTo(first), QString());
+            QVERIFY2(openDecisionFile(first), qPrintable(where));
+            QVERIFY2(walkToTheResult() == verdict, qPrintable(where));
+            QCOMPARE(writeDecisionTo(second), QString());
+            QVERIFY2(fileBytes(second) == fileBytes(first), qPrintable(where));
+        }
+    }
+    for (const MessageRecord &r : messages.records())
+        QCOMPARE(r.text, QStringLiteral("Заменить текущее решение?"));
+}
+
+// A file of the first version kept no comparison: step 3 shows the middle item, as it did when
+// that file's decision was walked again.
+void TestKeeping::firstVersionFileShowsTheMiddleItem()
+{
+    QByteArray bytes = writeDecisionFile(movingHouse());
+    bytes.replace("\"version\": 2", "\"version\": 1");
+    bytes.replace("\"comparison\": \"\\\"плюс\\\" и \\\"минус\\\" имеют одинаковый вес\",", "");
+    QVERIFY(!bytes.contains("comparison"));
+    const QString file = path(QStringLiteral("old.wwd"));
+    writeFile(file, bytes);
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(walkToTheResult(), -1);
+    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+}
+
+void TestKeeping::titleNamesTheFile()
+{
+    QCOMPARE(Form1->windowTitle(), DesignedTitle);
+    const QString file = opened(movingHouse());
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
+    Form1->Memo1->appendPlainText(QStringLiteral("и работа"));
+    QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
+    // A save takes the mark away; a save under another name renames the window.
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
+    QCOMPARE(readDecisionFile(fileBytes(file)).record->description,
+        movingHouse().description + QStringLiteral("\nи работа"));
+    {
+        FileDialogAnswer answer(path(QStringLiteral("Казань 2.wwd")));
+        QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answer.asked());
+    }
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Казань 2 — Weighwise v1.1"));
+    // A new decision has no file: the designed title.
+    QVERIFY(activate(Form1));
+    QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(Form1->windowTitle(), DesignedTitle);
+    QCOMPARE(PlusCount + MinusCount, 0);
+}
+
+void TestKeeping::changedMarkFollowsTheDecision_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+        { "description", "add a plus", "delete a minus", "move a row", "title", "priority chosen",
+            "priority typed", "probability", "comparison", "plus number", "minus number" })
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Any change of what the file holds puts the mark on; changing it back takes it off again.
+void TestKeeping::changedMarkFollowsTheDecision()
+{
+    QFETCH(QString, change);
+    QVERIFY(!opened(movingHouse()).isEmpty());
+    const QString clean = Form1->windowTitle();
+    const QString marked = QLatin1Char('*') + clean;
+    QLineEdit *title = nullptr;
+    QString before;
+    if (change == "description") {
+        Form1->Memo1->setFocus();
+        QTest::keyClick(Form1->Memo1, Qt::Key_X);
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);
+    } else if (change == "add a plus") {
+        TForm2 *step1 = openStepOne();
+        addRows(step1, { QStringLiteral("Новый") });
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        CurrentRow = 3;
+        click(step1->BitBtn5);
+    } else if (change == "delete a minus") {
+        click(Form1->BitBtn1);
+        click(PlusForm->BitBtn4);
+        CurrentRow = 2;
+        click(MinusForm->BitBtn5);
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        addRows(MinusForm, { QStringLiteral("Друзья далеко") });
+        showGrade(MinusRows[1].PriorityBox, QStringLiteral("незначительный"));
+        showGrade(MinusRows[1].ProbabilityBox, QStringLiteral("высокая"));
+    } else if (change == "move a row") {
+        openStepOne();
+        CurrentRow = 1;
+        MoveRowDown();
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        MoveRowUp();
+    } else if (change == "title") {
+        openStepOne();
+        title = PlusRows[1].TitleEdit;
+        before = title->text();
+        title->setFocus();
+        QTest::keyClicks(title, QStringLiteral("!"));
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        title->setText(before);
+    } else if (change == "priority chosen" || change == "probability") {
+        openStepOne();
+        QComboBox *box
+            = change == "probability" ? PlusRows[0].ProbabilityBox : PlusRows[0].PriorityBox;
+        before = box->currentText();
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        showGrade(box, before);
+    } else if (change == "priority typed") {
+        openStepOne();
+        QComboBox *box = PlusRows[1].PriorityBox;
+        box->setFocus();
+        typeOver(box, QStringLiteral("7"));
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        showGrade(box, QStringLiteral("одинаковый"));
+    } else if (change == "comparison") {
+        walkToTheResult();
+        click(frmResult->BitBtn1);
+        frmReduct->ComboBox1->setCurrentIndex(0);
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        frmReduct->ComboBox1->setCurrentIndex(SameWeightItem);
+    } else {
+        walkToTheResult();
+        click(frmResult->BitBtn1);
+        QLineEdit *edit = change == "plus number" ? frmReduct->Edit3 : frmReduct->Edit4;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        QTRY_COMPARE(Form1->windowTitle(), marked);
+        edit->clear();
+    }
+    QTRY_COMPARE(Form1->windowTitle(), clean);
+    QVERIFY(!hasUnsavedChanges());
+}
+
+// Going through the wizard and back without touching anything changes nothing, also with a
+// comparison brought back from the file.
+void TestKeeping::walkingChangesNothing()
+{
+    DecisionRecord record = movingHouse();
+    record.comparison = ComparisonItems.first();
+    record.plusNumber = QStringLiteral("10");
+    QVERIFY(!opened(record).isEmpty());
+    walkToTheResult();
+    QCoreApplication::processEvents();
+    QVERIFY(!hasUnsavedChanges());
+    click(frmResult->BitBtn1); // step 3 shows the middle item again: that is a change
+    QVERIFY(hasUnsavedChanges());
+}
+
+namespace {
+
+// The ways of leaving a decision, each started as the user starts it.
+void leave(const QString &road, const QString &otherFile)
+{
+    if (road == "close the main window") {
+        Form1->close();
+    } else if (road == "Выход") {
+        Form1->N3->trigger();
+    } else if (road == "restart Да" || road == "restart Нет") {
+        walkToTheResult();
+        click(frmResult->BitBtn2);
+    } else if (road == "result window closed, Да") {
+        walkToTheResult();
+        frmResult->close();
+    } else if (road == "open another") {
+        openDecisionFile(otherFile);
+    } else if (road == "new decision") {
+        Form1->newDecisionAction->trigger();
+    }
+}
+
+} // namespace
+
+void TestKeeping::leavingAsksFirst_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("answer"); // to the save question
+    QTest::addColumn<bool>("saveFails");
+    const QStringList roads = { "close the main window", "Выход", "restart Да", "restart Нет",
+        "result window closed, Да", "open another", "new decision" };
+    for (const QString &road : roads) {
+        const QByteArray name = road.toUtf8();
+        QTest::newRow(name + ", Сохранить") << road << int(QMessageBox::Save) << false;
+        QTest::newRow(name + ", Не сохранять") << road << int(QMessageBox::Discard) << false;
+        QTest::newRow(name + ", Отмена") << road << int(QMessageBox::Cancel) << false;
+        QTest::newRow(name + ", a failed save") << road << int(QMessageBox::Save) << true;
+    }
+}
+
+// A decision with unsaved changes to its file: every road away asks "Сохранить изменения...".
+// "Сохранить" saves and goes on, "Не сохранять" goes on with the file as it was, "Отмена" and a
+// save that fails leave everything as it was, the changes and the window on screen included.
+void TestKeeping::leavingAsksFirst()
+{
+    QFETCH(QString, road);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    const QString file = opened(movingHouse());
+    QVERIFY(!file.isEmpty());
+    const QString other = path(QStringLiteral("другое.wwd"));
+    DecisionRecord otherRecord;
+    otherRecord.description = QStringLiteral("Другое решение");
+    writeFile(other, writeDecisionFile(otherRecord));
+    const QByteArray saved = fileBytes(file);
+
+    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    const DecisionRecord changed = currentDecisionRecord();
+    std::optional<UnwritableFolder> locked;
+    if (saveFails) {
+        locked.emplace(m_dir->path());
+        if (!locked->reallyUnwritable())
+            QSKIP("no folder can be made unwritable here");
+    }
+
+    MessageLog messages;
+    if (road.startsWith("restart") || road.startsWith("result window"))
+        messages.queueAnswer(road.endsWith("Нет") ? QMessageBox::No : QMessageBox::Yes);
+    messages.queueAnswer(QMessageBox::StandardButton(answer));
+    QWidget *where = road.startsWith("restart") || road.startsWith("result window")
+        ? static_cast<QWidget *>(frmResult)
+        : Form1;
+    leave(road, other);
+    locked.reset();
+
+    const QStringList questions = messages.texts().filter(QStringLiteral("Сохранить изменения"));
+    QCOMPARE(questions,
+        QStringList { QStringLiteral("Сохранить изменения в решении «Переезд в Казань»?") });
+    const bool stayed = answer == QMessageBox::Cancel || saveFails;
+    if (stayed) {
+        QVERIFY(where->isVisible());
+        QCOMPARE(currentDecisionRecord(), changed);
+        QCOMPARE(fileBytes(file), saved);
+        QVERIFY(hasUnsavedChanges());
+        QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
+        if (saveFails)
+            QCOMPARE(messages.records().last().kind, MessageKind::Error);
+        return;
+    }
+    if (answer == QMessageBox::Save)
+        QCOMPARE(readDecisionFile(fileBytes(file)).record->description, changed.description);
+    else
+        QCOMPARE(fileBytes(file), saved);
+    const bool ended = road == "close the main window" || road == "Выход" || road == "restart Нет";
+    QCOMPARE(Form1->isVisible(), !ended);
+    if (road == "open another")
+        QCOMPARE(currentDecisionRecord(), otherRecord);
+    if (road.contains("Да") || road == "new decision") {
+        QCOMPARE(PlusCount + MinusCount, 0);
+        QCOMPARE(Form1->windowTitle(), DesignedTitle);
+    }
+}
+
+void TestKeeping::noQuestionWithoutChanges_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("a file, saved") << true;
+    QTest::newRow("no file") << false;
+}
+
+// Nothing to lose, nothing asked: a decision as its file holds it, or one without a file (the
+// recovery file keeps that). The designed roads stay as they were.
+void TestKeeping::noQuestionWithoutChanges()
+{
+    QFETCH(bool, withFile);
+    if (withFile) {
+        QVERIFY(!opened(movingHouse()).isEmpty());
+    } else {
+        loadDecisionRecord(movingHouse());
+        Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    }
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Yes);
+    walkToTheResult();
+    click(frmResult->BitBtn2);
+    QCOMPARE(messages.texts(), QStringList { QStringLiteral("Вернуться к началу?") });
+    QVERIFY(Form1->isVisible());
+    Form1->close();
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(messages.count(), 1);
+}
+
+// The real box: its three buttons in words, "Сохранить" the default, Escape for "Отмена".
+void TestKeeping::saveQuestionBox()
+{
+    QVERIFY(!opened(movingHouse()).isEmpty());
+    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    QString buttons;
+    QString defaultButton;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            auto *box = static_cast<QMessageBox *>(modal);
+            QStringList texts;
+            for (QAbstractButton *b : box->buttons())
+                texts << b->text();
+            texts.sort();
+            buttons = texts.join(QLatin1Char('|'));
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    Form1->close();
+    QVERIFY(answerer.acted());
+    QCOMPARE(buttons, QStringLiteral("&Не сохранять|&Сохранить|Отмена"));
+    QCOMPARE(defaultButton, QStringLiteral("&Сохранить"));
+    QVERIFY(Form1->isVisible()); // Escape is "Отмена"
+    QVERIFY(hasUnsavedChanges());
+}
+
+void TestKeeping::newDecisionKey_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char *step : { "main", "step 1", "step 2", "step 3", "result" })
+        QTest::newRow(step) << QString::fromLatin1(step);
+}
+
+// Ctrl+N works at every step, as the restart's "Да": the lists go, the main window comes.
+void TestKeeping::newDecisionKey()
+{
+    QFETCH(QString, step);
+    Decision decision;
+    decision.pluses = exampleOnePluses();
+    decision.minuses = exampleOneMinuses();
+    QWidget *window = bringUp(step, decision);
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(Form1->isVisible() && Form1->isActiveWindow());
+    QCOMPARE(PlusCount + MinusCount, 0);
+    QVERIFY(!PlusForm && !MinusForm);
+    QVERIFY(!frmReduct->isVisible() && !frmResult->isVisible());
+}
+
+WW_TEST_MAIN(TestKeeping)
+#include "tst_keeping.moc"
