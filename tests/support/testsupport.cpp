@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "bivars.h"
+#include "keep/userstate.h"
 #include "platform/convert.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@ int runTestObject(int argc, char **argv, QObject *test)
     QTemporaryDir settingsDir;
     g_settingsDir = &settingsDir;
     setSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
+    setStateFolder(settingsDir.filePath(QStringLiteral("state")));
     initializeDecisionData();
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
