@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,10 +259,11 @@ void TestUserState::hostileStateFile_data()
                                << QString() << true;
     QTest::newRow("a JSON array") << "file" << QByteArray("[\"/a.wwd\"]") << QStringList()
                                   << QString() << true;
-    QTest::newRow("a JSON string") << "file" << QByteArray("\"/a.wwd\"") << QStringList()
-                                   << QString() << true;
+    QTest::newRow("a JSON string")
+        << "file" << QByteArray("\"/a.wwd\"") << QStringList() << QString() << true;
     QTest::newRow("list of the wrong type")
-        << "file" << QByteArray("{\"recentFiles\": {\"1\": \"/a.wwd\"}, \"fileDialogFolder\": \"/f\"}")
+        << "file"
+        << QByteArray("{\"recentFiles\": {\"1\": \"/a.wwd\"}, \"fileDialogFolder\": \"/f\"}")
         << QStringList() << "/f" << true;
     QTest::newRow("entries of the wrong type")
         << "file"
@@ -270,28 +271,29 @@ void TestUserState::hostileStateFile_data()
                + "\"], \"fileDialogFolder\": 7}")
         << QStringList({ b }) << QString() << true;
     QTest::newRow("relative and empty paths")
-        << "file" << stateJson({ "a.wwd", "", "./b.wwd", "~/c.wwd", b }, "docs") << QStringList({ b })
-        << QString() << true;
+        << "file" << stateJson({ "a.wwd", "", "./b.wwd", "~/c.wwd", b }, "docs")
+        << QStringList({ b }) << QString() << true;
     QTest::newRow("50 entries") << "file" << stateJson(numberedPaths(50))
                                 << numberedPaths(50).mid(0, MaxRecentFiles) << QString() << true;
     QTest::newRow("repeats") << "file" << stateJson({ a, b, a, b, a }) << QStringList({ a, b })
                              << QString() << true;
     QTest::newRow("control characters")
         << "file"
-        << QByteArray("{\"recentFiles\": [\"/a\\n.wwd\", \"/b\\u0001.wwd\", \"/c\\u007f.wwd\", "
-                      "\"/d\\u0085.wwd\", \"/e\\t.wwd\", \"/ok.wwd\"], \"fileDialogFolder\": \"/f\\r\"}")
+        << QByteArray(
+               "{\"recentFiles\": [\"/a\\n.wwd\", \"/b\\u0001.wwd\", \"/c\\u007f.wwd\", "
+               "\"/d\\u0085.wwd\", \"/e\\t.wwd\", \"/ok.wwd\"], \"fileDialogFolder\": \"/f\\r\"}")
         << QStringList({ "/ok.wwd" }) << QString() << true;
     QTest::newRow("absurdly long path")
-        << "file" << stateJson({ "/" + QString(MaxUserStatePathLength, 'x'), a }) << QStringList({ a })
-        << QString() << true;
+        << "file" << stateJson({ "/" + QString(MaxUserStatePathLength, 'x'), a })
+        << QStringList({ a }) << QString() << true;
     QTest::newRow("deeply nested") << "file" << QByteArray(20000, '[') + QByteArray(20000, ']')
                                    << QStringList() << QString() << true;
     QTest::newRow("huge file") << "huge file" << stateJson({ a }, "/f") << QStringList()
                                << QString() << true;
     QTest::newRow("a named pipe") << "fifo" << QByteArray() << QStringList() << QString() << false;
     QTest::newRow("a folder") << "folder" << QByteArray() << QStringList() << QString() << false;
-    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << QByteArray() << QStringList()
-                                       << QString() << false;
+    QTest::newRow("link to /dev/zero")
+        << "link to /dev/zero" << QByteArray() << QStringList() << QString() << false;
 }
 
 void TestUserState::hostileStateFile()
@@ -315,7 +317,8 @@ void TestUserState::hostileStateFile()
         QVERIFY(saveLeftovers(statePath()).isEmpty());
     } else {
         QCOMPARE(reason, notRegularFileReason());
-        QCOMPARE(kindAt(statePath()), kind == QLatin1String("link to /dev/zero") ? QStringLiteral("link") : kind);
+        QCOMPARE(kindAt(statePath()),
+            kind == QLatin1String("link to /dev/zero") ? QStringLiteral("link") : kind);
         QCOMPARE(readUserState(), UserState());
         // A change refused the same way still shows in this run.
         noteRecentFile(rootPath("this run.wwd"));
@@ -417,8 +420,8 @@ void TestUserState::damagedRecoveryFile_data()
     QTest::newRow("cut short") << "file" << whole.left(whole.size() / 2);
     QTest::newRow("a state file") << "file" << stateJson({ "/a.wwd" });
     QTest::newRow("a bad row") << "file"
-                               << QByteArray(whole).replace("\"probability\": \"0%\"",
-                                      "\"probability\": \"0\"");
+                               << QByteArray(whole).replace(
+                                      "\"probability\": \"0%\"", "\"probability\": \"0\"");
     QTest::newRow("too large") << "too large" << QByteArray();
     QTest::newRow("a named pipe") << "fifo" << QByteArray();
     QTest::newRow("a folder") << "folder" << QByteArray();
@@ -488,18 +491,25 @@ void TestUserState::recoveryEntryText_data()
     const QString forty(40, QChar(u'ж'));
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("blank lines only") << "\n   \n\t\r\n" << QString();
-    QTest::newRow("one line") << "Переезд" << "Переезд";
-    QTest::newRow("first non-empty line, trimmed") << "\n \n  Сменить  работу \nпотом" << "Сменить работу";
-    QTest::newRow("carriage returns and separators") << "\r\rПервая\u2028вторая" << "Первая";
+    QTest::newRow("one line") << "Переезд"
+                              << "Переезд";
+    QTest::newRow("first non-empty line, trimmed") << "\n \n  Сменить  работу \nпотом"
+                                                   << "Сменить работу";
+    QTest::newRow("carriage returns and separators") << "\r\rПервая\u2028вторая"
+                                                     << "Первая";
     QTest::newRow("exactly forty") << forty << forty;
     QTest::newRow("longer") << forty + "длиннее" << forty + "…";
-    QTest::newRow("blank at the cut") << QString(39, QChar(u'ж')) + " слово" << QString(39, QChar(u'ж')) + "…";
+    QTest::newRow("blank at the cut")
+        << QString(39, QChar(u'ж')) + " слово" << QString(39, QChar(u'ж')) + "…";
     QTest::newRow("surrogate pair across the cut")
         << QString(39, QChar(u'ж')) + "😀" + "ещё" << QString(39, QChar(u'ж')) + "…";
     QTest::newRow("combining mark across the cut")
         << QString(39, QChar(u'ж')) + "е\u0308ще" << QString(39, QChar(u'ж')) + "…";
-    QTest::newRow("ampersand") << "Кошки & собаки" << "Кошки && собаки";
-    QTest::newRow("tab and control characters") << "a\tb\x01" "c" << "a b c";
+    QTest::newRow("ampersand") << "Кошки & собаки"
+                               << "Кошки && собаки";
+    QTest::newRow("tab and control characters") << "a\tb\x01"
+                                                   "c"
+                                                << "a b c";
 }
 
 void TestUserState::recoveryEntryText()
@@ -520,12 +530,18 @@ void TestUserState::recentEntryText_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("first") << 0 << "/home/u/Отпуск.wwd" << "&1 Отпуск.wwd";
-    QTest::newRow("ninth") << 8 << "/x/y.wwd" << "&9 y.wwd";
-    QTest::newRow("past the ninth") << 9 << "/x/y.wwd" << "y.wwd";
-    QTest::newRow("ampersands") << 1 << "/a&b/Tom & Jerry&.wwd" << "&2 Tom && Jerry&&.wwd";
-    QTest::newRow("tab") << 2 << "/a/x\ty.wwd" << "&3 x y.wwd";
-    QTest::newRow("percent signs") << 3 << "/a/%1 %2.wwd" << "&4 %1 %2.wwd";
+    QTest::newRow("first") << 0 << "/home/u/Отпуск.wwd"
+                           << "&1 Отпуск.wwd";
+    QTest::newRow("ninth") << 8 << "/x/y.wwd"
+                           << "&9 y.wwd";
+    QTest::newRow("past the ninth") << 9 << "/x/y.wwd"
+                                    << "y.wwd";
+    QTest::newRow("ampersands") << 1 << "/a&b/Tom & Jerry&.wwd"
+                                << "&2 Tom && Jerry&&.wwd";
+    QTest::newRow("tab") << 2 << "/a/x\ty.wwd"
+                         << "&3 x y.wwd";
+    QTest::newRow("percent signs") << 3 << "/a/%1 %2.wwd"
+                                   << "&4 %1 %2.wwd";
 }
 
 void TestUserState::recentEntryText()

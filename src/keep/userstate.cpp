@@ -104,9 +104,11 @@ QString makeFolder(const QString &folder)
     }
     const QDir root;
     for (const QString &part : missing) {
-        if (!root.mkdir(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        if (!root.mkdir(
+                part, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
             && !QFileInfo(part).isDir())
-            return QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(part));
+            return QStringLiteral("не удалось создать папку %1")
+                .arg(QDir::toNativeSeparators(part));
     }
     return {};
 }
@@ -201,7 +203,8 @@ QString recoveryFilePath() { return QDir(stateFolder()).filePath(QStringLiteral(
 UserState readUserState()
 {
     QByteArray bytes;
-    if (readRegularFile(userStateFilePath(), bytes, nullptr, MaxUserStateFileSize) != FileRead::Read)
+    if (readRegularFile(userStateFilePath(), bytes, nullptr, MaxUserStateFileSize)
+        != FileRead::Read)
         return {};
     return parseUserState(bytes);
 }
@@ -239,10 +242,9 @@ void forgetRecentFile(const QString &path)
         return;
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     changeUserState([&](UserState &state) {
-        state.recentFiles.removeIf(
-            [&](const QString &kept) {
-                return kept.compare(absolute, pathCase()) == 0 || kept.compare(path, pathCase()) == 0;
-            });
+        state.recentFiles.removeIf([&](const QString &kept) {
+            return kept.compare(absolute, pathCase()) == 0 || kept.compare(path, pathCase()) == 0;
+        });
     });
 }
 

@@ -15,10 +15,11 @@ inline DecisionRecord recoveryDecision(quint64 n)
     const qsizetype titleLength = big ? 15000 : 10;
     for (int i = 0; i < rows; ++i) {
         const QChar letter(QChar(u'а').unicode() + char16_t((n + quint64(i)) % 32));
-        record.pluses.append({ QString(titleLength, letter), PriorityGrades.at(i % PriorityGrades.size()),
-            ProbabilityGrades.at(i % ProbabilityGrades.size()) });
-        record.minuses.append({ QString(titleLength, letter.toUpper()), QStringLiteral("%1").arg(i + 1),
-            QStringLiteral("%1%").arg(i * 5) });
+        record.pluses.append(
+            { QString(titleLength, letter), PriorityGrades.at(i % PriorityGrades.size()),
+                ProbabilityGrades.at(i % ProbabilityGrades.size()) });
+        record.minuses.append({ QString(titleLength, letter.toUpper()),
+            QStringLiteral("%1").arg(i + 1), QStringLiteral("%1%").arg(i * 5) });
     }
     record.plusNumber = QString::number(n % 100);
     record.minusNumber = QString::number(n % 7);
