@@ -8,6 +8,7 @@
 #include "bivars.h"
 #include "keep/decisionfile.h"
 #include "keep/decisionstore.h"
+#include "keep/userstate.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "wizardsupport.h"
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
     setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini"))); // the standard table
+    setStateFolder(scratch.filePath(QStringLiteral("state"))); // the user's own state untouched
     initializeDecisionData();
     WwApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);

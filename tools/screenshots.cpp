@@ -7,6 +7,7 @@
 // wound back to its start after each.
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "keep/userstate.h"
 #include "platform/application.h"
 #include "wizardsupport.h"
 
@@ -134,6 +135,8 @@ int main(int argc, char *argv[])
     // Pictures show the standard coefficients, whatever the user's own file holds.
     setSettingsFilePath(QDir::temp().filePath(QStringLiteral("ww-screenshots/ww.ini")));
     QFile::remove(settingsFilePath());
+    // Nor the user's recent decisions.
+    setStateFolder(QDir::temp().filePath(QStringLiteral("ww-screenshots/state")));
     initializeDecisionData();
     WwApplication app(argc, argv);
     const QString out

@@ -3,6 +3,7 @@
 // seed (the first one given, or a random one that is printed), so that any failure can be
 // replayed alone with its seed.
 #include "bivars.h"
+#include "keep/userstate.h"
 #include "platform/application.h"
 #include "soakdriver.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     // The settings file in a scratch folder: the user's own is never touched.
     QTemporaryDir scratch;
     setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini")));
+    setStateFolder(scratch.filePath(QStringLiteral("state")));
     initializeDecisionData();
     WwApplication app(argc, argv);
 

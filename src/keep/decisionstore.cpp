@@ -6,6 +6,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "keep/userstate.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/focus.h"

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -185,20 +184,4 @@ QStringList saveLeftovers(const QString &fileName)
             found.append(path);
     }
     return found;
-}
-
-namespace {
-QString g_fileDialogFolder; // for this session
-} // namespace
-
-QString fileDialogFolder()
-{
-    if (!g_fileDialogFolder.isEmpty())
-        return g_fileDialogFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-void rememberFileDialogFolder(const QString &filePath)
-{
-    g_fileDialogFolder = QFileInfo(filePath).absolutePath();
 }

@@ -44,8 +44,3 @@ inline QString notRegularFileReason() { return QStringLiteral("это не об�
 // The leftover temporary copies of `fileName` in its folder: exactly the names the save gives its
 // temporary files ("ww.ini.AbCdEf" beside "ww.ini").
 QStringList saveLeftovers(const QString &fileName);
-
-// Where the program's file dialogs start: the folder of the last file opened or saved while the
-// program runs, else the user's documents folder.
-QString fileDialogFolder();
-void rememberFileDialogFolder(const QString &filePath);

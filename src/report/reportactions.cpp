@@ -1,6 +1,7 @@
 #include "reportactions.h"
 
 #include "bivars.h"
+#include "keep/userstate.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "printjob.h"

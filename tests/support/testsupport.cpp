@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "bivars.h"
+#include "keep/userstate.h"
 #include "platform/convert.h"
 
 #include <QAbstractButton>
@@ -29,8 +30,7 @@ int runTestObject(int argc, char **argv, QObject *test)
     QTemporaryDir settingsDir;
     g_settingsDir = &settingsDir;
     setSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
-    // The per-user state (recent decisions, the recovery file) of a test stays in its folder too.
-    qputenv("XDG_STATE_HOME", settingsDir.filePath(QStringLiteral("state")).toUtf8());
+    setStateFolder(settingsDir.filePath(QStringLiteral("state")));
     initializeDecisionData();
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
