@@ -330,9 +330,13 @@ void TestResult::report()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("отчёт.pdf"));
     {
+        MessageLog messages;
+        messages.queueAnswer(QMessageBox::No);
         FileDialogAnswer save(file);
         click(frmResult->reportButton);
         QVERIFY(save.asked());
+        QCOMPARE(messages.texts(), QStringList { QStringLiteral("Отчёт сохранён в файл %1. Открыть его?")
+                                                     .arg(QDir::toNativeSeparators(file)) });
     }
     QVERIFY(fileBytes(file).startsWith("%PDF-"));
     {

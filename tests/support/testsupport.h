@@ -22,7 +22,8 @@
 #include <functional>
 
 // Every test program runs headless, with the program's own application object, and with the
-// settings file in a fresh temporary folder: the user's own file is never touched.
+// settings file in a fresh temporary folder: the user's own file is never touched. A report the
+// program offers to open is never opened in a viewer (setReportOpener sets an opener that fails).
 int runTestObject(int argc, char **argv, QObject *test);
 #define WW_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char **argv)                                                                \
