@@ -14,6 +14,7 @@
 #include "report/reportactions.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
 TfrmResult *frmResult = nullptr;
 
@@ -44,6 +45,8 @@ void TfrmResult::buildControls()
     connectGuarded(reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
     connectGuarded(printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addSaveShortcut(this);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, printButton,
+        &QPushButton::click); // Ctrl+P: "Печать..."
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
