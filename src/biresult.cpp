@@ -15,6 +15,7 @@
 #include "report/reportactions.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
 TfrmResult *frmResult = nullptr;
 
@@ -45,6 +46,8 @@ void TfrmResult::buildControls()
     connectGuarded(reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
     connectGuarded(printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addFileShortcuts(this);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, printButton,
+        &QPushButton::click); // Ctrl+P: "Печать..."
 }
 
 void TfrmResult::showEvent(QShowEvent *event)

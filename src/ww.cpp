@@ -27,7 +27,7 @@ QStringList commandLineFiles(const QCoreApplication &app)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("файл"),
-        QStringLiteral("файл решения (.wwd), который открыть"), QStringLiteral("[файл]"));
+        QStringLiteral("файл решения (.wwd), который нужно открыть"), QStringLiteral("[файл]"));
     parser.process(app);
     return parser.positionalArguments();
 }

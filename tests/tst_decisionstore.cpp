@@ -439,7 +439,7 @@ void TestDecisionStore::commandLine_data()
     QTest::newRow("version") << "--version"
                              << "Weighwise " WW_VERSION "\n";
     QTest::newRow("help") << "--help"
-                          << "файл решения (.wwd), который открыть";
+                          << "файл решения (.wwd), который нужно открыть";
 }
 
 // The program itself (not a window of this test): --version and --help print and end it, also

@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -301,6 +302,8 @@ private slots:
     void longDescriptionInShortParagraphs();
     void descriptionLinesEvenlySpaced();
     void saveDialog();
+    void openWrittenReport_data();
+    void openWrittenReport();
     void printDialogIntoFile();
     void currentDecision();
 
@@ -956,7 +959,7 @@ void TestReport::saveDialog()
             target.filePath(QStringLiteral("v1.2.pdf")) },
     };
     for (const Step &step : steps) {
-        QString caption, startFolder;
+        QString caption, startFolder, proposed;
         QStringList filters;
         ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
             [&](QWidget *w) {
@@ -964,6 +967,7 @@ void TestReport::saveDialog()
                 caption = dialog->windowTitle();
                 filters = dialog->nameFilters();
                 startFolder = dialog->directory().absolutePath();
+                proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
                 if (step.typed.isEmpty()) {
                     dialog->reject();
                     return;
@@ -972,11 +976,19 @@ void TestReport::saveDialog()
                 dialog->selectFile(step.typed);
                 static_cast<QDialog *>(dialog)->accept(); // as the Save button does
             });
+        messages.clear();
+        messages.queueAnswer(QMessageBox::No);
         saveReportInteractively(nullptr, input);
         QVERIFY(answerer.acted());
         QCOMPARE(caption, QStringLiteral("Сохранить отчёт"));
         QCOMPARE(filters, QStringList({ pdf, html }));
         QCOMPARE(startFolder, QDir(step.startFolder).absolutePath());
+        // Named after the description's first line, as no decision file is open.
+        QCOMPARE(proposed, QStringLiteral("Поехать летом в отпуск на море — отчёт.pdf"));
+        // A written report is offered to be opened; a cancelled dialog says nothing.
+        QCOMPARE(messages.texts(), step.written.isEmpty() ? QStringList()
+                : QStringList { QStringLiteral("Отчёт сохранён в файл %1. Открыть его?")
+                          .arg(QDir::toNativeSeparators(step.written)) });
         if (!step.written.isEmpty()) {
             const QByteArray bytes = fileBytes(step.written);
             QVERIFY2(bytes.startsWith(reportFormatOf(step.written) == ReportFormat::Pdf
@@ -986,7 +998,7 @@ void TestReport::saveDialog()
         }
     }
     QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 3);
-    QCOMPARE(messages.count(), 0);
+    messages.clear();
 
     // A save that fails says so, with the file and the reason.
     const UnwritableFolder unwritable(target.path());
@@ -1009,17 +1021,78 @@ void TestReport::saveDialog()
     QVERIFY(!QFileInfo::exists(refused));
 }
 
+void TestReport::openWrittenReport_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("programThere");
+    QTest::addColumn<bool>("errorShown");
+
+    QTest::newRow("yes") << QMessageBox::Yes << true << false;
+    QTest::newRow("yes, no program for the type") << QMessageBox::Yes << false << true;
+    QTest::newRow("no") << QMessageBox::No << true << false;
+}
+
+// Once written, the report is offered to be opened, and opened only when the user says Yes;
+// its name comes from the decision's file.
+void TestReport::openWrittenReport()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, programThere);
+    QFETCH(bool, errorShown);
+
+    QTemporaryDir dir;
+    currentDecisionFile = dir.filePath(QStringLiteral("Переезд в Казань.wwd"));
+    const auto noFile = qScopeGuard([] { currentDecisionFile.clear(); });
+    QList<QUrl> openedUrls;
+    setReportOpener([&](const QUrl &url) {
+        openedUrls << url;
+        return programThere;
+    });
+    const auto restoreOpener = qScopeGuard([] {
+        setReportOpener([](const QUrl &) { return false; });
+    });
+    MessageLog messages;
+    messages.queueAnswer(answer);
+    QString proposed;
+    ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+        [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(dir.filePath(proposed));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    saveReportInteractively(nullptr, workedExample());
+    QVERIFY(answerer.acted());
+    QCOMPARE(proposed, QStringLiteral("Переезд в Казань — отчёт.pdf"));
+    const QString path = dir.filePath(proposed);
+    QVERIFY(fileBytes(path).startsWith("%PDF-"));
+
+    const QString shown = QDir::toNativeSeparators(path);
+    QStringList expected = { QStringLiteral("Отчёт сохранён в файл %1. Открыть его?").arg(shown) };
+    if (errorShown)
+        expected << QStringLiteral("Не удалось открыть файл %1: нет программы для файлов этого типа.")
+                        .arg(shown);
+    QCOMPARE(messages.texts(), expected);
+    QCOMPARE(messages.records().first().kind, MessageKind::Question);
+    if (errorShown)
+        QCOMPARE(messages.records().last().kind, MessageKind::Error);
+    QCOMPARE(openedUrls, answer == QMessageBox::Yes ? QList<QUrl> { QUrl::fromLocalFile(path) }
+                                                    : QList<QUrl>());
+}
+
 void TestReport::printDialogIntoFile()
 {
     REQUIRE_POPPLER();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("печать.pdf"));
-    QString caption;
+    QString caption, documentName;
     bool intoFile = false;
+    MessageLog messages;
     ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QPrintDialog *>(w) != nullptr; },
         [&](QWidget *w) {
             auto *dialog = static_cast<QPrintDialog *>(w);
             caption = dialog->windowTitle();
+            documentName = dialog->printer()->docName();
             // The dialog's own field for the file to print into.
             if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
                 file && file->isEnabled()) {
@@ -1034,6 +1107,9 @@ void TestReport::printDialogIntoFile()
     printReportInteractively(nullptr, workedExample());
     QVERIFY(answerer.acted());
     QCOMPARE(caption, QStringLiteral("Печать отчёта"));
+    QCOMPARE(documentName, QStringLiteral("Поехать летом в отпуск на море — отчёт"));
+    // A printout, even into a file, is not offered to be opened.
+    QCOMPARE(messages.count(), 0);
     if (!intoFile)
         QSKIP("This print dialog offers no printing into a file here (a printer is set up)");
     QVERIFY(saveLeftovers(path).isEmpty());

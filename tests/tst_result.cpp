@@ -46,6 +46,10 @@ private slots:
     void backAndNewComparison();
     void explanation();
     void report();
+    void accessKeys_data();
+    void accessKeys();
+    void printShortcut_data();
+    void printShortcut();
     void restart_data();
     void restart();
     void restartRealBox();
@@ -134,11 +138,11 @@ void TestResult::design()
     QCOMPARE(f->Label1->geometry(), QRect(24, 25, 425, 32));
     QCOMPARE(f->BitBtn1->geometry(), QRect(176, 296, 75, 25));
     QCOMPARE(f->BitBtn2->geometry(), QRect(290, 296, 75, 25));
-    QCOMPARE(f->whyButton->text(), QStringLiteral("Почему?"));
-    QCOMPARE(f->saveButton->text(), QStringLiteral("Сохранить..."));
+    QCOMPARE(f->whyButton->text(), QStringLiteral("&Почему?"));
+    QCOMPARE(f->saveButton->text(), QStringLiteral("&Сохранить..."));
     const QList<QWidget *> designedControls = { f->Memo1, f->Panel1, f->BitBtn1, f->BitBtn2 };
-    QCOMPARE(f->reportButton->text(), QStringLiteral("Отчёт..."));
-    QCOMPARE(f->printButton->text(), QStringLiteral("Печать..."));
+    QCOMPARE(f->reportButton->text(), QStringLiteral("&Отчёт..."));
+    QCOMPARE(f->printButton->text(), QStringLiteral("П&ечать..."));
     const QList<QWidget *> added = { f->whyButton, f->saveButton, f->reportButton, f->printButton };
     for (QWidget *control : added) {
         QVERIFY(f->rect().contains(control->geometry()));
@@ -330,9 +334,13 @@ void TestResult::report()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("отчёт.pdf"));
     {
+        MessageLog messages;
+        messages.queueAnswer(QMessageBox::No);
         FileDialogAnswer save(file);
         click(frmResult->reportButton);
         QVERIFY(save.asked());
+        QCOMPARE(messages.texts(), QStringList { QStringLiteral("Отчёт сохранён в файл %1. Открыть его?")
+                                                     .arg(QDir::toNativeSeparators(file)) });
     }
     QVERIFY(fileBytes(file).startsWith("%PDF-"));
     {
@@ -342,6 +350,77 @@ void TestResult::report()
         QVERIFY(cancel.acted());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "отчёт.pdf" });
+    verifyUntouched();
+}
+
+void TestResult::accessKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("key");
+
+    QTest::newRow("Почему?") << "whyButton" << "&Почему?" << QChar(u'П');
+    QTest::newRow("Сохранить...") << "saveButton" << "&Сохранить..." << QChar(u'С');
+    QTest::newRow("Отчёт...") << "reportButton" << "&Отчёт..." << QChar(u'О');
+    QTest::newRow("Печать...") << "printButton" << "П&ечать..." << QChar(u'Е');
+}
+
+// Each added button has its access key, no two buttons of the window share one, and Alt with
+// the key presses the button.
+void TestResult::accessKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(QChar, key);
+
+    arriveAtResult();
+    QMap<QKeySequence, QString> keys;
+    for (const QAbstractButton *b : frmResult->findChildren<QAbstractButton *>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (mnemonic.isEmpty())
+            continue;
+        QVERIFY2(!keys.contains(mnemonic),
+            qPrintable(QStringLiteral("%1 and %2 share %3")
+                           .arg(keys.value(mnemonic), b->objectName(), mnemonic.toString())));
+        keys.insert(mnemonic, b->objectName());
+    }
+
+    auto *pressed = frmResult->findChild<QAbstractButton *>(button);
+    QVERIFY(pressed);
+    QCOMPARE(pressed->text(), text);
+    const QKeySequence altKey(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())));
+    QCOMPARE(QKeySequence::mnemonic(pressed->text()), altKey);
+
+    // Whatever window the button opens, it is closed at once.
+    ModalAnswerer close([](QWidget *modal) { return qobject_cast<QDialog *>(modal) != nullptr; },
+        [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    QVERIFY(activate(frmResult));
+    // (keyClick takes Latin keys only.)
+    QTest::sendKeyEvent(QTest::Click, frmResult, Qt::Key(key.unicode()), QString(key.toLower()),
+        Qt::AltModifier);
+    QTRY_COMPARE(clicks.size(), 1); // a button pressed by its key is clicked a moment later
+}
+
+void TestResult::printShortcut_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on «Назад»") << "BitBtn1";
+    QTest::newRow("in the description") << "Memo1";
+}
+
+// Ctrl+P runs «Печать...» wherever the focus is in the window.
+void TestResult::printShortcut()
+{
+    QFETCH(QString, focus);
+    arriveAtResult();
+    QVERIFY(activate(frmResult));
+    frmResult->findChild<QWidget *>(focus)->setFocus();
+    ModalAnswerer cancel([](QWidget *modal) { return modal->inherits("QPrintDialog"); },
+        [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(cancel.acted());
+    QCOMPARE(cancel.answered(), 1);
     verifyUntouched();
 }
 

@@ -1,21 +1,51 @@
 #include "reportactions.h"
 
 #include "bivars.h"
+#include "keep/filenames.h"
 #include "keep/userstate.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "printjob.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QUrl>
 
 namespace {
 
 const QString PdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 const QString HtmlFilter = QStringLiteral("Страница HTML (*.html *.htm)");
+
+ReportOpener &reportOpener()
+{
+    static ReportOpener opener;
+    return opener;
+}
+
+// The report is written: said, and opened if the user wants.
+void offerToOpenReport(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (askYesNo(QStringLiteral("Отчёт сохранён в файл %1. Открыть его?").arg(shown))
+        != QMessageBox::Yes)
+        return;
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = reportOpener() ? reportOpener()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        showErrorReport(
+            QStringLiteral("Не удалось открыть файл %1: нет программы для файлов этого типа")
+                .arg(shown));
+}
+
+// The name proposed for the report of the decision on screen, without suffix.
+QString proposedReportName(const ReportInput &input)
+{
+    return reportBaseName(currentDecisionFile, input.description);
+}
 
 void reportSaveFailure(const QString &path, const QString &reason)
 {
@@ -75,7 +105,7 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
     const QString folder = fileDialogFolder();
     QString filter = PdfFilter;
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчёт"),
-        QDir(folder).filePath(QStringLiteral("Отчёт о решении.pdf")),
+        QDir(folder).filePath(proposedReportName(input) + QStringLiteral(".pdf")),
         PdfFilter + QStringLiteral(";;") + HtmlFilter, &filter);
     if (path.isEmpty())
         return;
@@ -92,8 +122,10 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
     rememberFileDialogFolder(path);
     ReportProgressDialog progress(parent);
     const QString reason = saveReport(path, input, progress.progress());
+    if (reason.isEmpty())
+        offerToOpenReport(path);
     // Stopped by «Отмена»: nothing was written, nothing to say.
-    if (!reason.isEmpty() && !progress.cancelled())
+    else if (!progress.cancelled())
         reportSaveFailure(path, reason);
 }
 
@@ -101,7 +133,7 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
 {
     PrintJob job;
     job.layout = reportPageLayout();
-    job.documentName = QStringLiteral("Отчёт о решении");
+    job.documentName = proposedReportName(input);
     job.dialogTitle = QStringLiteral("Печать отчёта");
     job.paint = [parent, &input](
                     QPagedPaintDevice &printer, const std::function<void()> &abandon) {
@@ -134,3 +166,5 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
         break;
     }
 }
+
+void setReportOpener(ReportOpener opener) { reportOpener() = std::move(opener); }

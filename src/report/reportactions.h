@@ -4,6 +4,9 @@
 
 #include "decisionreport.h"
 
+#include <functional>
+
+class QUrl;
 class QWidget;
 
 // The decision as it stands now (step 3 showing item `shownItem`, as for the explanation), the
@@ -12,10 +15,19 @@ class QWidget;
 ReportInput currentReportInput(int shownItem);
 
 // "Сохранить отчёт": the file dialog (PDF or HTML, starting where every file dialog of the
-// program starts: fileDialogFolder), the suffix of the chosen kind added to a name
-// that has neither, and the save; a failed save is reported in the error box with its reason.
+// program starts: fileDialogFolder, with the name «NAME — отчёт.pdf» of reportBaseName for the
+// decision's file and the description), the suffix of the chosen kind added to a name that has
+// neither, and the save; a failed save is reported in the error box with its reason. Once the
+// file is written, the user is asked whether to open it, and Yes opens it with the desktop's
+// program for its type (an error box when there is none).
 void saveReportInteractively(QWidget *parent, const ReportInput &input);
 
-// "Печать отчёта": the print dialog on an A4 page, and the printout when it is accepted. Printing
-// into a PDF file goes through the same checked save as "Сохранить отчёт".
+// "Печать отчёта": the print dialog on an A4 page, and the printout when it is accepted, the job
+// named «NAME — отчёт» as the save proposes. Printing into a PDF file goes through the same
+// checked save as "Сохранить отчёт".
 void printReportInteractively(QWidget *parent, const ReportInput &input);
+
+// What opens a written report: QDesktopServices::openUrl unless set (an empty function sets it
+// back). True when a program was started for the file.
+using ReportOpener = std::function<bool(const QUrl &file)>;
+void setReportOpener(ReportOpener opener);

@@ -3,6 +3,7 @@
 #include "bivars.h"
 #include "keep/userstate.h"
 #include "platform/convert.h"
+#include "report/reportactions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QStyleOptionComboBox>
 
 #include <unistd.h>
@@ -32,6 +34,12 @@ int runTestObject(int argc, char **argv, QObject *test)
     setSettingsFilePath(settingsDir.filePath(QStringLiteral("ww.ini")));
     setStateFolder(settingsDir.filePath(QStringLiteral("state")));
     initializeDecisionData();
+    // A written report is never opened in a real viewer: a test that says Yes to «Открыть его?»
+    // sets an opener of its own, and without one the opening fails as if no program were there.
+    setReportOpener([](const QUrl &file) {
+        qWarning("A test asked to open %s", qPrintable(file.toString()));
+        return false;
+    });
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
     g_settingsDir = nullptr;

@@ -23,7 +23,8 @@
 
 // Every test program runs headless, with the program's own application object, and with the
 // settings file and the state folder in a fresh temporary folder: the user's own files are never
-// touched.
+// touched. A report the program offers to open is never opened in a viewer (setReportOpener sets
+// an opener that fails).
 int runTestObject(int argc, char **argv, QObject *test);
 #define WW_TEST_MAIN(TestClass)                                                                    \
     int main(int argc, char **argv)                                                                \

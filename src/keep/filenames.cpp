@@ -1,0 +1,102 @@
+#include "filenames.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+bool isForbiddenInName(QChar c)
+{
+    switch (c.unicode()) {
+    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return c.category() == QChar::Other_Control;
+    }
+}
+
+bool isDotOrBlank(QChar c) { return c == QLatin1Char('.') || c.isSpace(); }
+
+QString withoutDotsAndBlanksAtEnds(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isDotOrBlank(text[first]))
+        ++first;
+    while (last > first && isDotOrBlank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// The first line that holds more than blanks; none when there is no such line.
+QString firstFilledLine(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineBreak(text[end]))
+            ++end;
+        const QString line = text.mid(start, end - start);
+        if (!line.trimmed().isEmpty())
+            return line;
+        start = end + 1;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString proposedDecisionName(const QString &description)
+{
+    const QString line = firstFilledLine(description);
+    // Blanks of any kind (a tab too) become one space; what a name cannot hold goes.
+    QString name;
+    name.reserve(line.size());
+    bool blank = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (c.isSurrogate()) {
+            if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+                if (blank && !name.isEmpty())
+                    name += QLatin1Char(' ');
+                blank = false;
+                name += c;
+                name += line[++i];
+            }
+            continue; // half a pair says nothing and cannot be written in a name
+        }
+        if (isForbiddenInName(c))
+            continue;
+        if (blank && !name.isEmpty())
+            name += QLatin1Char(' ');
+        blank = false;
+        name += c;
+    }
+    name = withoutDotsAndBlanksAtEnds(name);
+    if (name.size() > ProposedNameLength) {
+        qsizetype cut = ProposedNameLength;
+        if (name[cut - 1].isHighSurrogate())
+            --cut;
+        name = withoutDotsAndBlanksAtEnds(name.left(cut));
+    }
+    return name.isEmpty() ? QStringLiteral("Решение") : name;
+}
+
+QString reportBaseName(const QString &decisionFile, const QString &description)
+{
+    QString name;
+    if (!decisionFile.isEmpty())
+        name = QFileInfo(decisionFile).completeBaseName();
+    if (name.isEmpty())
+        name = proposedDecisionName(description);
+    return name + QStringLiteral(" — отчёт");
+}

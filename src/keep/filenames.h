@@ -1,0 +1,20 @@
+// The names the program proposes for the files it writes: a decision named after its
+// description, and a report named after the decision.
+#pragma once
+
+#include <QString>
+
+// The longest name proposed for a decision, in UTF-16 code units.
+inline constexpr int ProposedNameLength = 60;
+
+// A file name (without suffix) for a decision with this description: its first line that holds
+// more than blanks, with the characters a file name cannot hold on common systems taken out
+// (/ \ : * ? " < > |, control characters, unpaired surrogates), runs of blanks made one, no dots
+// or blanks at either end, cut to ProposedNameLength (never between the halves of a surrogate
+// pair); «Решение» when nothing is left.
+QString proposedDecisionName(const QString &description);
+
+// The name (without suffix) proposed for the report of a decision: «NAME — отчёт», NAME being
+// the decision file's name without its suffix when the decision is kept in a file, else the
+// name proposed for its description.
+QString reportBaseName(const QString &decisionFile, const QString &description);
