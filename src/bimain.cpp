@@ -6,11 +6,13 @@
 #include "bivars.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/userstate.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -42,6 +44,9 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
     connectGuarded(saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
     connectGuarded(newDecisionAction, &QAction::triggered, this, &TForm1::newDecisionClick);
+    // The recent decisions are read when the menu opens, not at start-up.
+    recentDecisionsMenu->setToolTipsVisible(true);
+    connectGuarded(recentDecisionsMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentDecisions);
     // The description is part of the decision kept in a file.
     connect(Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
 }
@@ -103,6 +108,30 @@ void TForm1::saveDecisionClick() { saveDecision(this, SaveName::AskWhenUnnamed);
 void TForm1::saveDecisionAsClick() { saveDecision(this, SaveName::Ask); }
 
 void TForm1::newDecisionClick() { startNewDecision(this); }
+
+void TForm1::fillRecentDecisions()
+{
+    QMenu *menu = recentDecisionsMenu;
+    menu->clear();
+    if (const std::optional<RecoveredDecision> recovered = readRecoveryFile()) {
+        QAction *entry = menu->addAction(recoveryEntryText(*recovered));
+        entry->setToolTip(QStringLiteral("Решение без файла, которое программа сохранила сама"));
+        connectGuarded(entry, &QAction::triggered, this, [] { openRecoveredDecision(); });
+        menu->addSeparator();
+    }
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QAction *entry = menu->addAction(recentEntryText(i, path));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connectGuarded(entry, &QAction::triggered, this, [path] { openDecisionFile(path); });
+    }
+    if (!files.isEmpty())
+        menu->addSeparator();
+    QAction *clear = menu->addAction(QStringLiteral("&Очистить список"));
+    clear->setEnabled(!files.isEmpty());
+    connectGuarded(clear, &QAction::triggered, this, [] { clearRecentFiles(); });
+}
 
 void TForm1::showDecisionName(const QString &name, bool changed)
 {

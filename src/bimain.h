@@ -21,6 +21,9 @@ public:
     void saveDecisionClick(); // "Сохранить решение"
     void saveDecisionAsClick(); // "Сохранить решение как..."
     void newDecisionClick(); // "Новое решение"
+    // "Недавние решения", made as it opens: the unsaved decision of the recovery file, the recent
+    // decision files, "Очистить список".
+    void fillRecentDecisions();
 
     // The title names the decision's file, "*" in front while the decision differs from it; a
     // decision without a file has the designed title.

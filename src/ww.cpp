@@ -2,6 +2,7 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -82,6 +83,8 @@ int main(int argc, char *argv[])
     if (!files.isEmpty())
         runGuarded([&] { openDecisionFile(files.first()); });
     const int code = app.exec();
+    // A decision without a file is kept in the recovery file however the program ends.
+    runGuarded(keepUnsavedDecisionNow);
 
     destroyFixedWindows();
     return code;

@@ -2,6 +2,7 @@
 // file and marks unsaved changes, and every way of leaving a changed decision asks first.
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/userstate.h"
 #include "randomdecisions.h"
 #include "wizardsupport.h"
 
@@ -60,6 +61,13 @@ private slots:
     void saveQuestionBox();
     void newDecisionKey_data();
     void newDecisionKey();
+    void unsavedDecisionComesBack_data();
+    void unsavedDecisionComesBack();
+    void recoveryFileHoldsTheLatestUnsavedDecision();
+    void recentDecisions();
+    void damagedStateFileIsNoList_data();
+    void damagedStateFileIsNoList();
+    void firstSaveProposesAName();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -73,6 +81,7 @@ void TestKeeping::init()
 {
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
+    setStateFolder(path(QStringLiteral("state")));
     createWindows(FormBuild::Now);
     Form1->show();
     QVERIFY(activate(Form1));
@@ -486,6 +495,191 @@ void TestKeeping::newDecisionKey()
     QCOMPARE(PlusCount + MinusCount, 0);
     QVERIFY(!PlusForm && !MinusForm);
     QVERIFY(!frmReduct->isVisible() && !frmResult->isVisible());
+}
+
+namespace {
+
+// The entries of "Недавние решения" as the menu shows them when it opens.
+QList<QAction *> recentEntries()
+{
+    Form1->fillRecentDecisions();
+    QList<QAction *> entries;
+    for (QAction *a : Form1->recentDecisionsMenu->actions())
+        if (!a->isSeparator())
+            entries << a;
+    return entries;
+}
+
+QStringList entryTexts()
+{
+    QStringList texts;
+    for (QAction *a : recentEntries())
+        texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return texts;
+}
+
+// A decision typed into the windows: a description and a plus.
+void typeADecision(const QString &description, const QString &plus)
+{
+    Form1->Memo1->setPlainText(description);
+    TForm2 *step1 = openStepOne();
+    addRows(step1, { plus });
+    click(step1->BitBtn3); // back to the main window
+}
+
+} // namespace
+
+void TestKeeping::unsavedDecisionComesBack_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("the program closed") << false;
+    QTest::newRow("the program killed") << true;
+}
+
+// A decision without a file is kept without a question: after the program is closed, or killed
+// once the recovery file has been written, "Недавние решения" brings it back at the top, still
+// without a file.
+void TestKeeping::unsavedDecisionComesBack()
+{
+    QFETCH(bool, killed);
+    typeADecision(QStringLiteral("Переезд в Казань\nвесной"), QStringLiteral("Работа"));
+    const DecisionRecord typed = currentDecisionRecord();
+    if (killed) {
+        // Written shortly after the change: a kill from then on loses nothing.
+        QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == typed);
+    } else {
+        MessageLog messages;
+        Form1->N3->trigger();
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(readRecoveryFile() && readRecoveryFile()->record == typed);
+    }
+    // The next run.
+    QVERIFY(closeProgram(programWindows()).isEmpty());
+    createWindows(FormBuild::Now);
+    Form1->show();
+    QVERIFY(activate(Form1));
+    const QList<QAction *> entries = recentEntries();
+    QVERIFY(!entries.isEmpty());
+    QVERIFY2(entries.first()->text().startsWith(QStringLiteral("Несохранённое решение, ")),
+        qPrintable(entries.first()->text()));
+    QVERIFY(entries.first()->text().endsWith(QStringLiteral(": Переезд в Казань")));
+    entries.first()->trigger();
+    QCOMPARE(currentDecisionRecord(), typed);
+    QCOMPARE(Form1->windowTitle(), DesignedTitle);
+    QCOMPARE(currentDecisionFile, QString());
+}
+
+// The recovery file keeps the latest unsaved decision: it stays through a restart until the next
+// decision changes, and goes when its decision is saved.
+void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
+{
+    QVERIFY(!readRecoveryFile()); // the example the program starts with is nothing to keep
+    typeADecision(QStringLiteral("Первое"), QStringLiteral("А"));
+    const DecisionRecord first = currentDecisionRecord();
+    QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == first);
+
+    QVERIFY(startNewDecision(Form1));
+    keepUnsavedDecisionNow();
+    QCOMPARE(readRecoveryFile()->record, first);
+    typeADecision(QStringLiteral("Второе"), QStringLiteral("Б"));
+    const DecisionRecord second = currentDecisionRecord();
+    QTRY_VERIFY(readRecoveryFile()->record == second);
+
+    // Opening a file leaves the unsaved one kept; its changes are the file's business.
+    const QString file = opened(movingHouse());
+    QVERIFY(!file.isEmpty());
+    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    keepUnsavedDecisionNow();
+    QCOMPARE(readRecoveryFile()->record, second);
+
+    // Saved, it needs no recovery any more.
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Discard);
+    QVERIFY(openRecoveredDecision());
+    QCOMPARE(currentDecisionRecord(), second);
+    FileDialogAnswer answer(path(QStringLiteral("второе.wwd")));
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QVERIFY(!readRecoveryFile());
+    QVERIFY(!QFile::exists(recoveryFilePath()));
+}
+
+// Files opened and saved, most recent first, nine at most, with their paths as tooltips; a file
+// that no longer opens leaves the list with the usual message; "Очистить список" empties it.
+void TestKeeping::recentDecisions()
+{
+    QCOMPARE(entryTexts(), QStringList { QStringLiteral("&Очистить список (off)") });
+    QStringList files;
+    for (int i = 1; i <= 10; ++i) {
+        DecisionRecord record;
+        record.description = QStringLiteral("Решение %1").arg(i);
+        files << opened(record, QStringLiteral("решение %1.wwd").arg(i));
+        QVERIFY(!files.last().isEmpty());
+    }
+    QStringList expected;
+    for (int i = 10; i >= 2; --i)
+        expected << QStringLiteral("&%1 решение %2.wwd").arg(11 - i).arg(i);
+    expected << QStringLiteral("&Очистить список");
+    QCOMPARE(entryTexts(), expected);
+    QCOMPARE(recentEntries().first()->toolTip(), QDir::toNativeSeparators(files.last()));
+
+    // Opening from the list puts the file at the top.
+    recentEntries().at(2)->trigger();
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Решение 8"));
+    QCOMPARE(recentEntries().first()->text(), QStringLiteral("&1 решение 8.wwd"));
+
+    // A file gone: the message, and off the list.
+    QVERIFY(QFile::remove(files.at(4)));
+    {
+        MessageLog messages;
+        recentEntries().at(5)->trigger(); // "решение 5.wwd"
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.texts().first().contains(QStringLiteral("файл не найден")));
+    }
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Решение 8"));
+    QVERIFY(!entryTexts().join(QLatin1Char('|')).contains(QStringLiteral("решение 5.wwd")));
+    QCOMPARE(entryTexts().size(), 9);
+
+    recentEntries().last()->trigger();
+    QCOMPARE(entryTexts(), QStringList { QStringLiteral("&Очистить список (off)") });
+}
+
+void TestKeeping::damagedStateFileIsNoList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage") << QByteArray("\x00\xff{[", 5);
+    QTest::newRow("a list of numbers") << QByteArray(R"({"recentFiles": [1, 2, 3]})");
+    QTest::newRow("relative paths") << QByteArray(R"({"recentFiles": ["a.wwd", "../b.wwd"]})");
+}
+
+// A damaged state file is no list, and no message either; the next change writes a good one.
+void TestKeeping::damagedStateFileIsNoList()
+{
+    QFETCH(QByteArray, content);
+    QDir().mkpath(stateFolder());
+    writeFile(userStateFilePath(), content);
+    setStateFolder(stateFolder()); // read again
+    MessageLog messages;
+    QCOMPARE(entryTexts(), QStringList { QStringLiteral("&Очистить список (off)") });
+    QVERIFY(!opened(movingHouse()).isEmpty());
+    QCOMPARE(recentEntries().size(), 2);
+    QCOMPARE(messages.count(), 0);
+}
+
+// A first save proposes a name made from the description's first line.
+void TestKeeping::firstSaveProposesAName()
+{
+    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке\nвторая строка"));
+    QString proposed;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            auto *dialog = static_cast<QFileDialog *>(modal);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+    QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Пример взять ссуду в банке.wwd"));
 }
 
 WW_TEST_MAIN(TestKeeping)

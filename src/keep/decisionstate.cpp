@@ -3,6 +3,7 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "decisiononscreen.h"
+#include "userstate.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -17,7 +18,10 @@ struct KeptDecision
     // As it was opened, saved or started: a decision with a file differs from its file exactly
     // when it differs from this.
     DecisionRecord base;
+    // What the recovery file holds of this decision; none while it holds an earlier one.
+    std::optional<DecisionRecord> recovered;
     QTimer *look = nullptr; // the comparison after the event at hand
+    QTimer *recovery = nullptr; // the recovery file's write, shortly after a change
 };
 
 KeptDecision &kept()
@@ -26,22 +30,48 @@ KeptDecision &kept()
     return state;
 }
 
-QTimer *lookTimer()
+QTimer *singleShotTimer(QTimer *&timer, int interval, void (*action)())
 {
-    KeptDecision &state = kept();
-    if (!state.look) {
-        state.look = new QTimer;
-        state.look->setSingleShot(true);
-        state.look->setInterval(0);
-        QObject::connect(state.look, &QTimer::timeout, refreshDecisionState);
+    if (!timer) {
+        timer = new QTimer;
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+        QObject::connect(timer, &QTimer::timeout, action);
     }
-    return state.look;
+    return timer;
+}
+
+QTimer *lookTimer() { return singleShotTimer(kept().look, 0, refreshDecisionState); }
+QTimer *recoveryTimer()
+{
+    return singleShotTimer(kept().recovery, RecoveryDelayMs, keepUnsavedDecisionNow);
 }
 
 void showTitle(bool changed)
 {
     if (Form1)
         Form1->showDecisionName(decisionName(), changed);
+}
+
+// The decision as the recovery file should hold it, when it should hold something new.
+std::optional<DecisionRecord> recoveryDue()
+{
+    if (!currentDecisionFile.isEmpty())
+        return std::nullopt;
+    const KeptDecision &state = kept();
+    DecisionRecord now = currentDecisionRecord();
+    if (now == (state.recovered ? *state.recovered : state.base))
+        return std::nullopt;
+    return now;
+}
+
+void startAfresh()
+{
+    KeptDecision &state = kept();
+    if (state.recovery)
+        state.recovery->stop();
+    state.base = currentDecisionRecord();
+    state.recovered.reset();
 }
 
 } // namespace
@@ -53,17 +83,22 @@ void noteDecisionEdited()
         look->start();
 }
 
-void decisionKeptIn(const QString &path)
+void decisionKeptIn(const QString &path, KeptHow how)
 {
+    // Saved, the decision the recovery file holds has its own file now.
+    if (how == KeptHow::Saved && kept().recovered)
+        removeRecoveryFile();
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
-    kept().base = currentDecisionRecord();
+    startAfresh();
     showTitle(false);
 }
 
-void decisionStartedUnsaved(bool /*recovered*/)
+void decisionStartedUnsaved(bool recovered)
 {
     currentDecisionFile.clear();
-    kept().base = currentDecisionRecord();
+    startAfresh();
+    if (recovered)
+        kept().recovered = kept().base;
     showTitle(false);
 }
 
@@ -78,8 +113,21 @@ QString decisionName()
                                          : QFileInfo(currentDecisionFile).completeBaseName();
 }
 
+void keepUnsavedDecisionNow()
+{
+    if (kept().recovery)
+        kept().recovery->stop();
+    const std::optional<DecisionRecord> due = recoveryDue();
+    if (due && writeRecoveryFile(*due).isEmpty())
+        kept().recovered = *due;
+}
+
 void refreshDecisionState()
 {
     lookTimer()->stop();
     showTitle(hasUnsavedChanges());
+    QTimer *recovery = recoveryTimer();
+    // Not restarted by every change: while the user types on, the file is written once a second.
+    if (!recovery->isActive() && recoveryDue())
+        recovery->start();
 }

@@ -10,10 +10,13 @@
 // it made.
 void noteDecisionEdited();
 
+enum class KeptHow { Opened, Saved };
 // The decision on screen is now what the file `path` holds: just opened from it or saved to it.
-void decisionKeptIn(const QString &path);
+// A decision saved is no longer kept in the recovery file.
+void decisionKeptIn(const QString &path, KeptHow how = KeptHow::Opened);
 // A decision without a file is now the one on screen: at start-up, after a restart or "Новое
 // решение", or brought back from the recovery file (`recovered`: the file holds it already).
+// The recovery file keeps the previous one until this one changes.
 void decisionStartedUnsaved(bool recovered = false);
 
 // True when the decision has a file and differs from what the file holds (the description, any
@@ -22,6 +25,13 @@ bool hasUnsavedChanges();
 // The decision's name: its file's name without the suffix; empty for a decision without a file.
 QString decisionName();
 
-// Brings the main window's title and the recovery file up to date now, rather than after the
-// event at hand.
+// A decision without a file that has changed since it started is written to the recovery file
+// shortly after each change (RecoveryDelayMs), before it is left and when the program ends.
+constexpr int RecoveryDelayMs = 1000;
+// Writes the recovery file now when the decision on screen has no file and changes the file does
+// not hold yet; a failure is not reported (the next change tries again).
+void keepUnsavedDecisionNow();
+
+// Brings the main window's title up to date now rather than after the event at hand, and starts
+// the recovery file's write when it is due.
 void refreshDecisionState();

@@ -2,6 +2,8 @@
 
 #include "bimain.h"
 #include "decisionstate.h"
+#include "filenames.h"
+#include "userstate.h"
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "bivars.h"
@@ -28,10 +30,21 @@ namespace {
 
 const QString FileFilter = QStringLiteral("Решения Weighwise (*.wwd)");
 
-void remember(const QString &path)
+void remember(const QString &path, KeptHow how)
 {
-    decisionKeptIn(path);
+    decisionKeptIn(path, how);
     rememberFileDialogFolder(path);
+    noteRecentFile(path);
+}
+
+// Before the decision on screen is replaced by one opened: the save question for changes to its
+// file, "Заменить текущее решение?" for one without a file that has rows.
+bool mayReplaceDecision()
+{
+    if (currentDecisionFile.isEmpty() && PlusCount + MinusCount > 0
+        && askYesNo(QStringLiteral("Заменить текущее решение?")) != QMessageBox::Yes)
+        return false;
+    return mayLeaveDecision(QApplication::activeWindow() ? QApplication::activeWindow() : Form1);
 }
 
 // A window may go while its own action runs (a list window goes when another decision is opened),
@@ -80,8 +93,13 @@ bool saveDecision(QWidget *parent, SaveName name)
         return false;
     QString path = currentDecisionFile;
     if (path.isEmpty() || name == SaveName::Ask) {
-        QFileDialog dialog(parent, QStringLiteral("Сохранить решение"),
-            path.isEmpty() ? fileDialogFolder() : path, FileFilter);
+        // A first save proposes a name made from the description's first line.
+        const QString proposed = path.isEmpty()
+            ? QDir(fileDialogFolder())
+                  .filePath(proposedDecisionName(Form1 ? Form1->description() : QString())
+                      + QLatin1Char('.') + QString::fromLatin1(DecisionFileSuffix))
+            : path;
+        QFileDialog dialog(parent, QStringLiteral("Сохранить решение"), proposed, FileFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DecisionFileSuffix));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -94,14 +112,16 @@ bool saveDecision(QWidget *parent, SaveName name)
                             .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
-    remember(path);
+    remember(path, KeptHow::Saved);
     return true;
 }
 
 bool mayLeaveDecision(QWidget *parent)
 {
-    if (!hasUnsavedChanges())
+    if (!hasUnsavedChanges()) {
+        keepUnsavedDecisionNow(); // a decision without a file goes into the recovery file
         return true;
+    }
     switch (askSaveChanges(
         QStringLiteral("Сохранить изменения в решении «%1»?").arg(decisionName()))) {
     case QMessageBox::Save:
@@ -139,20 +159,30 @@ bool openDecisionFile(const QString &path)
         problem = read.problem;
     }
     if (!read.record) {
+        // A file that no longer opens leaves the recent decisions.
+        forgetRecentFile(path);
         showErrorReport(QStringLiteral("Не удалось открыть файл решения %1: %2")
                             .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
-    if (currentDecisionFile.isEmpty()) {
-        if (PlusCount + MinusCount > 0
-            && askYesNo(QStringLiteral("Заменить текущее решение?")) != QMessageBox::Yes)
-            return false;
-    } else if (!mayLeaveDecision(
-                   QApplication::activeWindow() ? QApplication::activeWindow() : Form1)) {
+    if (!mayReplaceDecision())
+        return false;
+    loadDecisionRecord(*read.record);
+    remember(path, KeptHow::Opened);
+    return true;
+}
+
+bool openRecoveredDecision()
+{
+    const std::optional<RecoveredDecision> recovered = readRecoveryFile();
+    if (!recovered) {
+        showErrorReport(QStringLiteral("Несохранённое решение больше не найдено"));
         return false;
     }
-    loadDecisionRecord(*read.record);
-    remember(path);
+    if (!mayReplaceDecision())
+        return false;
+    loadDecisionRecord(recovered->record);
+    decisionStartedUnsaved(true);
     return true;
 }
 

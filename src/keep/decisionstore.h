@@ -40,10 +40,15 @@ bool mayLeaveDecision(QWidget *parent);
 // "Открыть решение...": asks for a file and opens it.
 bool openDecisionInteractively(QWidget *parent);
 // Reads and checks the whole file: any problem gives one message naming the file and the first
-// problem, and nothing changes. Then the decision on screen is left: with unsaved changes to its
-// file the save question is asked (mayLeaveDecision); a decision without a file that has rows
-// asks "Заменить текущее решение?". "Отмена" or "Нет" changes nothing.
+// problem, and nothing changes (and the file leaves the recent decisions). Then the decision on
+// screen is left: with unsaved changes to its file the save question is asked (mayLeaveDecision);
+// a decision without a file that has rows asks "Заменить текущее решение?". "Отмена" or "Нет"
+// changes nothing. A file opened or saved goes to the top of the recent decisions.
 bool openDecisionFile(const QString &path);
+
+// "Несохранённое решение" of "Недавние решения": the recovery file's decision, opened as a file
+// is (the same questions first), and still without a file of its own.
+bool openRecoveredDecision();
 
 // "Новое решение": after mayLeaveDecision, a fresh decision as the restart's "Да" makes one (the
 // lists emptied, the description and step 3's numbers kept), on the main window.

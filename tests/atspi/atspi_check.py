@@ -66,7 +66,8 @@ EXPECTED = {
 # The main window's menus: each title of the menu bar with its entries, as the program writes them
 # (a screen reader gets them without the "&" of the access key).
 MENUS = {
-    "Файл": ["Открыть решение...", "Сохранить решение", "Сохранить решение как...", "Выход"],
+    "Файл": ["Новое решение", "Открыть решение...", "Недавние решения", "Сохранить решение",
+             "Сохранить решение как...", "Выход"],
     "Настройки": ["Экспертные оценки"],
     "?": ["О программе..."],
 }
