@@ -42,6 +42,19 @@ int comboTextRoom(QComboBox *box)
         .width();
 }
 
+// A button's or a group's text as it is drawn: the "&" that marks the access key is not shown
+// ("&&" shows one).
+QString drawnText(const QString &text)
+{
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
 // The controls of `window` whose text does not fit them, in the fonts they are drawn with.
 QStringList clippedTexts(QWidget *window)
 {
@@ -63,11 +76,13 @@ QStringList clippedTexts(QWidget *window)
             clipped << label->objectName();
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+        if (button->fontMetrics().horizontalAdvance(drawnText(button->text())) + 8
+            > button->width())
             clipped << button->objectName();
     }
     for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
-        if (group->fontMetrics().horizontalAdvance(group->title()) + 8 > group->width())
+        if (group->fontMetrics().horizontalAdvance(drawnText(group->title())) + 8
+            > group->width())
             clipped << group->objectName();
     }
     // Tables: every heading and every cell whole in its column.

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -1044,8 +1045,13 @@ void TestReport::openWrittenReport()
     currentDecisionFile = dir.filePath(QStringLiteral("Переезд в Казань.wwd"));
     const auto noFile = qScopeGuard([] { currentDecisionFile.clear(); });
     QList<QUrl> openedUrls;
+    bool progressLeft = false;
     setReportOpener([&](const QUrl &url) {
         openedUrls << url;
+        // The question and what follows it come once «Создание отчёта...» is gone.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        progressLeft = std::any_of(windows.begin(), windows.end(),
+            [](QWidget *w) { return qobject_cast<QProgressDialog *>(w) != nullptr; });
         return programThere;
     });
     const auto restoreOpener = qScopeGuard([] {
@@ -1078,6 +1084,7 @@ void TestReport::openWrittenReport()
         QCOMPARE(messages.records().last().kind, MessageKind::Error);
     QCOMPARE(openedUrls, answer == QMessageBox::Yes ? QList<QUrl> { QUrl::fromLocalFile(path) }
                                                     : QList<QUrl>());
+    QVERIFY(!progressLeft);
 }
 
 void TestReport::printDialogIntoFile()

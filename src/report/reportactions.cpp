@@ -120,12 +120,18 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
             return;
     }
     rememberFileDialogFolder(path);
-    ReportProgressDialog progress(parent);
-    const QString reason = saveReport(path, input, progress.progress());
+    QString reason;
+    bool cancelled = false;
+    {
+        // Gone before anything is said: it stays up once shown until it is destroyed.
+        ReportProgressDialog progress(parent);
+        reason = saveReport(path, input, progress.progress());
+        cancelled = progress.cancelled();
+    }
     if (reason.isEmpty())
         offerToOpenReport(path);
     // Stopped by «Отмена»: nothing was written, nothing to say.
-    else if (!progress.cancelled())
+    else if (!cancelled)
         reportSaveFailure(path, reason);
 }
 
