@@ -7,13 +7,21 @@
 // wound back to its start after each.
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisionstate.h"
+#include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "platform/files.h"
 #include "platform/application.h"
 #include "wizardsupport.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QSocketNotifier>
 #include <QTest>
 
@@ -127,6 +135,80 @@ void useDarkPalette()
     QApplication::setPalette(dark);
 }
 
+// A few recent decisions and an unsaved one, in the scratch state folder.
+void fillRecentDecisions(const QString &folder)
+{
+    clearRecentFiles();
+    for (const char *name : { "Отпуск на море.wwd", "Взять ссуду в банке.wwd",
+             "Переезд в Казань.wwd" }) {
+        DecisionRecord record;
+        record.description = QString::fromUtf8(name).chopped(4);
+        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        if (saveFileAtomically(path, writeDecisionFile(record)).isEmpty())
+            noteRecentFile(path);
+    }
+    DecisionRecord unsaved;
+    unsaved.description = QStringLiteral("Купить машину в кредит\nили подождать год");
+    unsaved.pluses = { { QStringLiteral("Ездить на работу быстрее"), PriorityGrades[0],
+        ProbabilityGrades[0] } };
+    (void)writeRecoveryFile(unsaved);
+}
+
+// "Файл" opened on "Недавние решения": both menus, as the screen shows them.
+bool shootFileMenu(const QString &file)
+{
+    QTemporaryDir folder;
+    fillRecentDecisions(folder.path());
+    QMenu *menu = Form1->N1;
+    menu->popup(Form1->mapToGlobal(QPoint(0, 0)));
+    QTest::qWait(100);
+    menu->setActiveAction(Form1->recentDecisionsMenu->menuAction());
+    Form1->recentDecisionsMenu->popup(
+        menu->mapToGlobal(menu->actionGeometry(Form1->recentDecisionsMenu->menuAction()).topRight()));
+    QTest::qWait(200);
+    // Each menu drawn where it stands, on a clear background.
+    const QRect area = menu->geometry().united(Form1->recentDecisionsMenu->geometry());
+    QPixmap screen(area.size());
+    screen.fill(Qt::transparent);
+    {
+        QPainter painter(&screen);
+        for (QMenu *shown : { menu, Form1->recentDecisionsMenu })
+            painter.drawPixmap(shown->geometry().topLeft() - area.topLeft(), shown->grab());
+    }
+    Form1->recentDecisionsMenu->hide();
+    menu->hide();
+    clearRecentFiles();
+    removeRecoveryFile();
+    return !screen.isNull() && screen.save(file);
+}
+
+// The question when a changed decision that has a file is left, answered "Отмена".
+bool shootSaveQuestion(const QString &file)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Переезд в Казань.wwd"));
+    DecisionRecord record;
+    record.description = QStringLiteral("Переезд в Казань");
+    if (!saveFileAtomically(path, writeDecisionFile(record)).isEmpty() || !openDecisionFile(path))
+        return false;
+    Form1->Memo1->appendPlainText(QStringLiteral("весной"));
+    bool saved = false;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            QTest::qWait(100);
+            saved = modal->grab().save(file);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    Form1->close();
+    // Back to the decision the program started with.
+    startNewDecision(Form1);
+    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке"));
+    decisionStartedUnsaved();
+    clearRecentFiles();
+    return saved;
+}
+
 } // namespace
 
 // Usage: ww_screenshots [FOLDER | --tour] [--dark]
@@ -169,13 +251,13 @@ int main(int argc, char *argv[])
         const QString file = QDir(out).filePath(shot.name + QStringLiteral(".png"));
         if (!w->grab().save(file))
             ++failures;
-        // The main window's "Файл" menu, opened.
+        // The main window's "Файл" menu, opened with its recent decisions, and the question
+        // before a changed decision is left.
         if (w == Form1) {
-            Form1->N1->popup(Form1->mapToGlobal(QPoint(0, 0)));
-            QTest::qWait(100);
-            if (!Form1->N1->grab().save(QDir(out).filePath(QStringLiteral("menu-file.png"))))
+            if (!shootFileMenu(QDir(out).filePath(QStringLiteral("menu-file.png"))))
                 ++failures;
-            Form1->N1->hide();
+            if (!shootSaveQuestion(QDir(out).filePath(QStringLiteral("save-question.png"))))
+                ++failures;
         }
         // The explanation scrolls: its whole content as well, top to bottom.
         if (auto *why = qobject_cast<ExplanationWindow *>(w)) {
