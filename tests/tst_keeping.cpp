@@ -477,24 +477,43 @@ void TestKeeping::saveQuestionBox()
 void TestKeeping::newDecisionKey_data()
 {
     QTest::addColumn<QString>("step");
-    for (const char *step : { "main", "step 1", "step 2", "step 3", "result" })
-        QTest::newRow(step) << QString::fromLatin1(step);
+    QTest::addColumn<bool>("open"); // Ctrl+O rather than Ctrl+N
+    for (const char *step : { "main", "step 1", "step 2", "step 3", "result" }) {
+        QTest::newRow(QByteArray("Ctrl+N, ") + step) << QString::fromLatin1(step) << false;
+        QTest::newRow(QByteArray("Ctrl+O, ") + step) << QString::fromLatin1(step) << true;
+    }
 }
 
-// Ctrl+N works at every step, as the restart's "Да": the lists go, the main window comes.
+// Ctrl+N and Ctrl+O work at every step: a new decision as the restart's "Да" makes it, or the
+// file chosen; either way the lists of the decision under way go and the main window comes.
 void TestKeeping::newDecisionKey()
 {
     QFETCH(QString, step);
+    QFETCH(bool, open);
+    const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
+    writeFile(file, writeDecisionFile(movingHouse()));
     Decision decision;
     decision.pluses = exampleOnePluses();
     decision.minuses = exampleOneMinuses();
     QWidget *window = bringUp(step, decision);
     QVERIFY(window);
-    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    MessageLog messages; // "Заменить текущее решение?" answered Yes
+    FileDialogAnswer answer(file);
+    QTest::keyClick(window, open ? Qt::Key_O : Qt::Key_N, Qt::ControlModifier);
     QTRY_VERIFY(Form1->isVisible() && Form1->isActiveWindow());
-    QCOMPARE(PlusCount + MinusCount, 0);
-    QVERIFY(!PlusForm && !MinusForm);
+    QCOMPARE(answer.asked(), open);
     QVERIFY(!frmReduct->isVisible() && !frmResult->isVisible());
+    if (open) {
+        QCOMPARE(currentDecisionRecord(), movingHouse());
+        // The main window is reached before any row is entered: nothing to replace there.
+        QCOMPARE(messages.texts(),
+            step == "main" ? QStringList()
+                           : QStringList { QStringLiteral("Заменить текущее решение?") });
+    } else {
+        QCOMPARE(PlusCount + MinusCount, 0);
+        QVERIFY(!PlusForm && !MinusForm);
+        QCOMPARE(messages.count(), 0);
+    }
 }
 
 namespace {
