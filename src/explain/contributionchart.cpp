@@ -15,24 +15,7 @@ qreal rowHeight(qreal lineHeight) { return lineHeight * 1.5; }
 
 } // namespace
 
-QList<ChartBar> chartBars(const Explanation &e)
-{
-    QList<ChartBar> bars;
-    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
-        const bool plus = list == DecisionList::Pluses;
-        const ListTexts &texts = plus ? e.input.pluses : e.input.minuses;
-        const QList<RowWeight> &weights = plus ? e.weighing.pluses : e.weighing.minuses;
-        for (qsizetype row = 0; row < weights.size(); ++row) {
-            QString label
-                = (plus ? QStringLiteral("+") : QStringLiteral("−")) + QString::number(row + 1);
-            const QString title = texts.titles.value(row);
-            if (!title.isEmpty())
-                label += QLatin1Char(' ') + title;
-            bars.append({ label, weights[row].contribution, plus });
-        }
-    }
-    return bars;
-}
+QList<ChartBar> chartBars(const Explanation &e) { return explanationContent(e).chart; }
 
 qreal chartHeight(qsizetype bars, qreal lineHeight)
 {

@@ -3,7 +3,7 @@
 // a painter and a rectangle, so a window and a printed page draw the same chart.
 #pragma once
 
-#include "explanation.h"
+#include "explanationcontent.h"
 
 #include <QColor>
 #include <QList>
@@ -13,13 +13,6 @@
 
 class QFontMetricsF;
 class QPainter;
-
-struct ChartBar
-{
-    QString label; // the row's number and title
-    double value = 0;
-    bool plus = true;
-};
 
 // Where one bar's pieces go: its label (shortened to fit), the bar and its figure.
 struct ChartRow
