@@ -3,6 +3,7 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "explain/explanation.h"
+#include "explain/explanationcontent.h"
 #include "explain/explanationwindow.h"
 #include "wizardsupport.h"
 
@@ -88,6 +89,16 @@ private slots:
     void closeCall_data();
     void closeCall();
     void typedTextInTheWindowIsPlainText();
+    void headline_data();
+    void headline();
+    void comparisonSummary_data();
+    void comparisonSummary();
+    void sharesAddUpToAHundred_data();
+    void sharesAddUpToAHundred();
+    void quotesWithinQuotes();
+    void everyChangeWithItsReason();
+    void howItCountsAndColumnMeanings();
+    void plainTextCopy();
 };
 
 void TestExplanation::init() { SetStandardCoefficients(); }
@@ -332,6 +343,236 @@ void TestExplanation::typedTextInTheWindowIsPlainText()
         QVERIFY(!tip.toHtml().contains(QStringLiteral("<img")));
     }
     window.hide();
+}
+
+namespace {
+
+QString guillemets(int i)
+{
+    QString text = ComparisonItems.at(i);
+    for (bool opening = true; text.contains(QLatin1Char('"')); opening = !opening)
+        text.replace(
+            text.indexOf(QLatin1Char('"')), 1, opening ? QStringLiteral("„") : QStringLiteral("“"));
+    return QStringLiteral("«") + text + QStringLiteral("»");
+}
+
+// A weighing whose contributions are `contributions` (pluses; one minus of 1).
+Explanation withContributions(const QList<double> &contributions)
+{
+    Explanation e;
+    for (const double c : contributions) {
+        e.weighing.pluses << RowWeight { c, 1, c };
+        e.weighing.plusTotal += c;
+        e.input.pluses.priorities << PriorityGrades.first();
+        e.input.pluses.probabilities << ProbabilityGrades.first();
+    }
+    e.weighing.minuses << RowWeight { 1, 1, 1 };
+    e.weighing.minusTotal = 1;
+    e.weighing.ratio = e.weighing.plusTotal;
+    e.weighing.verdict = e.weighing.ratio > 1 ? 1 : e.weighing.ratio < 1 ? -1 : 0;
+    e.input.minuses.priorities << PriorityGrades.first();
+    e.input.minuses.probabilities << ProbabilityGrades.first();
+    return e;
+}
+
+} // namespace
+
+void TestExplanation::headline_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("text");
+    const QString take = QStringLiteral("Результат «Принять». «Плюсы» весомее «минусов» ");
+    const QString reject = QStringLiteral("Результат «Не принимать». «Минусы» весомее «плюсов» ");
+    QTest::newRow("example 1") << 1.8125 / 1.3125 << take + "в 1,38 раза.";
+    QTest::newRow("example 2") << 1.8125 / 13.125 << reject + "в 7,24 раза.";
+    QTest::newRow("tie") << 1.0
+                         << QStringLiteral(
+                                "Результат «50/50». «Плюсы» и «минусы» весят одинаково.");
+    QTest::newRow("five") << 5.0 << take + "в 5 раз.";
+    QTest::newRow("twenty-two") << 1 / 22.0 << reject + "в 22 раза.";
+    QTest::newRow("thousands, grouped") << 1234.0 << take + "в 1\u00a0230 раз.";
+    QTest::newRow("just above 1") << 1.0001 << take + "в 1,0001 раза.";
+}
+
+// What is shown and spoken first: the verdict and by how much, in «ёлочки», thousands grouped as
+// the locale groups them.
+void TestExplanation::headline()
+{
+    QFETCH(double, ratio);
+    SeparatorScope comma(QLatin1Char(','));
+    Explanation e;
+    e.weighing.ratio = ratio;
+    e.weighing.verdict = ratio > 1 ? 1 : ratio < 1 ? -1 : 0;
+    QTEST(explanationContent(e).headline, "text");
+}
+
+void TestExplanation::comparisonSummary_data()
+{
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("example 1") << Example1Pluses << Example1Minuses << 5 << 0.0
+                               << "При сравнениях от " + guillemets(0) + " до " + guillemets(6)
+            + " — «Принять», при остальных — «Не принимать».";
+    // The chosen comparison's verdict is said first.
+    QTest::newRow("example 2") << Example1Pluses << Example1Minuses << 10 << 0.0
+                               << "При сравнениях от " + guillemets(7) + " до " + guillemets(10)
+            + " — «Не принимать», при остальных — «Принять».";
+    QTest::newRow("example 3, three verdicts")
+        << "одинаковый|высокая"
+        << "значительный|50 на 50" << 5 << 0.0
+        << "При сравнении " + guillemets(5) + " — «50/50», при сравнениях от " + guillemets(0)
+            + " до " + guillemets(4) + " — «Принять», при остальных — «Не принимать».";
+    QTest::newRow("every item alike")
+        << Example1Pluses << Example1Minuses << 5 << 1000.0
+        << QStringLiteral("При любом сравнении на шаге 3 результат один: «Принять».");
+}
+
+void TestExplanation::comparisonSummary()
+{
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    const Explanation e
+        = explainDecision(input(pluses, minuses, item, plusValue, plusValue != 0 ? 1 : 0));
+    QTEST(explanationContent(e).comparisonSummary, "text");
+}
+
+void TestExplanation::sharesAddUpToAHundred_data()
+{
+    QTest::addColumn<QList<double>>("contributions");
+    QTest::addColumn<QStringList>("shares");
+    // Rounded one by one these give 34 + 34 + 34 = 102 and 33 + 33 + 33 = 99.
+    QTest::newRow("three alike") << QList<double> { 1, 1, 1 }
+                                 << QStringList { "34\u00a0%", "33\u00a0%", "33\u00a0%" };
+    QTest::newRow("101 one by one") << QList<double> { 33.5, 33.5, 33 }
+                                    << QStringList { "34\u00a0%", "33\u00a0%", "33\u00a0%" };
+    QTest::newRow("the largest remainder")
+        << QList<double> { 1.6, 2.7, 95.7 } << QStringList { "1\u00a0%", "3\u00a0%", "96\u00a0%" };
+    QTest::newRow("one row") << QList<double> { 0.75 } << QStringList { "100\u00a0%" };
+}
+
+void TestExplanation::sharesAddUpToAHundred()
+{
+    QFETCH(QList<double>, contributions);
+    QFETCH(QStringList, shares);
+    const ExplanationContent c = explanationContent(withContributions(contributions));
+    QStringList shown;
+    int sum = 0;
+    for (const QStringList &row : c.pluses.rows) {
+        shown << row.last();
+        sum += row.last().chopped(2).toInt();
+    }
+    QCOMPARE(shown, shares);
+    QCOMPARE(sum, 100);
+}
+
+// «ёлочки» outside, „лапки“ inside, also for a title that holds straight quotes or «ёлочки».
+void TestExplanation::quotesWithinQuotes()
+{
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles[0] = QStringLiteral("Купить \"Газель\" у «Автодома»");
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    QVERIFY(c.changes.first().changes.first().text.startsWith(
+        QStringLiteral("Плюс 1 «Купить „Газель“ у „Автодома“»: приоритет")));
+    QVERIFY(c.comparisonSummary.contains(QStringLiteral("«„плюс“ на порядок весомее»")));
+    QVERIFY(!c.comparisonSummary.contains(QLatin1Char('"')));
+    QCOMPARE(c.comparisons.rows.first().first(), QStringLiteral("„плюс“ на порядок весомее"));
+}
+
+// Every single change that flips the verdict, grouped by list; those that go against intuition
+// say why in a line of their own: a stronger top plus giving a worse result, a weaker minus a
+// worse one (its priority, or the top minus's probability). A weaker lower plus giving a worse
+// result is what one expects and needs no reason.
+void TestExplanation::everyChangeWithItsReason()
+{
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles[1] = QStringLiteral("Второй плюс");
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    QCOMPARE(c.changesHeading, QStringLiteral("Результат изменится, если заменить одну оценку:"));
+    QCOMPARE(c.changes.size(), 2);
+    QCOMPARE(c.changes[0].heading, QStringLiteral("Плюсы"));
+    QCOMPARE(c.changes[1].heading, QStringLiteral("Минусы"));
+    QStringList texts;
+    QList<bool> reasoned;
+    for (const ContentChangeGroup &group : c.changes) {
+        for (const ContentChange &change : group.changes) {
+            texts << change.text;
+            reasoned << !change.reason.isEmpty();
+        }
+    }
+    QCOMPARE(texts,
+        QStringList({ "Плюс 1: приоритет «одинаковый» → «значительный» — «50/50»",
+            "Плюс 2 «Второй плюс»: вероятность «достоверно» → «50 на 50» — «50/50»",
+            "Минус 1: приоритет «значительный» → «одинаковый» — «50/50»",
+            "Минус 1: вероятность «достоверно» → «50 на 50» — «50/50»" }));
+    QCOMPARE(reasoned, QList<bool>({ true, false, true, true }));
+    QVERIFY(c.changes[0].changes[0].reason.contains(QStringLiteral("через самый важный «плюс»")));
+    QVERIFY(c.changes[1].changes[1].reason.contains(QStringLiteral("задан сравнением на шаге 3")));
+    QCOMPARE(c.noChanges, QString());
+
+    // More changes than a window's page holds: all of them, no "и ещё".
+    DecisionInput many = input(QStringLiteral("одинаковый|достоверно;одинаковый|достоверно;"
+                                              "одинаковый|достоверно;одинаковый|достоверно"),
+        QStringLiteral("одинаковый|достоверно;одинаковый|достоверно;одинаковый|достоверно;"
+                       "одинаковый|достоверно"),
+        SameWeightItem);
+    const Explanation e = explainDecision(many);
+    qsizetype listed = 0;
+    for (const ContentChangeGroup &group : explanationContent(e).changes)
+        listed += group.changes.size();
+    QVERIFY(e.flips.size() > 8);
+    QCOMPARE(listed, e.flips.size());
+    QVERIFY(
+        !explanationPlainText(explanationContent(e), QString()).contains(QStringLiteral("и ещё")));
+
+    const Explanation none
+        = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem));
+    QCOMPARE(explanationContent(none).noChanges,
+        QStringLiteral("Ни одна замена одной оценки не меняет результат."));
+}
+
+void TestExplanation::howItCountsAndColumnMeanings()
+{
+    const ExplanationContent c
+        = explanationContent(explainDecision(input(Example1Pluses, Example1Minuses, 5)));
+    QCOMPARE(c.howHeading, QStringLiteral("Как считается"));
+    QVERIFY(c.how.size() >= 3 && c.how.size() <= 5);
+    const QString how = c.how.join(QLatin1Char(' '));
+    for (const char *word : { "Вес", "Вклад", "доля", "приоритет", "шаге 3" })
+        QVERIFY2(how.contains(QString::fromUtf8(word)), word);
+    for (const ContentTable *table : { &c.pluses, &c.minuses }) {
+        QCOMPARE(table->columns.size(), 7);
+        for (const ContentColumn &column : table->columns)
+            QVERIFY2(!column.meaning.isEmpty(), qPrintable(column.title));
+        QCOMPARE(table->rows.first().size(), table->columns.size());
+    }
+    QCOMPARE(c.totals, QStringLiteral("Сумма вкладов: «плюсы» — 1.81; «минусы» — 1.31."));
+    QCOMPARE(c.comparisons.marked, 5);
+    QCOMPARE(c.comparisons.rows.at(5).last(), QStringLiteral("Принять (выбрано)"));
+    QCOMPARE(c.chart.size(), 3);
+}
+
+// «Копировать» puts the description first, then every part in order.
+void TestExplanation::plainTextCopy()
+{
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem, 100, 50);
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    const QString text = explanationPlainText(c, QStringLiteral("Купить дачу\nза городом"));
+    QStringList order = { c.title, QStringLiteral("Купить дачу\nза городом"), c.headline, c.totals,
+        c.howHeading, c.pluses.heading, c.minuses.heading, c.comparisonHeading, c.comparisonSummary,
+        c.numbers, c.comparisons.heading, c.changesHeading };
+    qsizetype at = 0;
+    for (const QString &part : order) {
+        QVERIFY2(!part.isEmpty(), "a part to copy is empty");
+        const qsizetype found = text.indexOf(part, at);
+        QVERIFY2(found >= at, qPrintable(part));
+        at = found + part.size();
+    }
+    QVERIFY(!explanationPlainText(c, QString()).contains(QStringLiteral("Решение:")));
 }
 
 WW_TEST_MAIN(TestExplanation)
