@@ -5,6 +5,7 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "explain/contributionchart.h"
+#include "explain/explanationcontent.h"
 #include "report/decisionreport.h"
 #include "platform/files.h"
 #include "report/reportactions.h"
@@ -78,6 +79,14 @@ ReportInput namedDecision(const QString &name)
         return workedExample(10);
     if (name == QLatin1String("numbers typed"))
         return workedExample(SameWeightItem, 100, 50);
+    // Pluses 1 + 1 against minuses 1 + 1/2: four single changes give "50/50", and the first, a
+    // stronger top plus, goes against intuition and has its reason.
+    if (name == QLatin1String("single changes"))
+        return report(rows({ QStringLiteral("Первый|одинаковый|достоверно"),
+                          QStringLiteral("Второй|одинаковый|достоверно") }),
+            rows({ QStringLiteral("Расход|значительный|достоверно"),
+                QStringLiteral("Хлопоты|одинаковый|достоверно") }),
+            SameWeightItem);
     return workedExample();
 }
 
@@ -153,31 +162,35 @@ QString htmlText(const QString &html, QSet<QString> *elements = nullptr, QString
     return text;
 }
 
-// Every text the report must show for `input`.
+// Every text the report must show for `input`: the report's own header, the description, and
+// every part of the explanation's content.
 QStringList expectedTexts(const ReportInput &input)
 {
-    const Explanation &e = input.explanation;
+    const ExplanationContent c = explanationContent(input.explanation);
     QStringList texts = { QStringLiteral("Weighwise"), QStringLiteral("Отчёт о решении"),
-        reportDateText(input.date), verdictCaption(e.weighing.verdict), balanceText(e.weighing),
-        totalsText(e.weighing), comparisonText(e) };
-    texts << input.description.split(QLatin1Char('\n')) << rowColumnTitles() << ComparisonItems
-          << gradeChangeLines(e);
-    for (const ListTexts *list : { &e.input.pluses, &e.input.minuses })
-        texts << list->titles << list->priorities << list->probabilities;
-    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
-        const qsizetype count
-            = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
-        for (int row = 0; row < count; ++row)
-            texts << rowCells(e, list, row).join(QLatin1Char(' '));
+        reportDateText(input.date), c.title, c.headline, c.totals, c.howHeading,
+        c.how.join(QLatin1Char(' ')), c.chartHeading, c.comparisonHeading, c.comparisonSummary,
+        c.changesHeading };
+    texts << input.description.split(QLatin1Char('\n'));
+    for (const ContentTable *table : { &c.pluses, &c.minuses, &c.comparisons }) {
+        texts << table->heading;
+        for (const ContentColumn &column : table->columns)
+            texts << column.title;
+        for (const QStringList &row : table->rows)
+            texts << row.join(QLatin1Char(' '));
     }
-    // The chart's labels and figures.
-    const QList<ChartBar> bars = chartBars(e);
-    for (const ChartBar &bar : bars)
+    for (const ChartBar &bar : c.chart)
         texts << bar.label;
-    if (e.numbersUsed())
-        texts << numbersText(e);
-    if (e.closeCall())
-        texts << closeCallText();
+    for (const ContentChangeGroup &group : c.changes) {
+        texts << group.heading;
+        for (const ContentChange &change : group.changes)
+            texts << change.text << change.reason;
+    }
+    for (const QString &optional : { c.closeCall, c.numbers, c.noChanges }) {
+        if (!optional.isEmpty())
+            texts << optional;
+    }
+    texts.removeAll(QString());
     return texts;
 }
 
@@ -340,10 +353,11 @@ void TestReport::contents_data()
         const char *verdict;
         const char *balance;
     } decisions[] = {
-        { "worked example", "Принять", "„Плюсы“ весомее „минусов“ в 1,38 раза" },
-        { "minus an order heavier", "Не принимать", "„Минусы“ весомее „плюсов“ в 7,24 раза" },
-        { "numbers typed", "Принять", "„Плюсы“ весомее „минусов“ в 2,07 раза" },
-        { "tie", "50/50", "„Плюсы“ и „минусы“ весят одинаково" },
+        { "worked example", "Принять", "«Плюсы» весомее «минусов» в 1,38 раза" },
+        { "minus an order heavier", "Не принимать", "«Минусы» весомее «плюсов» в 7,24 раза" },
+        { "numbers typed", "Принять", "«Плюсы» весомее «минусов» в 2,07 раза" },
+        { "tie", "50/50", "«Плюсы» и «минусы» весят одинаково" },
+        { "single changes", "Принять", "«Плюсы» весомее «минусов» в 1,33 раза" },
     };
     for (const char *format : { "PDF", "HTML" }) {
         for (const auto &d : decisions) {
@@ -385,13 +399,21 @@ void TestReport::contents()
     // The figures worked by hand and the date as written in Russian.
     QVERIFY2(missing(text, { verdict, balance, QStringLiteral("1 июля 2024") }).isEmpty(),
         qPrintable(text));
-    const int chosen = input.explanation.input.chosenItem;
-    QVERIFY(flat(text).contains(
-        QStringLiteral("Выбрано: „") + ComparisonItems.at(chosen) + QStringLiteral("“.")));
     QVERIFY(flat(text).contains(QStringLiteral("(выбрано)")));
     // The step-3 numbers are spoken of only when they were typed.
-    QCOMPARE(flat(text).contains(QStringLiteral("численные показатели")),
-        input.explanation.numbersUsed());
+    QCOMPARE(flat(text).contains(QStringLiteral("введены числа")), input.explanation.numbersUsed());
+    // Every single change is there, with a reason under the one that goes against intuition.
+    const ExplanationContent content = explanationContent(input.explanation);
+    if (decision == QLatin1String("single changes")) {
+        QCOMPARE(content.changes.size(), 2);
+        QVERIFY(!content.changes.first().changes.first().reason.isEmpty());
+        // The reason follows its change.
+        const QString first = content.changes.first().changes.first().text;
+        QVERIFY(flat(text).indexOf(flat(content.changes.first().changes.first().reason))
+            > flat(text).indexOf(flat(first)));
+    } else {
+        QCOMPARE(flat(text).contains(content.noChanges), content.changes.isEmpty());
+    }
     // 1,0 against 1,0: a close call is said; 1,81 against 1,31 is not one.
     QCOMPARE(flat(text).contains(QStringLiteral("результат неустойчив")),
         decision == QLatin1String("tie"));
@@ -401,9 +423,10 @@ void TestReport::verdictColour_data()
 {
     QTest::addColumn<QString>("decision");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Принять") << "worked example" << QColor(Qt::blue);
-    QTest::newRow("Не принимать") << "minus an order heavier" << QColor(Qt::red);
-    QTest::newRow("50/50") << "tie" << QColor(Qt::red);
+    // On paper: the blue, and a red darker than pure red, which is too light on white.
+    QTest::newRow("Принять") << "worked example" << QColor(0x00, 0x00, 0xff);
+    QTest::newRow("Не принимать") << "minus an order heavier" << QColor(0xc0, 0x00, 0x00);
+    QTest::newRow("50/50") << "tie" << QColor(0xc0, 0x00, 0x00);
 }
 
 void TestReport::verdictColour()
@@ -420,8 +443,11 @@ void TestReport::verdictColour()
     QCOMPARE(found.charFormat().foreground().color(), colour);
     QVERIFY(found.charFormat().font().bold());
 
+    // The page: the headline, which names the verdict, in the colour.
     const QString html = reportHtml(input);
-    QVERIFY2(html.contains(QStringLiteral("color:%1\">%2</span>").arg(colour.name(), verdict)),
+    const QString headline = explanationContent(input.explanation).headline;
+    QVERIFY(headline.contains(verdict));
+    QVERIFY2(html.contains(QStringLiteral("color:%1\">%2</p>").arg(colour.name(), headline)),
         qPrintable(html));
 }
 
@@ -501,7 +527,9 @@ void TestReport::charactersThatAreNotText()
 
     const auto document = reportDocument(input);
     QVERIFY(document->toPlainText().contains(shown));
-    QCOMPARE(document->toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 1);
+    // The chart's bars, one object each, are the document's only objects.
+    QCOMPARE(document->toPlainText().count(QChar(QChar::ObjectReplacementCharacter)),
+        explanationContent(input.explanation).chart.size());
 }
 
 void TestReport::documentLoadsNothing()
@@ -551,7 +579,7 @@ void TestReport::htmlChartDrawsTheFigures()
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(widths.size(), bars.size());
     for (qsizetype i = 0; i < bars.size(); ++i) {
-        QCOMPARE(fills[i], bars[i].plus ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000"));
+        QCOMPARE(fills[i], reportColour(bars[i].plus ? 1 : -1).name());
         // One scale: each bar against the first in the ratio of their contributions (1,3125 and
         // 0,5), to the SVG's tenth of a pixel.
         QVERIFY2(std::abs(widths[i] - widths[0] * bars[i].value / bars[0].value) <= 0.2,
@@ -686,7 +714,9 @@ void TestReport::longTitlesShortenedAndGivenInFull()
         + QStringLiteral("</p>")));
     QVERIFY(html.contains(QStringLiteral("Минус 2.</span> ") + letters + QStringLiteral("</p>")));
     QCOMPARE(html.count(fullTitles), 2); // the heading, and the note under the tables
-    QVERIFY(html.lastIndexOf(fullTitles) > html.indexOf(QStringLiteral("Замена одной оценки")));
+    const QString changesHeading = explanationContent(input.explanation).changesHeading;
+    QVERIFY(html.contains(changesHeading));
+    QVERIFY(html.lastIndexOf(fullTitles) > html.indexOf(changesHeading));
 
     // A report with no long title has no such section nor note.
     QVERIFY(!reportHtml(workedExample()).contains(fullTitles));

@@ -358,7 +358,10 @@ public:
         const QTextFormat &format) override
     {
         const qsizetype i = format.intProperty(ChartBarProperty);
-        if (i < 0 || i >= m_bars.size())
+        // A page draws the blocks that reach into it; a bar moved on to the next page is drawn
+        // there, never here under the clip, where it would still be text of this page's PDF.
+        if (i < 0 || i >= m_bars.size()
+            || (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect)))
             return;
         const BarPlace bar = place(*document, format, rect.width());
         const QColor colour = reportColour(m_bars[i].plus ? 1 : -1);
@@ -773,6 +776,8 @@ QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm
     html += paragraph(escaped(content.comparisonSummary));
     if (!content.numbers.isEmpty())
         html += paragraph(escaped(content.numbers));
+    html += paragraph(escaped(content.comparisons.heading),
+        QStringLiteral("font-weight:bold; margin-top:8px; margin-bottom:4px"));
     html += table(content.comparisons);
 
     html += heading(content.changesHeading);
