@@ -13,6 +13,8 @@
 #include "wizardsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -306,6 +309,10 @@ private slots:
     void htmlChartDrawsTheFigures();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
+    void rowsNeverSplitAcrossPages();
+    void wordsAndFiguresStayWhole();
+    void coloursStandOutOnWhite_data();
+    void coloursStandOutOnWhite();
     void dateInRussian();
     void saveBySuffix_data();
     void saveBySuffix();
@@ -746,6 +753,200 @@ void TestReport::longTitlesShortenedAndGivenInFull()
     for (const QString &cell : cells)
         QVERIFY2(unspaced(body).contains(unspaced(cell.right(12))), qPrintable(cell));
     QVERIFY(unspaced(body).contains(unspaced(fullTitles + inFull)));
+}
+
+// Twenty rows on each side, each title a hundred characters of words, so that each row takes a few
+// lines and rows meet the foot of every page in different places.
+ReportInput hundredCharacterRows()
+{
+    QStringList pluses, minuses;
+    for (int row = 1; row <= MaxRows; ++row) {
+        const QString words = QStringLiteral(" довод с длинным наименованием из многих слов, "
+                                             "которое займёт несколько строк");
+        pluses << longTitle(QStringLiteral("Плюс %1").arg(row) + words, 100, QStringLiteral("."))
+                + QStringLiteral("|%1|высокая").arg(PriorityGrades.at(row % PriorityGrades.size()));
+        minuses << longTitle(QStringLiteral("Минус %1").arg(row) + words, 100, QStringLiteral("."))
+                + QStringLiteral("|одинаковый|50 на 50");
+    }
+    return report(rows(pluses), rows(minuses), SameWeightItem);
+}
+
+void TestReport::rowsNeverSplitAcrossPages()
+{
+    const ReportInput input = hundredCharacterRows();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setPageLayout(reportPageLayout());
+    const auto document = reportDocument(input);
+    const qreal pageHeight = layOutReportPages(*document, writer);
+    QVERIFY(pageHeight > 0);
+    QVERIFY(document->pageCount() >= 3);
+
+    const QAbstractTextDocumentLayout &layout = *document->documentLayout();
+    const auto pageOf = [&](qreal y) { return int(std::floor(y / pageHeight)); };
+    int tables = 0;
+    int rowsSeen = 0;
+    for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        ++tables;
+        for (int row = 0; row < table->rows(); ++row) {
+            qreal top = std::numeric_limits<qreal>::max();
+            qreal bottom = std::numeric_limits<qreal>::lowest();
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                top = std::min(
+                    top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+                bottom = std::max(bottom,
+                    layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            }
+            ++rowsSeen;
+            QVERIFY2(pageOf(top) == pageOf(bottom - 0.5),
+                qPrintable(QStringLiteral("table %1, row %2: from %3 to %4, pages of %5")
+                        .arg(tables)
+                        .arg(row)
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(pageHeight)));
+        }
+    }
+    QCOMPARE(tables, 3);
+    QCOMPARE(rowsSeen, 2 * (MaxRows + 1) + ComparisonCount + 1);
+
+    // The rest of the report is still there in the PDF (the lines of a row's cells stand side
+    // by side in its text, so the rows are not looked for as lines).
+    REQUIRE_POPPLER();
+    const QString text = flat(pdfText(reportPdf(input)));
+    for (const QString &wanted : expectedTexts(input)) {
+        if (!wanted.contains(QStringLiteral("довод")))
+            QVERIFY2(text.contains(flat(wanted)), qPrintable(wanted));
+    }
+}
+
+void TestReport::wordsAndFiguresStayWhole()
+{
+    const ReportInput input = hundredCharacterRows();
+    const QString html = reportHtml(input);
+    // A long word breaks only where it must: no break anywhere in a word that would fit.
+    QVERIFY(!html.contains(QStringLiteral("anywhere")));
+    QVERIFY(html.contains(QStringLiteral("overflow-wrap: break-word")));
+
+    // Every header and every cell of figures keeps to one line; the titles do wrap.
+    QXmlStreamReader reader(html);
+    int headers = 0, figures = 0;
+    int column = 0;
+    const QList<ContentColumn> columns = explanationContent(input.explanation).pluses.columns;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString style = reader.attributes().value(QLatin1String("style")).toString();
+        const bool nowrap = style.contains(QLatin1String("white-space:nowrap"));
+        if (reader.name() == QLatin1String("tr")) {
+            column = 0;
+        } else if (reader.name() == QLatin1String("th")) {
+            ++headers;
+            QVERIFY2(nowrap, qPrintable(style));
+            // The column's meaning in its title.
+            QVERIFY(!reader.attributes().value(QLatin1String("title")).isEmpty());
+        } else if (reader.name() == QLatin1String("td")) {
+            const bool right = reader.attributes().value(QLatin1String("align")) == QLatin1String("right");
+            if (right) {
+                ++figures;
+                QVERIFY2(nowrap, qPrintable(style));
+            }
+            QCOMPARE(right && nowrap, right);
+            ++column;
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QCOMPARE(headers, 2 * columns.size() + 2);
+    QCOMPARE(figures, 2 * MaxRows * 4); // №, weight, contribution and share of every row
+
+    // The document the PDF is laid out from: a figure such as «1 240» or «4,9» on one line.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setPageLayout(reportPageLayout());
+    const auto document = reportDocument(input);
+    QVERIFY(layOutReportPages(*document, writer) > 0);
+    const QList<QTextFrame *> frames = document->rootFrame()->childFrames();
+    const auto *pluses = qobject_cast<QTextTable *>(frames.value(0));
+    QVERIFY(pluses);
+    for (int row = 0; row < pluses->rows(); ++row) {
+        for (int c = 0; c < pluses->columns(); ++c) {
+            if (row > 0 && !columns.at(c).figure)
+                continue; // a title may take many lines
+            const QTextBlock block = pluses->cellAt(row, c).firstCursorPosition().block();
+            QVERIFY2(block.layout()->lineCount() == 1,
+                qPrintable(QStringLiteral("row %1, column %2: „%3“ on %4 lines")
+                        .arg(row)
+                        .arg(c)
+                        .arg(block.text())
+                        .arg(block.layout()->lineCount())));
+        }
+    }
+}
+
+// WCAG's relative luminance of a colour and its contrast against white.
+double contrastOnWhite(const QColor &colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+    return 1.05 / (luminance + 0.05);
+}
+
+void TestReport::coloursStandOutOnWhite_data()
+{
+    QTest::addColumn<QString>("decision");
+    QTest::newRow("Принять") << "worked example";
+    QTest::newRow("Не принимать") << "minus an order heavier";
+    QTest::newRow("50/50, a close call") << "tie";
+    QTest::newRow("single changes") << "single changes";
+}
+
+void TestReport::coloursStandOutOnWhite()
+{
+    QFETCH(QString, decision);
+    // The measure itself, on colours worked by hand: pure red is too light, black the most.
+    QVERIFY(contrastOnWhite(Qt::red) < 4.5);
+    QCOMPARE(qRound(contrastOnWhite(Qt::black)), 21);
+    const ReportInput input = namedDecision(decision);
+
+    // Every colour a text of the page is given.
+    const QString html = reportHtml(input);
+    QSet<QString> colours;
+    QRegularExpressionMatchIterator css
+        = QRegularExpression(QStringLiteral("(?<![-\\w])color:\\s*(#[0-9a-fA-F]{6})")).globalMatch(html);
+    while (css.hasNext())
+        colours.insert(css.next().captured(1));
+    QRegularExpressionMatchIterator svg
+        = QRegularExpression(QStringLiteral("<text [^>]*fill=\"(#[0-9a-fA-F]{6})\"")).globalMatch(html);
+    while (svg.hasNext())
+        colours.insert(svg.next().captured(1));
+    QVERIFY(colours.size() >= 2);
+    // And every colour of the text document's characters.
+    const auto document = reportDocument(input);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QBrush brush = it.fragment().charFormat().foreground();
+            if (brush.style() != Qt::NoBrush)
+                colours.insert(brush.color().name());
+        }
+    }
+    // The chart's figures are painted in the colours of their sides.
+    colours.insert(reportColour(1).name());
+    colours.insert(reportColour(-1).name());
+    for (const QString &name : std::as_const(colours)) {
+        QVERIFY2(contrastOnWhite(QColor(name)) >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrastOnWhite(QColor(name)))));
+    }
 }
 
 void TestReport::dateInRussian()
