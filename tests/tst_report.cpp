@@ -5,6 +5,7 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "explain/contributionchart.h"
+#include "explain/explanationcontent.h"
 #include "report/decisionreport.h"
 #include "platform/files.h"
 #include "report/reportactions.h"
@@ -12,6 +13,8 @@
 #include "wizardsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +82,14 @@ ReportInput namedDecision(const QString &name)
         return workedExample(10);
     if (name == QLatin1String("numbers typed"))
         return workedExample(SameWeightItem, 100, 50);
+    // Pluses 1 + 1 against minuses 1 + 1/2: four single changes give "50/50", and the first, a
+    // stronger top plus, goes against intuition and has its reason.
+    if (name == QLatin1String("single changes"))
+        return report(rows({ QStringLiteral("Первый|одинаковый|достоверно"),
+                          QStringLiteral("Второй|одинаковый|достоверно") }),
+            rows({ QStringLiteral("Расход|значительный|достоверно"),
+                QStringLiteral("Хлопоты|одинаковый|достоверно") }),
+            SameWeightItem);
     return workedExample();
 }
 
@@ -153,31 +165,35 @@ QString htmlText(const QString &html, QSet<QString> *elements = nullptr, QString
     return text;
 }
 
-// Every text the report must show for `input`.
+// Every text the report must show for `input`: the report's own header, the description, and
+// every part of the explanation's content.
 QStringList expectedTexts(const ReportInput &input)
 {
-    const Explanation &e = input.explanation;
+    const ExplanationContent c = explanationContent(input.explanation);
     QStringList texts = { QStringLiteral("Weighwise"), QStringLiteral("Отчёт о решении"),
-        reportDateText(input.date), verdictCaption(e.weighing.verdict), balanceText(e.weighing),
-        totalsText(e.weighing), comparisonText(e) };
-    texts << input.description.split(QLatin1Char('\n')) << rowColumnTitles() << ComparisonItems
-          << gradeChangeLines(e);
-    for (const ListTexts *list : { &e.input.pluses, &e.input.minuses })
-        texts << list->titles << list->priorities << list->probabilities;
-    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
-        const qsizetype count
-            = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
-        for (int row = 0; row < count; ++row)
-            texts << rowCells(e, list, row).join(QLatin1Char(' '));
+        reportDateText(input.date), c.title, c.headline, c.totals, c.howHeading,
+        c.how.join(QLatin1Char(' ')), c.chartHeading, c.comparisonHeading, c.comparisonSummary,
+        c.changesHeading };
+    texts << input.description.split(QLatin1Char('\n'));
+    for (const ContentTable *table : { &c.pluses, &c.minuses, &c.comparisons }) {
+        texts << table->heading;
+        for (const ContentColumn &column : table->columns)
+            texts << column.title;
+        for (const QStringList &row : table->rows)
+            texts << row.join(QLatin1Char(' '));
     }
-    // The chart's labels and figures.
-    const QList<ChartBar> bars = chartBars(e);
-    for (const ChartBar &bar : bars)
+    for (const ChartBar &bar : c.chart)
         texts << bar.label;
-    if (e.numbersUsed())
-        texts << numbersText(e);
-    if (e.closeCall())
-        texts << closeCallText();
+    for (const ContentChangeGroup &group : c.changes) {
+        texts << group.heading;
+        for (const ContentChange &change : group.changes)
+            texts << change.text << change.reason;
+    }
+    for (const QString &optional : { c.closeCall, c.numbers, c.noChanges }) {
+        if (!optional.isEmpty())
+            texts << optional;
+    }
+    texts.removeAll(QString());
     return texts;
 }
 
@@ -293,6 +309,10 @@ private slots:
     void htmlChartDrawsTheFigures();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
+    void rowsNeverSplitAcrossPages();
+    void wordsAndFiguresStayWhole();
+    void coloursStandOutOnWhite_data();
+    void coloursStandOutOnWhite();
     void dateInRussian();
     void saveBySuffix_data();
     void saveBySuffix();
@@ -340,10 +360,11 @@ void TestReport::contents_data()
         const char *verdict;
         const char *balance;
     } decisions[] = {
-        { "worked example", "Принять", "„Плюсы“ весомее „минусов“ в 1,38 раза" },
-        { "minus an order heavier", "Не принимать", "„Минусы“ весомее „плюсов“ в 7,24 раза" },
-        { "numbers typed", "Принять", "„Плюсы“ весомее „минусов“ в 2,07 раза" },
-        { "tie", "50/50", "„Плюсы“ и „минусы“ весят одинаково" },
+        { "worked example", "Принять", "«Плюсы» весомее «минусов» в 1,38 раза" },
+        { "minus an order heavier", "Не принимать", "«Минусы» весомее «плюсов» в 7,24 раза" },
+        { "numbers typed", "Принять", "«Плюсы» весомее «минусов» в 2,07 раза" },
+        { "tie", "50/50", "«Плюсы» и «минусы» весят одинаково" },
+        { "single changes", "Принять", "«Плюсы» весомее «минусов» в 1,33 раза" },
     };
     for (const char *format : { "PDF", "HTML" }) {
         for (const auto &d : decisions) {
@@ -385,13 +406,21 @@ void TestReport::contents()
     // The figures worked by hand and the date as written in Russian.
     QVERIFY2(missing(text, { verdict, balance, QStringLiteral("1 июля 2024") }).isEmpty(),
         qPrintable(text));
-    const int chosen = input.explanation.input.chosenItem;
-    QVERIFY(flat(text).contains(
-        QStringLiteral("Выбрано: „") + ComparisonItems.at(chosen) + QStringLiteral("“.")));
     QVERIFY(flat(text).contains(QStringLiteral("(выбрано)")));
     // The step-3 numbers are spoken of only when they were typed.
-    QCOMPARE(flat(text).contains(QStringLiteral("численные показатели")),
-        input.explanation.numbersUsed());
+    QCOMPARE(flat(text).contains(QStringLiteral("введены числа")), input.explanation.numbersUsed());
+    // Every single change is there, with a reason under the one that goes against intuition.
+    const ExplanationContent content = explanationContent(input.explanation);
+    if (decision == QLatin1String("single changes")) {
+        QCOMPARE(content.changes.size(), 2);
+        QVERIFY(!content.changes.first().changes.first().reason.isEmpty());
+        // The reason follows its change.
+        const QString first = content.changes.first().changes.first().text;
+        QVERIFY(flat(text).indexOf(flat(content.changes.first().changes.first().reason))
+            > flat(text).indexOf(flat(first)));
+    } else {
+        QCOMPARE(flat(text).contains(content.noChanges), content.changes.isEmpty());
+    }
     // 1,0 against 1,0: a close call is said; 1,81 against 1,31 is not one.
     QCOMPARE(flat(text).contains(QStringLiteral("результат неустойчив")),
         decision == QLatin1String("tie"));
@@ -401,9 +430,10 @@ void TestReport::verdictColour_data()
 {
     QTest::addColumn<QString>("decision");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Принять") << "worked example" << QColor(Qt::blue);
-    QTest::newRow("Не принимать") << "minus an order heavier" << QColor(Qt::red);
-    QTest::newRow("50/50") << "tie" << QColor(Qt::red);
+    // On paper: the blue, and a red darker than pure red, which is too light on white.
+    QTest::newRow("Принять") << "worked example" << QColor(0x00, 0x00, 0xff);
+    QTest::newRow("Не принимать") << "minus an order heavier" << QColor(0xc0, 0x00, 0x00);
+    QTest::newRow("50/50") << "tie" << QColor(0xc0, 0x00, 0x00);
 }
 
 void TestReport::verdictColour()
@@ -420,8 +450,11 @@ void TestReport::verdictColour()
     QCOMPARE(found.charFormat().foreground().color(), colour);
     QVERIFY(found.charFormat().font().bold());
 
+    // The page: the headline, which names the verdict, in the colour.
     const QString html = reportHtml(input);
-    QVERIFY2(html.contains(QStringLiteral("color:%1\">%2</span>").arg(colour.name(), verdict)),
+    const QString headline = explanationContent(input.explanation).headline;
+    QVERIFY(headline.contains(verdict));
+    QVERIFY2(html.contains(QStringLiteral("color:%1\">%2</p>").arg(colour.name(), headline)),
         qPrintable(html));
 }
 
@@ -501,7 +534,9 @@ void TestReport::charactersThatAreNotText()
 
     const auto document = reportDocument(input);
     QVERIFY(document->toPlainText().contains(shown));
-    QCOMPARE(document->toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 1);
+    // The chart's bars, one object each, are the document's only objects.
+    QCOMPARE(document->toPlainText().count(QChar(QChar::ObjectReplacementCharacter)),
+        explanationContent(input.explanation).chart.size());
 }
 
 void TestReport::documentLoadsNothing()
@@ -551,7 +586,7 @@ void TestReport::htmlChartDrawsTheFigures()
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(widths.size(), bars.size());
     for (qsizetype i = 0; i < bars.size(); ++i) {
-        QCOMPARE(fills[i], bars[i].plus ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000"));
+        QCOMPARE(fills[i], reportColour(bars[i].plus ? 1 : -1).name());
         // One scale: each bar against the first in the ratio of their contributions (1,3125 and
         // 0,5), to the SVG's tenth of a pixel.
         QVERIFY2(std::abs(widths[i] - widths[0] * bars[i].value / bars[0].value) <= 0.2,
@@ -686,7 +721,9 @@ void TestReport::longTitlesShortenedAndGivenInFull()
         + QStringLiteral("</p>")));
     QVERIFY(html.contains(QStringLiteral("Минус 2.</span> ") + letters + QStringLiteral("</p>")));
     QCOMPARE(html.count(fullTitles), 2); // the heading, and the note under the tables
-    QVERIFY(html.lastIndexOf(fullTitles) > html.indexOf(QStringLiteral("Замена одной оценки")));
+    const QString changesHeading = explanationContent(input.explanation).changesHeading;
+    QVERIFY(html.contains(changesHeading));
+    QVERIFY(html.lastIndexOf(fullTitles) > html.indexOf(changesHeading));
 
     // A report with no long title has no such section nor note.
     QVERIFY(!reportHtml(workedExample()).contains(fullTitles));
@@ -716,6 +753,200 @@ void TestReport::longTitlesShortenedAndGivenInFull()
     for (const QString &cell : cells)
         QVERIFY2(unspaced(body).contains(unspaced(cell.right(12))), qPrintable(cell));
     QVERIFY(unspaced(body).contains(unspaced(fullTitles + inFull)));
+}
+
+// Twenty rows on each side, each title a hundred characters of words, so that each row takes a few
+// lines and rows meet the foot of every page in different places.
+ReportInput hundredCharacterRows()
+{
+    QStringList pluses, minuses;
+    for (int row = 1; row <= MaxRows; ++row) {
+        const QString words = QStringLiteral(" довод с длинным наименованием из многих слов, "
+                                             "которое займёт несколько строк");
+        pluses << longTitle(QStringLiteral("Плюс %1").arg(row) + words, 100, QStringLiteral("."))
+                + QStringLiteral("|%1|высокая").arg(PriorityGrades.at(row % PriorityGrades.size()));
+        minuses << longTitle(QStringLiteral("Минус %1").arg(row) + words, 100, QStringLiteral("."))
+                + QStringLiteral("|одинаковый|50 на 50");
+    }
+    return report(rows(pluses), rows(minuses), SameWeightItem);
+}
+
+void TestReport::rowsNeverSplitAcrossPages()
+{
+    const ReportInput input = hundredCharacterRows();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setPageLayout(reportPageLayout());
+    const auto document = reportDocument(input);
+    const qreal pageHeight = layOutReportPages(*document, writer);
+    QVERIFY(pageHeight > 0);
+    QVERIFY(document->pageCount() >= 3);
+
+    const QAbstractTextDocumentLayout &layout = *document->documentLayout();
+    const auto pageOf = [&](qreal y) { return int(std::floor(y / pageHeight)); };
+    int tables = 0;
+    int rowsSeen = 0;
+    for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        ++tables;
+        for (int row = 0; row < table->rows(); ++row) {
+            qreal top = std::numeric_limits<qreal>::max();
+            qreal bottom = std::numeric_limits<qreal>::lowest();
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                top = std::min(
+                    top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+                bottom = std::max(bottom,
+                    layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            }
+            ++rowsSeen;
+            QVERIFY2(pageOf(top) == pageOf(bottom - 0.5),
+                qPrintable(QStringLiteral("table %1, row %2: from %3 to %4, pages of %5")
+                        .arg(tables)
+                        .arg(row)
+                        .arg(top)
+                        .arg(bottom)
+                        .arg(pageHeight)));
+        }
+    }
+    QCOMPARE(tables, 3);
+    QCOMPARE(rowsSeen, 2 * (MaxRows + 1) + ComparisonCount + 1);
+
+    // The rest of the report is still there in the PDF (the lines of a row's cells stand side
+    // by side in its text, so the rows are not looked for as lines).
+    REQUIRE_POPPLER();
+    const QString text = flat(pdfText(reportPdf(input)));
+    for (const QString &wanted : expectedTexts(input)) {
+        if (!wanted.contains(QStringLiteral("довод")))
+            QVERIFY2(text.contains(flat(wanted)), qPrintable(wanted));
+    }
+}
+
+void TestReport::wordsAndFiguresStayWhole()
+{
+    const ReportInput input = hundredCharacterRows();
+    const QString html = reportHtml(input);
+    // A long word breaks only where it must: no break anywhere in a word that would fit.
+    QVERIFY(!html.contains(QStringLiteral("anywhere")));
+    QVERIFY(html.contains(QStringLiteral("overflow-wrap: break-word")));
+
+    // Every header and every cell of figures keeps to one line; the titles do wrap.
+    QXmlStreamReader reader(html);
+    int headers = 0, figures = 0;
+    int column = 0;
+    const QList<ContentColumn> columns = explanationContent(input.explanation).pluses.columns;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString style = reader.attributes().value(QLatin1String("style")).toString();
+        const bool nowrap = style.contains(QLatin1String("white-space:nowrap"));
+        if (reader.name() == QLatin1String("tr")) {
+            column = 0;
+        } else if (reader.name() == QLatin1String("th")) {
+            ++headers;
+            QVERIFY2(nowrap, qPrintable(style));
+            // The column's meaning in its title.
+            QVERIFY(!reader.attributes().value(QLatin1String("title")).isEmpty());
+        } else if (reader.name() == QLatin1String("td")) {
+            const bool right = reader.attributes().value(QLatin1String("align")) == QLatin1String("right");
+            if (right) {
+                ++figures;
+                QVERIFY2(nowrap, qPrintable(style));
+            }
+            QCOMPARE(right && nowrap, right);
+            ++column;
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QCOMPARE(headers, 2 * columns.size() + 2);
+    QCOMPARE(figures, 2 * MaxRows * 4); // №, weight, contribution and share of every row
+
+    // The document the PDF is laid out from: a figure such as «1 240» or «4,9» on one line.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setPageLayout(reportPageLayout());
+    const auto document = reportDocument(input);
+    QVERIFY(layOutReportPages(*document, writer) > 0);
+    const QList<QTextFrame *> frames = document->rootFrame()->childFrames();
+    const auto *pluses = qobject_cast<QTextTable *>(frames.value(0));
+    QVERIFY(pluses);
+    for (int row = 0; row < pluses->rows(); ++row) {
+        for (int c = 0; c < pluses->columns(); ++c) {
+            if (row > 0 && !columns.at(c).figure)
+                continue; // a title may take many lines
+            const QTextBlock block = pluses->cellAt(row, c).firstCursorPosition().block();
+            QVERIFY2(block.layout()->lineCount() == 1,
+                qPrintable(QStringLiteral("row %1, column %2: „%3“ on %4 lines")
+                        .arg(row)
+                        .arg(c)
+                        .arg(block.text())
+                        .arg(block.layout()->lineCount())));
+        }
+    }
+}
+
+// WCAG's relative luminance of a colour and its contrast against white.
+double contrastOnWhite(const QColor &colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+    return 1.05 / (luminance + 0.05);
+}
+
+void TestReport::coloursStandOutOnWhite_data()
+{
+    QTest::addColumn<QString>("decision");
+    QTest::newRow("Принять") << "worked example";
+    QTest::newRow("Не принимать") << "minus an order heavier";
+    QTest::newRow("50/50, a close call") << "tie";
+    QTest::newRow("single changes") << "single changes";
+}
+
+void TestReport::coloursStandOutOnWhite()
+{
+    QFETCH(QString, decision);
+    // The measure itself, on colours worked by hand: pure red is too light, black the most.
+    QVERIFY(contrastOnWhite(Qt::red) < 4.5);
+    QCOMPARE(qRound(contrastOnWhite(Qt::black)), 21);
+    const ReportInput input = namedDecision(decision);
+
+    // Every colour a text of the page is given.
+    const QString html = reportHtml(input);
+    QSet<QString> colours;
+    QRegularExpressionMatchIterator css
+        = QRegularExpression(QStringLiteral("(?<![-\\w])color:\\s*(#[0-9a-fA-F]{6})")).globalMatch(html);
+    while (css.hasNext())
+        colours.insert(css.next().captured(1));
+    QRegularExpressionMatchIterator svg
+        = QRegularExpression(QStringLiteral("<text [^>]*fill=\"(#[0-9a-fA-F]{6})\"")).globalMatch(html);
+    while (svg.hasNext())
+        colours.insert(svg.next().captured(1));
+    QVERIFY(colours.size() >= 2);
+    // And every colour of the text document's characters.
+    const auto document = reportDocument(input);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QBrush brush = it.fragment().charFormat().foreground();
+            if (brush.style() != Qt::NoBrush)
+                colours.insert(brush.color().name());
+        }
+    }
+    // The chart's figures are painted in the colours of their sides.
+    colours.insert(reportColour(1).name());
+    colours.insert(reportColour(-1).name());
+    for (const QString &name : std::as_const(colours)) {
+        QVERIFY2(contrastOnWhite(QColor(name)) >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrastOnWhite(QColor(name)))));
+    }
 }
 
 void TestReport::dateInRussian()

@@ -1,5 +1,7 @@
 // Writes the report of the first worked example as report.pdf and report.html into a folder, for
-// the README's picture (scripts/report-sample.sh).
+// the README's picture, and that of the largest decision (twenty rows on each side, titles of a
+// hundred characters) as large.pdf and large.html, to look at how it breaks over pages
+// (scripts/report-sample.sh).
 // Usage: ww_report_sample <output folder>
 #include "bivars.h"
 #include "report/decisionreport.h"
@@ -51,9 +53,32 @@ int main(int argc, char **argv)
     input.explanation = explainDecision(decision);
     input.date = QDate(2024, 7, 1);
 
+    // Twenty rows on each side, each title a hundred characters of words, grades of every kind.
+    DecisionInput large = decision;
+    large.pluses = {};
+    large.minuses = {};
+    for (int row = 0; row < MaxRows; ++row) {
+        for (ListTexts *texts : { &large.pluses, &large.minuses }) {
+            const bool plus = texts == &large.pluses;
+            QString title = QStringLiteral("%1 %2: довод с длинным наименованием из многих слов, "
+                                           "которое займёт несколько строк таблицы и графика")
+                                .arg(plus ? QStringLiteral("Плюс") : QStringLiteral("Минус"))
+                                .arg(row + 1);
+            title = title.leftJustified(100, QLatin1Char('.'), true);
+            texts->titles << title;
+            texts->priorities << PriorityGrades.at((row * (plus ? 3 : 5)) % PriorityGrades.size());
+            texts->probabilities
+                << ProbabilityGrades.at((row * (plus ? 2 : 3)) % ProbabilityGrades.size());
+        }
+    }
+    ReportInput largeInput = input;
+    largeInput.explanation = explainDecision(large);
+
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const QString &name : { QStringLiteral("report.pdf"), QStringLiteral("report.html") }) {
-        const QString reason = saveReport(folder.filePath(name), input);
+    for (const QString &name : { QStringLiteral("report.pdf"), QStringLiteral("report.html"),
+             QStringLiteral("large.pdf"), QStringLiteral("large.html") }) {
+        const QString reason = saveReport(
+            folder.filePath(name), name.startsWith(QLatin1String("large")) ? largeInput : input);
         if (!reason.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(folder.filePath(name)), qPrintable(reason));
             return 1;

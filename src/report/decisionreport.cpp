@@ -1,6 +1,6 @@
 #include "decisionreport.h"
 
-#include "explain/contributionchart.h"
+#include "explain/explanationcontent.h"
 #include "platform/files.h"
 #include "wwconfig.h"
 
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,8 +32,8 @@ constexpr qreal BodyPoints = 10;
 constexpr qreal ChartPoints = 9;
 constexpr qreal FooterPoints = 8;
 
-// The verdict's colour as CSS.
-QString verdictCss(int verdict) { return verdictColour(verdict).name(); }
+// The grey of the report's quieter texts (the date, notes, the column legend, the reasons).
+const QString QuietCss = QStringLiteral("#404040");
 
 // A typed text as it may stand in the report: line ends made one kind ('\n'), and the characters
 // that are not text (control characters, and those the text document reserves for its own
@@ -82,34 +83,55 @@ QString heading(const QString &text)
         .arg(escaped(text));
 }
 
-// A table: a header row repeated on every page it runs over, then the rows; `right` marks the
-// columns of figures, right-aligned so that their places line up.
-QString table(const QStringList &titles, const QList<QStringList> &rows, const QList<bool> &right,
-    const QList<QString> &rowStyles = {})
+// A table of the explanation: a header row repeated on every page it runs over, each column's
+// meaning in its header's title; the columns of figures right-aligned so that their places line
+// up, and neither they nor the headers ever broken over lines. The marked row is bold, and a row
+// that stands for a verdict has its last cell in the verdict's colour.
+QString table(const ContentTable &content)
 {
     QString html = QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
         "style=\"border-collapse:collapse; border-style:solid; border-color:#808080; "
         "margin-bottom:6px\">\n<thead><tr>");
-    for (const QString &title : titles) {
-        html
-            += QStringLiteral("<th style=\"background-color:#e8e8e8\">%1</th>").arg(escaped(title));
+    for (const ContentColumn &column : content.columns) {
+        html += QStringLiteral("<th title=\"%1\" style=\"background-color:#e8e8e8; "
+                               "white-space:nowrap\">%2</th>")
+                    .arg(escaped(column.meaning), escaped(column.title));
     }
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QString style = rowStyles.value(r);
+    for (qsizetype r = 0; r < content.rows.size(); ++r) {
+        const QStringList &cells = content.rows[r];
         html += QStringLiteral("<tr>");
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
             QString attributes;
-            if (right.value(c))
+            QStringList style;
+            if (content.columns.value(c).figure) {
                 attributes += QStringLiteral(" align=\"right\"");
+                style << QStringLiteral("white-space:nowrap");
+            }
+            if (c + 1 == cells.size() && r < content.verdicts.size() && content.verdicts[r])
+                style << QStringLiteral("color:") + reportColour(*content.verdicts[r]).name();
+            if (r == content.marked)
+                style << QStringLiteral("font-weight:bold");
             if (!style.isEmpty())
-                attributes += QStringLiteral(" style=\"%1\"").arg(style);
-            html += QStringLiteral("<td%1>%2</td>").arg(attributes, escaped(rows[r][c]));
+                attributes += QStringLiteral(" style=\"%1\"").arg(style.join(QStringLiteral("; ")));
+            html += QStringLiteral("<td%1>%2</td>").arg(attributes, escaped(cells[c]));
         }
         html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</tbody></table>\n");
+}
+
+// What each column of a table holds, one column to a line, in small type under the table.
+QString columnLegend(const ContentTable &content)
+{
+    QStringList lines;
+    for (const ContentColumn &column : content.columns) {
+        lines << QStringLiteral("<span style=\"font-weight:bold\">%1</span> — %2.")
+                     .arg(escaped(column.title), escaped(column.meaning));
+    }
+    return paragraph(lines.join(QStringLiteral("<br/>\n")),
+        QStringLiteral("font-size:8.5pt; color:%1; margin-top:2px").arg(QuietCss));
 }
 
 // ---- long titles ------------------------------------------------------------------------------
@@ -175,88 +197,145 @@ ShownReport shownReport(const Explanation &e)
     return shown;
 }
 
-QString rowTable(const Explanation &e, DecisionList list)
-{
-    const qsizetype count
-        = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
-    QList<QStringList> rows;
-    for (int row = 0; row < count; ++row)
-        rows << rowCells(e, list, row);
-    // № and the three figures right-aligned; the title and the grades as text.
-    return table(rowColumnTitles(), rows, { true, false, false, false, true, true, true });
-}
-
-QString comparisonTable(const Explanation &e)
-{
-    QList<QStringList> rows;
-    QList<QString> styles;
-    for (int item = 0; item < ComparisonCount; ++item) {
-        rows << QStringList { ComparisonItems.at(item), comparisonOutcome(e, item) };
-        QStringList style;
-        if (e.comparisons[item])
-            style << QStringLiteral("color:") + verdictCss(*e.comparisons[item]);
-        if (item == e.input.chosenItem)
-            style << QStringLiteral("font-weight:bold");
-        styles << style.join(QStringLiteral("; "));
-    }
-    return table(comparisonColumnTitles(), rows, {}, styles);
-}
-
 // ---- the chart --------------------------------------------------------------------------------
 
-// Where the text document's chart goes: an image name that only the report itself writes (every
-// typed text is escaped, so no typed text can make an image), replaced by the chart object as
-// soon as the document is built.
-const QString ChartPlaceholder = QStringLiteral("weighwise-chart:contributions");
-// Where the text document's description goes, made the same way: the description is put in with
-// a cursor (see putDescription), not read through HTML.
+// Where the text document's pieces go: image names that only the report itself writes (every
+// typed text is escaped, so no typed text can make an image), replaced as soon as the document is
+// built. Each bar of the chart is a paragraph of its own, so that a long chart runs on over a
+// page break between two bars.
+const QString ChartBarPlaceholder = QStringLiteral("weighwise-chart:bar-");
+// The description is put in with a cursor (see putDescription), not read through HTML.
 const QString DescriptionPlaceholder = QStringLiteral("weighwise-text:description");
 constexpr int ChartObjectType = QTextFormat::UserObject + 1;
+constexpr int ChartBarProperty = QTextFormat::UserProperty + 1;
 
-// The chart of an HTML page: the same layout as paintChart, as SVG rectangles and texts.
+// One bar of the chart laid out in a strip of the chart's width, from its top: the label (the
+// row's number and its whole title) broken into lines in the left third, the bar beside its first
+// line on the scale of the largest contribution, the figure after the bar.
+struct BarPlace
+{
+    QStringList lines;
+    QRectF label;
+    qreal lineHeight = 0;
+    qreal ascent = 0;
+    QRectF bar;
+    QRectF value;
+    QString figure;
+    qreal height = 0;
+};
+
+// `text` broken into lines `width` wide as `font` sets it on `device` (none: the screen), at word
+// boundaries where it can and anywhere in a word longer than the width.
+QStringList wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
+{
+    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        lines << piece;
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+// The largest magnitude among the bars: the length of a full bar.
+double largestBar(const QList<ChartBar> &bars)
+{
+    double largest = 0;
+    for (const ChartBar &bar : bars) {
+        if (std::isfinite(bar.value))
+            largest = std::max(largest, std::abs(bar.value));
+    }
+    return largest;
+}
+
+// `gapAbove`: the first minus, set half a row apart from the pluses.
+BarPlace placeBar(const QFont &font, const QPaintDevice *device, qreal width, const ChartBar &bar,
+    double largest, bool gapAbove)
+{
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, const_cast<QPaintDevice *>(device))
+                                         : QFontMetricsF(font);
+    BarPlace place;
+    const qreal line = metrics.height();
+    place.lineHeight = line;
+    place.ascent = metrics.ascent();
+    const qreal labelWidth = width / 3;
+    place.lines = wrappedLines(bar.label, font, device, labelWidth);
+    const qreal top = line / 4 + (gapAbove ? line * 3 / 4 : 0);
+    place.label = QRectF(0, top, labelWidth, line * place.lines.size());
+    const qreal barLeft = labelWidth + line / 2;
+    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
+    const qreal barSpace = std::max<qreal>(0, width - barLeft - valueWidth);
+    const qreal length
+        = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
+    place.bar = QRectF(barLeft, top, length, line);
+    place.value = QRectF(place.bar.right() + line / 3, top, valueWidth, line);
+    place.figure = figureText(bar.value);
+    place.height = place.label.bottom() + line / 4;
+    return place;
+}
+
+bool gapAbove(const QList<ChartBar> &bars, qsizetype i)
+{
+    return i > 0 && bars[i].plus != bars[i - 1].plus;
+}
+
+// The chart of an HTML page: the bars laid out as the document lays them out, as SVG rectangles
+// and texts.
 QString chartSvg(const QList<ChartBar> &bars)
 {
     QFont font(FontFamily);
     font.setPixelSize(12);
-    const QFontMetricsF metrics(font);
     const qreal width = 640;
-    const qreal height = std::ceil(chartHeight(bars.size(), metrics.height()));
-    const QList<ChartRow> rows = chartLayout(metrics, QRectF(0, 0, width, height), bars);
+    const double largest = largestBar(bars);
     const auto number = [](qreal value) { return QString::number(value, 'f', 1); };
-    // The baseline that centres a line of the font in `rect`, as Qt::AlignVCenter does.
-    const auto baseline = [&](const QRectF &rect) {
-        return rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
-    };
 
     QStringList figures;
-    for (const ChartBar &bar : bars)
-        figures << bar.label + QStringLiteral(": ") + figureText(bar.value);
-    QString svg
-        = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
-                         "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
-                         "<title>%3</title>\n"
-                         "<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n")
-              .arg(number(width), number(height), escaped(figures.join(QStringLiteral("; "))));
-    for (const ChartRow &row : rows) {
-        const QString colour = chartColour(row.plus).name();
+    QString body;
+    qreal top = 0;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const BarPlace place = placeBar(font, nullptr, width, bars[i], largest, gapAbove(bars, i));
+        figures << bars[i].label + QStringLiteral(": ") + figureText(bars[i].value);
+        const QString colour = reportColour(bars[i].plus ? 1 : -1).name();
+        const QRectF label = place.label.translated(0, top);
         // The label in a viewport of its own, which clips it where another font runs wider.
-        svg += QStringLiteral("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\">"
-                              "<text x=\"0\" y=\"%5\" fill=\"#000000\">%6</text></svg>\n")
-                   .arg(number(row.labelRect.left()), number(row.labelRect.top()),
-                       number(row.labelRect.width()), number(row.labelRect.height()),
-                       number(baseline(row.labelRect) - row.labelRect.top()), escaped(row.label));
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-                   .arg(number(row.barRect.left()), number(row.barRect.top()),
-                       number(row.barRect.width()), number(row.barRect.height()), colour);
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
-                   .arg(number(row.valueRect.left()), number(baseline(row.valueRect)), colour,
-                       escaped(row.value));
+        body += QStringLiteral("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\">")
+                    .arg(number(label.left()), number(label.top()), number(label.width()),
+                        number(label.height()));
+        for (qsizetype l = 0; l < place.lines.size(); ++l) {
+            body += QStringLiteral("<text x=\"0\" y=\"%1\" fill=\"#000000\">%2</text>")
+                        .arg(number(l * place.lineHeight + place.ascent), escaped(place.lines[l]));
+        }
+        body += QStringLiteral("</svg>\n");
+        const QRectF bar = place.bar.translated(0, top);
+        body += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                    .arg(number(bar.left()), number(bar.top()), number(bar.width()),
+                        number(bar.height()), colour);
+        body += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
+                    .arg(number(place.value.left()), number(top + place.value.top() + place.ascent),
+                        colour, escaped(place.figure));
+        top += place.height;
     }
-    return svg + QStringLiteral("</g>\n</svg>\n");
+    const qreal height = std::ceil(top);
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                          "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
+                          "<title>%3</title>\n"
+                          "<g font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n")
+               .arg(number(width), number(height), escaped(figures.join(QStringLiteral("; "))))
+        + body + QStringLiteral("</g>\n</svg>\n");
 }
 
-// The chart in the text document: an inline object drawn by paintChart, the whole width of the
-// text, as tall as its bars need at the chart's font on the device it is laid out for.
+// A bar of the chart in the text document: an inline object the whole width of the text, as tall
+// as its label's lines at the chart's font on the device it is laid out for, drawn as vectors.
 class ChartObject : public QObject, public QTextObjectInterface
 {
     Q_OBJECT
@@ -265,34 +344,63 @@ public:
     ChartObject(QList<ChartBar> bars, QObject *parent)
         : QObject(parent)
         , m_bars(std::move(bars))
+        , m_largest(largestBar(m_bars))
     {
     }
 
     QSizeF intrinsicSize(QTextDocument *document, int, const QTextFormat &format) override
     {
-        const QFont font = format.toCharFormat().font();
-        QPaintDevice *device = document->documentLayout()->paintDevice();
-        const qreal line
-            = device ? QFontMetricsF(font, device).height() : QFontMetricsF(font).height();
-        const qreal page = document->pageSize().width();
-        // A hair narrower than the line, so that rounding never pushes it onto a line of its own.
-        const qreal width
-            = (page > 0 ? page : document->textWidth()) - 2 * document->documentMargin() - 1;
-        return { std::max<qreal>(width, 0), chartHeight(m_bars.size(), line) };
+        const qreal width = widthIn(*document);
+        return { width, place(*document, format, width).height };
     }
 
-    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
         const QTextFormat &format) override
     {
+        const qsizetype i = format.intProperty(ChartBarProperty);
+        // A page draws the blocks that reach into it; a bar moved on to the next page is drawn
+        // there, never here under the clip, where it would still be text of this page's PDF.
+        if (i < 0 || i >= m_bars.size()
+            || (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect)))
+            return;
+        const BarPlace bar = place(*document, format, rect.width());
+        const QColor colour = reportColour(m_bars[i].plus ? 1 : -1);
         painter->save();
         painter->setFont(format.toCharFormat().font());
+        painter->translate(rect.topLeft());
         painter->setPen(Qt::black);
-        paintChart(*painter, rect, m_bars);
+        for (qsizetype l = 0; l < bar.lines.size(); ++l) {
+            painter->drawText(
+                QPointF(bar.label.left(), bar.label.top() + l * bar.lineHeight + bar.ascent),
+                bar.lines[l]);
+        }
+        painter->fillRect(bar.bar, colour);
+        painter->setPen(colour);
+        painter->drawText(QPointF(bar.value.left(), bar.value.top() + bar.ascent), bar.figure);
         painter->restore();
     }
 
 private:
+    // The width of the text, a hair less, so that rounding never pushes a bar onto a line of its
+    // own.
+    static qreal widthIn(const QTextDocument &document)
+    {
+        const qreal page = document.pageSize().width();
+        return std::max<qreal>(
+            (page > 0 ? page : document.textWidth()) - 2 * document.documentMargin() - 1, 0);
+    }
+
+    BarPlace place(QTextDocument &document, const QTextFormat &format, qreal width) const
+    {
+        const qsizetype i = format.intProperty(ChartBarProperty);
+        if (i < 0 || i >= m_bars.size())
+            return {};
+        return placeBar(format.toCharFormat().font(), document.documentLayout()->paintDevice(),
+            width, m_bars[i], m_largest, gapAbove(m_bars, i));
+    }
+
     QList<ChartBar> m_bars;
+    double m_largest;
 };
 
 // The report's text document: it loads nothing. An image or a style sheet named in its HTML is
@@ -326,12 +434,86 @@ qreal bottomOf(const QAbstractTextDocumentLayout &layout, const QTextBlock &bloc
     return layout.blockBoundingRect(block).bottom();
 }
 
+// The top and the bottom of the text of row `row` of `table`: from the highest first line of its
+// cells to the lowest last line.
+std::pair<qreal, qreal> rowExtent(
+    const QAbstractTextDocumentLayout &layout, const QTextTable &table, int row)
+{
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::lowest();
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        top = std::min(top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+        bottom = std::max(
+            bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+    }
+    return { top, bottom };
+}
+
+int pageOf(qreal y, qreal pageHeight) { return int(std::floor(y / pageHeight)); }
+
+// Starts what `block` heads on a new page.
+void breakBefore(const QTextBlock &block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// A row of `table` that would run over the foot of a page but fits on one page starts on the next
+// page instead, below the repeated header. Qt moves a row on by itself only when not even the
+// first line of any of its cells fits, and then draws the row above down to the foot of the page;
+// so the row above is made to reach the foot by the space below its text, and Qt moves the row.
+// A first row that would run over starts the table, with its heading (`heading`, which may be
+// invalid), on the next page. A row taller than a page runs on.
+bool keepRowsWhole(QTextDocument &document, QTextTable &table, const QTextBlock &heading,
+    qreal pageHeight, qreal deviceScale, const std::function<bool()> &going)
+{
+    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    const int header = std::max(0, table.format().headerRowCount());
+    for (int row = header; row < table.rows(); ++row) {
+        // Each move shifts every row after it, so each row is measured after those above.
+        layout.documentSize();
+        const auto [top, bottom] = rowExtent(layout, table, row);
+        if (pageOf(top, pageHeight) == pageOf(bottom - 0.5, pageHeight) || bottom - top > pageHeight)
+            continue;
+        if (row == header) {
+            if (heading.isValid()
+                && pageOf(layout.blockBoundingRect(heading).top(), pageHeight)
+                    == pageOf(top, pageHeight)) {
+                breakBefore(heading);
+            } else {
+                QTextTableFormat format = table.format();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                table.setFormat(format);
+            }
+        } else {
+            // The padding is in the document's pixels, the layout in the device's.
+            const qreal reach = ((pageOf(top, pageHeight) + 1) * pageHeight - top) / deviceScale + 1;
+            for (int column = 0; column < table.columns(); ++column) {
+                QTextTableCell above = table.cellAt(row - 1, column);
+                QTextTableCellFormat format = above.format().toTableCellFormat();
+                const qreal padding = format.hasProperty(QTextFormat::TableCellBottomPadding)
+                    ? format.bottomPadding()
+                    : table.format().cellPadding();
+                format.setBottomPadding(padding + reach);
+                above.setFormat(format);
+            }
+        }
+        if (going && !going())
+            return false;
+    }
+    return true;
+}
+
+// Lays the document out in pages `pageHeight` high, keeping things whole across the page breaks.
 // A section (a second-level heading and what follows it up to the next one) that would run over
 // the foot of a page but fits on one page starts on the next page instead, so that no table of a
-// few rows is cut and no heading is left alone at the foot of a page. Longer sections run on.
-// `going` is asked after each section and stops the work when it answers false (then false).
-bool keepSectionsTogether(
-    QTextDocument &document, qreal pageHeight, const std::function<bool()> &going)
+// few rows is cut and no heading is left alone at the foot of a page; longer sections run on. No
+// row of a table is cut (keepRowsWhole). `going` is asked after each step and stops the work when
+// it answers false (then false). `deviceScale`: the device's pixels to one of the document's.
+bool keepTogether(QTextDocument &document, qreal pageHeight, qreal deviceScale,
+    const std::function<bool()> &going)
 {
     const QAbstractTextDocumentLayout &layout = *document.documentLayout();
     // The whole document laid out first. Qt lays a long document out lazily, as far as it is
@@ -343,20 +525,34 @@ bool keepSectionsTogether(
         if (block.blockFormat().headingLevel() == 2)
             headings << block;
     }
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables << table;
+    }
+    qsizetype nextTable = 0;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         // Each break moves everything after it, so every section is measured after the breaks
         // before it are in place.
+        layout.documentSize();
         const qreal top = layout.blockBoundingRect(headings[i]).top();
         const qreal bottom = i + 1 < headings.size() ? bottomOf(layout, headings[i + 1].previous())
                                                      : layout.documentSize().height();
         const qreal pageBottom = (std::floor(top / pageHeight) + 1) * pageHeight;
-        if (bottom > pageBottom && bottom - top <= pageHeight) {
-            QTextBlockFormat format = headings[i].blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(headings[i]).setBlockFormat(format);
-        }
+        if (bottom > pageBottom && bottom - top <= pageHeight)
+            breakBefore(headings[i]);
         if (!going())
             return false;
+        // The tables of the section, each row kept whole.
+        const int end = i + 1 < headings.size() ? headings[i + 1].position()
+                                                 : std::numeric_limits<int>::max();
+        for (; nextTable < tables.size() && tables[nextTable]->firstPosition() < end; ++nextTable) {
+            if (tables[nextTable]->firstPosition() < headings[i].position())
+                continue;
+            if (!keepRowsWhole(document, *tables[nextTable], headings[i], pageHeight, deviceScale,
+                    going))
+                return false;
+        }
     }
     return true;
 }
@@ -515,23 +711,22 @@ QStringList titlePieces(const QString &title)
 
 // The report's body, the same for the page and the document but for the chart and the
 // description, which the document gets by other means. `shown` is what shownReport made of the
-// input's explanation.
+// input's explanation; the explanation's every text comes from its content.
 QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm chartForm)
 {
-    const Explanation &e = shown.explanation;
     QString html;
     html += QStringLiteral("<h1 style=\"font-size:20pt; font-weight:bold; margin-bottom:0px\">"
                            "Weighwise</h1>\n");
     html += paragraph(
         escaped(ReportTitle), QStringLiteral("font-size:15pt; margin-top:2px; margin-bottom:2px"));
     if (input.date.isValid())
-        html += paragraph(escaped(reportDateText(input.date)), QStringLiteral("color:#404040"));
+        html += paragraph(escaped(reportDateText(input.date)), QStringLiteral("color:") + QuietCss);
 
     html += heading(QStringLiteral("Решение"));
     const QString description = plainText(input.description).trimmed();
     if (description.isEmpty()) {
         html += paragraph(
-            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:#606060"));
+            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:") + QuietCss);
     } else {
         html += paragraph(chartForm == ChartForm::Svg
                 ? escapedLines(description)
@@ -539,53 +734,70 @@ QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm
             QStringLiteral("white-space:pre-wrap"));
     }
 
-    html += heading(QStringLiteral("Результат"));
-    if (!e.weighed())
-        return html + paragraph(escaped(QStringLiteral("Результат не вычисляется.")));
-    const int verdict = e.weighing.verdict;
-    html += paragraph(
-        QStringLiteral("<span style=\"font-size:16pt; font-weight:bold; color:%1\">%2</span>")
-            .arg(verdictCss(verdict), escaped(verdictCaption(verdict))));
-    html += paragraph(escaped(balanceText(e.weighing) + QLatin1Char('.')));
-    html += paragraph(escaped(totalsText(e.weighing)));
-    if (e.closeCall())
-        html += paragraph(escaped(closeCallText()), QStringLiteral("color:#ff0000"));
+    const ExplanationContent content = explanationContent(shown.explanation);
+    html += heading(content.title);
+    html += paragraph(escaped(content.headline),
+        QStringLiteral("font-size:13pt; font-weight:bold; color:%1")
+            .arg(reportColour(content.verdict).name()));
+    if (content.totals.isEmpty())
+        return html; // nothing was weighed
+    html += paragraph(escaped(content.totals));
+    if (!content.closeCall.isEmpty())
+        html += paragraph(escaped(content.closeCall),
+            QStringLiteral("color:%1; font-weight:bold").arg(reportColour(-1).name()));
 
-    html += heading(QStringLiteral("Плюсы"));
-    html += rowTable(e, DecisionList::Pluses);
-    html += heading(QStringLiteral("Минусы"));
-    html += rowTable(e, DecisionList::Minuses);
+    html += heading(content.howHeading);
+    html += paragraph(escaped(content.how.join(QLatin1Char(' '))));
+
+    html += heading(content.pluses.heading);
+    html += table(content.pluses);
+    html += columnLegend(content.pluses);
+    html += heading(content.minuses.heading);
+    html += table(content.minuses);
     if (!shown.fullTitles.isEmpty()) {
         html += paragraph(escaped(QStringLiteral("Длинные наименования сокращены; полностью они "
                                                  "приведены в конце отчёта, в разделе ")
                               + quoted(FullTitlesHeading) + QLatin1Char('.')),
-            QStringLiteral("color:#606060"));
+            QStringLiteral("color:") + QuietCss);
     }
 
-    html += heading(QStringLiteral("Вклады в результат"));
-    const QList<ChartBar> bars = chartBars(e);
-    html += chartForm == ChartForm::Svg
-        ? QStringLiteral("<div>\n%1</div>\n").arg(chartSvg(bars))
-        : paragraph(QStringLiteral("<img src=\"%1\"/>").arg(ChartPlaceholder));
+    html += heading(content.chartHeading);
+    if (chartForm == ChartForm::Svg) {
+        html += QStringLiteral("<div>\n%1</div>\n").arg(chartSvg(content.chart));
+    } else {
+        for (qsizetype i = 0; i < content.chart.size(); ++i) {
+            html += paragraph(
+                QStringLiteral("<img src=\"%1%2\"/>").arg(ChartBarPlaceholder).arg(i),
+                QStringLiteral("margin-top:0px; margin-bottom:0px"));
+        }
+    }
 
-    html += heading(ComparisonHeading);
-    const int chosen = e.input.chosenItem;
-    html += paragraph(escaped(chosen >= 0 && chosen < ComparisonCount
-            ? QStringLiteral("Выбрано: ") + quoted(ComparisonItems.at(chosen)) + QLatin1Char('.')
-            : QStringLiteral("Выбранное соотношение %1 не совпадает ни с одним пунктом списка.")
-                  .arg(figureText(e.input.topRatio))));
-    if (e.numbersUsed())
-        html += paragraph(escaped(numbersText(e)));
+    html += heading(content.comparisonHeading);
+    html += paragraph(escaped(content.comparisonSummary));
+    if (!content.numbers.isEmpty())
+        html += paragraph(escaped(content.numbers));
+    html += paragraph(escaped(content.comparisons.heading),
+        QStringLiteral("font-weight:bold; margin-top:8px; margin-bottom:4px"));
+    html += table(content.comparisons);
 
-    html += heading(QStringLiteral("Почему такой результат"));
-    html += paragraph(escaped(comparisonText(e)));
-    html += comparisonTable(e);
-    html += paragraph(escaped(QStringLiteral("Замена одной оценки")),
-        QStringLiteral("font-weight:bold; margin-top:10px"));
-    QStringList lines;
-    for (const QString &line : gradeChangeLines(e))
-        lines << escaped(line);
-    html += paragraph(lines.join(QStringLiteral("<br/>\n")));
+    html += heading(content.changesHeading);
+    if (!content.noChanges.isEmpty())
+        html += paragraph(escaped(content.noChanges));
+    for (const ContentChangeGroup &group : content.changes) {
+        html += paragraph(escaped(group.heading),
+            QStringLiteral("font-weight:bold; margin-top:8px; margin-bottom:2px"));
+        for (const ContentChange &change : group.changes) {
+            html += paragraph(escaped(change.text),
+                QStringLiteral("margin-left:12px; margin-top:2px; margin-bottom:%1")
+                    .arg(change.reason.isEmpty() ? QStringLiteral("2px") : QStringLiteral("0px")));
+            if (!change.reason.isEmpty()) {
+                html += paragraph(escaped(change.reason),
+                    QStringLiteral("margin-left:28px; margin-top:0px; margin-bottom:4px; "
+                                   "font-style:italic; color:")
+                        + QuietCss);
+            }
+        }
+    }
 
     // Last, so that the rest of the report comes before what may run over many pages; plain
     // paragraphs, which Qt lays out and draws quickly however long they are.
@@ -614,6 +826,12 @@ QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm
 
 } // namespace
 
+QColor reportColour(int verdict)
+{
+    // Pure red stands out from white only 4:1; this darker red 6.5:1, the blue 8.6:1.
+    return verdict > 0 ? QColor(0x00, 0x00, 0xff) : QColor(0xc0, 0x00, 0x00);
+}
+
 QPageLayout reportPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
@@ -636,7 +854,7 @@ QString reportHtml(const ReportInput &input)
         " max-width: 180mm; margin: 15mm auto; }\n"
         "table { border-collapse: collapse; }\n"
         "th, td { border: 1px solid #808080; vertical-align: top;"
-        " overflow-wrap: anywhere; }\n"
+        " overflow-wrap: break-word; }\n"
         "svg { max-width: 100%; height: auto; }\n"
         "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
         .arg(escaped(title), reportBody(input, shownReport(input.explanation), ChartForm::Svg));
@@ -656,20 +874,51 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     document->setHtml(reportBody(input, shown, ChartForm::Placeholder));
 
     putDescription(*document, plainText(input.description).trimmed());
-    // The placeholder becomes the chart object.
-    const int chartAt = placeholderAt(*document, ChartPlaceholder);
-    if (chartAt >= 0) {
+    // Each bar's placeholder becomes its chart object, the last first so that the positions of
+    // those before stay as they are.
+    const QList<ChartBar> bars = explanationContent(shown.explanation).chart;
+    QList<std::pair<int, int>> places; // position, bar
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            if (name.startsWith(ChartBarPlaceholder))
+                places.append({ it.fragment().position(),
+                    QStringView(name).mid(ChartBarPlaceholder.size()).toInt() });
+        }
+    }
+    if (!places.isEmpty()) {
         document->documentLayout()->registerHandler(
-            ChartObjectType, new ChartObject(chartBars(shown.explanation), document.get()));
-        QTextCursor cursor(document.get());
-        cursor.setPosition(chartAt);
-        cursor.setPosition(chartAt + 1, QTextCursor::KeepAnchor);
+            ChartObjectType, new ChartObject(bars, document.get()));
+    }
+    QTextCursor cursor(document.get());
+    for (auto place = places.crbegin(); place != places.crend(); ++place) {
+        cursor.setPosition(place->first);
+        cursor.setPosition(place->first + 1, QTextCursor::KeepAnchor);
         QTextCharFormat chart;
         chart.setObjectType(ChartObjectType);
+        chart.setProperty(ChartBarProperty, place->second);
         chart.setFont(reportFont(ChartPoints));
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), chart);
     }
     return document;
+}
+
+qreal layOutReportPages(
+    QTextDocument &document, QPagedPaintDevice &device, const std::function<bool()> &going)
+{
+    // Laid out for the device itself, so that the fonts and the chart are measured at its
+    // resolution.
+    document.documentLayout()->setPaintDevice(&device);
+    const qreal footerHeight = QFontMetricsF(reportFont(FooterPoints), &device).height() * 2;
+    const qreal pageHeight = device.height() - footerHeight;
+    document.setPageSize(QSizeF(device.width(), pageHeight));
+    const qreal deviceScale = qreal(device.logicalDpiY()) / 96;
+    if (!keepTogether(document, pageHeight, deviceScale, going ? going : [] { return true; }))
+        return 0;
+    return pageHeight;
 }
 
 bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
@@ -688,17 +937,13 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     const std::unique_ptr<QTextDocument> document = reportDocument(input);
     if (!going(0, 0))
         return false;
+    const qreal pageHeight = layOutReportPages(*document, device, [&] { return going(0, 0); });
+    if (pageHeight <= 0)
+        return false;
     QAbstractTextDocumentLayout *layout = document->documentLayout();
-    // Laid out for the device itself, so that the fonts and the chart are measured at its
-    // resolution.
-    layout->setPaintDevice(&device);
     const QFont footerFont = reportFont(FooterPoints);
     const qreal footerHeight = QFontMetricsF(footerFont, &device).height() * 2;
     const qreal width = device.width();
-    const qreal pageHeight = device.height() - footerHeight;
-    document->setPageSize(QSizeF(width, pageHeight));
-    if (!going(0, 0) || !keepSectionsTogether(*document, pageHeight, [&] { return going(0, 0); }))
-        return false;
     const int pages = document->pageCount();
     if (!going(0, pages))
         return false;

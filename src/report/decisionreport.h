@@ -1,6 +1,8 @@
-// The report of a decision: one A4 document in Russian with the description, both lists as
-// tables, the bar chart of the contributions, step 3's comparison, the verdict and why it is what
-// it is. The same document becomes a PDF, a self-contained HTML page or a printout.
+// The report of a decision: one A4 document in Russian with the description and the whole
+// explanation of the verdict as the explanation's content gives it (the verdict, how it is
+// counted, both lists as tables, the bar chart of the contributions, step 3's comparisons and
+// every single grade change that gives another verdict). The same document becomes a PDF, a
+// self-contained HTML page or a printout.
 //
 // Everything the user typed (the description, the titles, the grades, step 3's numbers) is text
 // and never markup: it is escaped wherever HTML is built, and the document loads no resource of
@@ -11,6 +13,7 @@
 #include "explain/explanation.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QDate>
 #include <QPageLayout>
 #include <QString>
@@ -35,6 +38,10 @@ struct ReportInput
 // end of the report in «Наименования полностью», in plain paragraphs, which are quick.
 constexpr qsizetype ReportTitleChars = 300;
 
+// The colour of a verdict's text and of the bars of its side (> 0: the pluses' blue, else the
+// minuses' red), print colours that stand out from white by at least 4.5:1.
+QColor reportColour(int verdict);
+
 // A4 portrait with the margins the report is laid out for.
 QPageLayout reportPageLayout();
 
@@ -48,6 +55,12 @@ QString reportHtml(const ReportInput &input);
 // The document the PDF and the printout are painted from. Its chart is an object drawn by
 // paintChart, so it stays vectors on paper. The document refuses to load any resource.
 std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input);
+
+// Lays `document` (from reportDocument) out on the pages of `device` as paintReport does, less the
+// foot of each page: no table row, and no section that fits on a page, runs over a page break.
+// The height of a page's body in the device's pixels, or 0 when `going` answered false.
+qreal layOutReportPages(QTextDocument &document, QPagedPaintDevice &device,
+    const std::function<bool()> &going = {});
 
 // Told how far a report has come; answering false stops it. While the document is made and laid
 // out, `total` is 0 (the number of pages is not known yet); then it is the number of pages and
