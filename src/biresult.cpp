@@ -84,7 +84,8 @@ void TfrmResult::FormShow()
     setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     QString meaning;
     Label1->setText(verdictCaption(Verdict));
-    setTextColor(Label1, verdictColour(Verdict));
+    // The designed blue and red on a light window; lighter ones of the same hue on a dark one.
+    setTextColor(Label1, designedColourOn(verdictColour(Verdict), palette().color(QPalette::Window)));
     if (Verdict > 0) {
         meaning = QStringLiteral("Плюсы перевешивают минусы: решение стоит принять");
     } else {

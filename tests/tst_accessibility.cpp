@@ -338,8 +338,9 @@ void TestAccessibility::tabOrders_data()
     QTest::newRow("result") << "result"
                             << QStringList { "BitBtn1", "BitBtn2", "Memo1", "whyButton",
                                    "saveButton", "reportButton", "printButton" };
+    // The headline first, so that a screen reader speaks it when the window comes up.
     QTest::newRow("why") << "why"
-                         << QStringList { "scrollArea", "plusTable", "minusTable",
+                         << QStringList { "headlineLabel", "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
     // Disabled controls are skipped.
     QTest::newRow("settings") << "settings"

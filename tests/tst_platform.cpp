@@ -1,5 +1,6 @@
-// Message boxes, the general error report and the up-down spinner.
+// Message boxes, the general error report, the up-down spinner and readable text colours.
 #include "platform/errors.h"
+#include "platform/look.h"
 #include "platform/updown.h"
 #include "testsupport.h"
 
@@ -10,6 +11,10 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    void contrast_data();
+    void contrast();
+    void readableColours_data();
+    void readableColours();
     void fullStop_data();
     void fullStop();
     void guardedHandlerReportsAndGoesOn();
@@ -159,6 +164,70 @@ void TestPlatform::upDownHalves()
     spinner.click(UpDown::Up);
     QCOMPARE(spinner.position(), 32000);
     QCOMPARE(spy.size(), 4);
+}
+
+void TestPlatform::contrast_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    // Figures as the accessibility guidelines' own calculators give them.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same colour") << QColor(0x32, 0x32, 0x32) << QColor(0x32, 0x32, 0x32) << 1.0;
+    QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+    QTest::newRow("grey 777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+}
+
+void TestPlatform::contrast()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+void TestPlatform::readableColours_data()
+{
+    QTest::addColumn<QColor>("wanted");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+    const QColor light(0xef, 0xef, 0xef); // the Fusion window
+    const QColor dark(0x32, 0x32, 0x32);
+    const QColor darkBase(0x1e, 0x1e, 0x1e);
+    QTest::newRow("blue on light, kept") << QColor(Qt::blue) << light << true;
+    QTest::newRow("red on light, darker") << QColor(Qt::red) << light << false;
+    QTest::newRow("red on white, darker") << QColor(Qt::red) << QColor(Qt::white) << false;
+    QTest::newRow("blue on dark, lighter") << QColor(Qt::blue) << dark << false;
+    QTest::newRow("red on dark, lighter") << QColor(Qt::red) << dark << false;
+    QTest::newRow("blue on a dark table") << QColor(Qt::blue) << darkBase << false;
+    QTest::newRow("grey on mid grey") << QColor(0x80, 0x80, 0x80) << QColor(0x90, 0x90, 0x90)
+                                      << false;
+    QTest::newRow("white on dark, kept") << QColor(Qt::white) << dark << true;
+}
+
+// A colour that does not read on its background becomes the same hue, darker on a light one and
+// lighter on a dark one, just readable; one that reads stays.
+void TestPlatform::readableColours()
+{
+    QFETCH(QColor, wanted);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+    const QColor readable = readableColour(wanted, background);
+    QVERIFY2(contrastRatio(readable, background) >= ReadableContrast, qPrintable(readable.name()));
+    QCOMPARE(readable == wanted, kept);
+    if (kept)
+        return;
+    if (wanted.hslHue() >= 0)
+        QCOMPARE(readable.hslHue(), wanted.hslHue());
+    const bool lighter = readable.lightnessF() > wanted.lightnessF();
+    QCOMPARE(lighter, isDarkBackground(background));
+    // No more than it takes: one step back towards the wanted colour no longer reads.
+    const float step = lighter ? -0.02f : 0.02f;
+    const QColor lessShifted = QColor::fromHslF(wanted.hslHueF(), wanted.hslSaturationF(),
+        std::clamp(readable.lightnessF() + step, 0.0f, 1.0f));
+    QVERIFY(contrastRatio(lessShifted, background) < ReadableContrast);
 }
 
 WW_TEST_MAIN(TestPlatform)

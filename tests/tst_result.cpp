@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "explain/explanationwindow.h"
+#include "platform/look.h"
 #include "wizardsupport.h"
 
 #include <QClipboard>
@@ -175,17 +176,39 @@ void TestResult::verdict_data()
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("dark");
 
-    QTest::newRow("take it") << 1 << "Принять" << QColor(Qt::blue);
-    QTest::newRow("do not") << -1 << "Не принимать" << QColor(Qt::red);
-    QTest::newRow("tie, red as a refusal") << 0 << "50/50" << QColor(Qt::red);
+    for (const bool dark : { false, true }) {
+        const char *palette = dark ? "dark" : "light";
+        QTest::addRow("%s, take it", palette) << 1 << "Принять" << QColor(Qt::blue) << dark;
+        QTest::addRow("%s, do not", palette) << -1 << "Не принимать" << QColor(Qt::red) << dark;
+        QTest::addRow("%s, tie, red as a refusal", palette)
+            << 0 << "50/50" << QColor(Qt::red) << dark;
+    }
 }
 
+// The verdict in its designed colour on a light palette; on a dark one, a lighter colour of the
+// same hue that reads at least 4,5:1 on the window.
 void TestResult::verdict()
 {
     QFETCH(int, verdict);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
+    QFETCH(bool, dark);
+
+    // The window in a dark theme's colours.
+    const QPalette before = frmResult->palette();
+    const auto restore = qScopeGuard([&] { frmResult->setPalette(before); });
+    if (dark) {
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::Text, Qt::white);
+        palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        frmResult->setPalette(palette);
+    }
 
     // A previous showing's verdict and colour never stay.
     Verdict = verdict == 1 ? -1 : 1;
@@ -195,7 +218,16 @@ void TestResult::verdict()
     Verdict = verdict;
     frmResult->show();
     QCOMPARE(frmResult->Label1->text(), caption);
-    QCOMPARE(frmResult->Label1->palette().color(QPalette::WindowText), colour);
+    const QColor shown = frmResult->Label1->palette().color(QPalette::WindowText);
+    if (dark) {
+        const QColor background
+            = frmResult->Label1->parentWidget()->palette().color(QPalette::Window);
+        QVERIFY2(contrastRatio(shown, background) >= ReadableContrast,
+            qPrintable(QStringLiteral("%1 on %2").arg(shown.name(), background.name())));
+        QCOMPARE(shown.hslHue(), colour.hslHue());
+    } else {
+        QCOMPARE(shown, colour);
+    }
     QCOMPARE(Verdict, verdict);
     frmResult->hide();
 }
@@ -266,11 +298,16 @@ void TestResult::explanation()
     QVERIFY(why->isVisible());
     QVERIFY(why->isModal());
     QCOMPARE(why->windowTitle(), QStringLiteral("Почему такой результат"));
-    QCOMPARE(why->balanceLabel->text(),
-        QStringLiteral("Результат „Принять“. „Плюсы“ весомее „минусов“ в 2,07 раза."));
+    // The headline first: the window is described by it, and it has the focus.
+    const QString headline
+        = QStringLiteral("Результат «Принять». «Плюсы» весомее «минусов» в 2,07 раза.");
+    QCOMPARE(why->headlineLabel->text(), headline);
+    QCOMPARE(why->accessibleDescription(), headline);
+    QCOMPARE(why->focusWidget(), why->headlineLabel);
     QCOMPARE(why->totalsLabel->text(),
-        QStringLiteral("Сумма вкладов „плюсов“: 1,81, „минусов“: 0,875."));
+        QStringLiteral("Сумма вкладов: «плюсы» — 1,81; «минусы» — 0,875."));
     QVERIFY(why->closeCallLabel->isHidden());
+    QVERIFY(why->howLabel->text().startsWith(QStringLiteral("Вес показывает")));
 
     const auto rowOf = [](QTableWidget *table, int row) {
         QStringList cells;
@@ -298,20 +335,24 @@ void TestResult::explanation()
     // The numbers were used, so the comparison says so; with them only "на порядок" loses.
     QVERIFY(why->numbersLabel->isVisibleTo(why));
     QVERIFY(
-        why->numbersLabel->text().contains(QStringLiteral("100 для „плюса“ и 50 для „минуса“")));
+        why->numbersLabel->text().contains(QStringLiteral("100 для «плюса» и 50 для «минуса»")));
     QCOMPARE(why->comparisonTable->item(5, 1)->text(), QStringLiteral("Принять (выбрано)"));
     QCOMPARE(why->comparisonTable->item(9, 1)->text(), QStringLiteral("Принять"));
     QCOMPARE(why->comparisonTable->item(10, 1)->text(), QStringLiteral("Не принимать"));
-    QCOMPARE(why->changesLabel->text(),
+    QCOMPARE(why->noChangesLabel->text(),
         QStringLiteral("Ни одна замена одной оценки не меняет результат."));
+    QCOMPARE(why->changesLayout->count(), 0);
 
+    // The copy: the description of the decision, then the explanation.
     QGuiApplication::clipboard()->clear();
     click(why->copyButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, why->plainText());
-    QVERIFY(copied.startsWith(QStringLiteral("Почему такой результат\nРезультат „Принять“.")));
+    QVERIFY(copied.startsWith(QStringLiteral("Почему такой результат\n\nРешение:\n")
+        + m_description->toPlainText().trimmed() + QStringLiteral("\n\n") + headline));
     QVERIFY(copied.contains(QStringLiteral("1\tОтпуск\tсущественный\tвысокая\t1,75\t1,31\t72")));
     QVERIFY(copied.contains(why->comparisonLabel->text()));
+    QCOMPARE(why->copiedLabel->text(), QStringLiteral("Скопировано"));
 
     QTest::keyClick(why, Qt::Key_Escape);
     QVERIFY(!why->isVisible());

@@ -1,7 +1,11 @@
 #include "contributionchart.h"
 
+#include "platform/look.h"
+
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -25,13 +29,22 @@ qreal chartHeight(qsizetype bars, qreal lineHeight)
 
 QColor chartColour(bool plus) { return plus ? PlusColour : MinusColour; }
 
+QColor readableChartColour(bool plus, const QColor &background)
+{
+    return readableColour(chartColour(plus), background);
+}
+
 QList<ChartRow> chartLayout(
     const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars)
 {
     const qreal line = metrics.height();
     const qreal row = rowHeight(line);
-    // Titles take at most a third of the width; the bars share one scale, the largest magnitude.
-    const qreal labelWidth = area.width() / 3;
+    // Titles take the width the longest needs, up to half the chart; the bars share one scale,
+    // the largest magnitude.
+    qreal longest = 0;
+    for (const ChartBar &bar : bars)
+        longest = std::max(longest, metrics.horizontalAdvance(bar.label));
+    const qreal labelWidth = std::min(std::ceil(longest), area.width() / 2);
     const qreal barLeft = area.left() + labelWidth + line / 2;
     const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
     const qreal barSpace = std::max<qreal>(0, area.right() - barLeft - valueWidth);
@@ -60,13 +73,15 @@ QList<ChartRow> chartLayout(
     return rows;
 }
 
-void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars)
+void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars,
+    const QColor &background)
 {
     const QList<ChartRow> rows = chartLayout(QFontMetricsF(painter.font()), area, bars);
     painter.save();
     const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
     for (const ChartRow &row : rows) {
-        const QColor colour = chartColour(row.plus);
+        const QColor colour = background.isValid() ? readableChartColour(row.plus, background)
+                                                   : chartColour(row.plus);
         painter.setPen(textPen);
         painter.drawText(row.labelRect, Qt::AlignVCenter | Qt::AlignLeft, row.label);
         painter.fillRect(row.barRect, colour);
@@ -100,5 +115,32 @@ void ContributionChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    paintChart(painter, QRectF(rect()), m_bars);
+    paintChart(painter, QRectF(rect()), m_bars, palette().color(QPalette::Window));
+}
+
+QString ContributionChart::titleAt(const QPoint &position) const
+{
+    const QList<ChartRow> rows = chartLayout(QFontMetricsF(font()), QRectF(rect()), m_bars);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].labelRect.contains(position))
+            return m_bars[i].title.isEmpty() ? m_bars[i].label : m_bars[i].title;
+    }
+    return QString();
+}
+
+// A label shortened to fit shows its row's whole title when the mouse rests on it.
+bool ContributionChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString title = titleAt(help->pos());
+        if (title.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), plainTextToolTip(title), this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }

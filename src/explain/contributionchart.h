@@ -32,9 +32,14 @@ qreal chartHeight(qsizetype bars, qreal lineHeight);
 // report draws as SVG, so both show the same chart.
 QList<ChartRow> chartLayout(
     const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars);
-// The pluses' blue and the minuses' red.
+// The pluses' blue and the minuses' red, as printed on white.
 QColor chartColour(bool plus);
-void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars);
+// The same hues made readable as text on `background` (the figures are drawn in them).
+QColor readableChartColour(bool plus, const QColor &background);
+// The chart in `area`; with a valid `background` (a window's), its colours are the readable ones
+// on it, else the printed ones.
+void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars,
+    const QColor &background = QColor());
 
 class ContributionChart : public QWidget
 {
@@ -44,8 +49,11 @@ public:
     const QList<ChartBar> &bars() const { return m_bars; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The whole title of the row whose label is at `position`; empty off the labels.
+    QString titleAt(const QPoint &position) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

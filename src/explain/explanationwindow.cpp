@@ -1,16 +1,21 @@
 #include "explanationwindow.h"
 
+#include "bivars.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/look.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
+
+const QString CopyDescription = QStringLiteral("Скопировать всё объяснение в буфер обмена");
 
 // A table shows every row, with no scroll bar of its own: the window scrolls as a whole. The
 // column `stretched` takes the width the others leave; a text too long for it is shortened on
@@ -28,7 +33,7 @@ void fitTable(QTableWidget *table, int stretched)
     table->setFixedHeight(height);
 }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft)
+QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
 {
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -36,36 +41,58 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+void setBold(QWidget *widget, int pixels = 0)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+QLabel *listLabel(QWidget *parent, const QString &name, const QString &text, int indent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setContentsMargins(indent, 0, 0, 0);
+    return label;
+}
+
+// The colour between `a` and `b`, `part` of the way to `b`.
+QColor between(const QColor &a, const QColor &b, double part)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * part),
+        float(a.greenF() + (b.greenF() - a.greenF()) * part),
+        float(a.blueF() + (b.blueF() - a.blueF()) * part));
+}
+
 } // namespace
 
 ExplanationWindow::ExplanationWindow(QWidget *parent)
     : QDialog(parent)
+    , m_copiedTimer(new QTimer(this))
 {
     setupUi(this);
     setPixelFont(this, 12);
     setWindowModality(Qt::ApplicationModal);
-    for (QLabel *heading :
-        { plusHeading, minusHeading, chartHeading, comparisonHeading, changesHeading }) {
-        QFont font = heading->font();
-        font.setBold(true);
-        heading->setFont(font);
-    }
-    QFont balance = balanceLabel->font();
-    balance.setBold(true);
-    balance.setPixelSize(15);
-    balanceLabel->setFont(balance);
-    setTextColor(closeCallLabel, Qt::red);
-    for (QTableWidget *table : { plusTable, minusTable }) {
-        table->setColumnCount(int(rowColumnTitles().size()));
-        table->setHorizontalHeaderLabels(rowColumnTitles());
-    }
-    comparisonTable->setColumnCount(2);
-    comparisonTable->setHorizontalHeaderLabels(comparisonColumnTitles());
+    for (QLabel *heading : { howHeading, plusHeading, minusHeading, chartHeading,
+             comparisonHeading, changesHeading })
+        setBold(heading);
+    setBold(headlineLabel, 15);
+    // Selectable by keyboard, the headline takes the focus first: a screen reader speaks it when
+    // the window comes up, and reads it again on Tab round to it.
+    headlineLabel->setFocusPolicy(Qt::StrongFocus);
     for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     }
+    m_copiedTimer->setSingleShot(true);
+    m_copiedTimer->setInterval(CopiedNoticeMs);
+    connect(m_copiedTimer, &QTimer::timeout, this, &ExplanationWindow::endCopiedNotice);
 
     connectGuarded(copyButton, &QPushButton::clicked, this, &ExplanationWindow::copyToClipboard);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -74,82 +101,176 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
 void ExplanationWindow::explainCurrentDecision(int shownItem)
 {
     try {
-        showExplanation(explainDecision(currentDecisionInput(shownItem)));
+        showExplanation(explanationContent(explainDecision(currentDecisionInput(shownItem))));
     } catch (const AppError &error) {
         // The verdict on screen was weighed from these rows, so this is not expected; if it
         // happens, the window says why rather than showing figures of another decision.
-        showExplanation({});
-        balanceLabel->setText(QStringLiteral("Результат не вычисляется: ") + error.message());
-        m_plainText = balanceLabel->text() + QLatin1Char('\n');
+        showExplanation(failedExplanationContent(error.message()));
     }
+    endCopiedNotice();
     show();
     raise();
     activateWindow();
-    // The focus on the whole explanation, which the arrow keys and Page Down scroll; Tab goes on
-    // to the tables and the buttons.
-    scrollArea->setFocus();
+    // The focus on the headline, so that a screen reader speaks it first; Tab goes on to the
+    // whole explanation, which the arrow keys and Page Down scroll, then the tables and buttons.
+    headlineLabel->setFocus(Qt::ActiveWindowFocusReason);
     scrollArea->verticalScrollBar()->setValue(0);
 }
 
-void ExplanationWindow::showExplanation(const Explanation &e)
+void ExplanationWindow::showExplanation(const ExplanationContent &content)
 {
-    const bool weighed = e.weighed();
-    balanceLabel->setText(QStringLiteral("Результат „%1“. %2.")
-                              .arg(verdictCaption(e.weighing.verdict), balanceText(e.weighing)));
-    totalsLabel->setText(totalsText(e.weighing));
-    closeCallLabel->setText(closeCallText());
-    closeCallLabel->setVisible(weighed && e.closeCall());
-    fillRows(plusTable, e, DecisionList::Pluses);
-    fillRows(minusTable, e, DecisionList::Minuses);
-    const QList<ChartBar> bars = weighed ? chartBars(e) : QList<ChartBar>();
-    chart->setBars(bars);
+    m_content = content;
+    const ExplanationContent &c = m_content;
+    const bool whole = c.failure.isEmpty() && !c.totals.isEmpty();
+
+    setWindowTitle(c.title);
+    headlineLabel->setText(c.headline);
+    // What a screen reader says of the window when it comes up.
+    setAccessibleDescription(c.headline);
+    totalsLabel->setText(c.totals);
+    closeCallLabel->setText(c.closeCall);
+    howHeading->setText(c.howHeading);
+    howLabel->setText(c.how.join(QLatin1Char(' ')));
+    plusHeading->setText(c.pluses.heading);
+    fillTable(plusTable, c.pluses);
+    minusHeading->setText(c.minuses.heading);
+    fillTable(minusTable, c.minuses);
+    chartHeading->setText(c.chartHeading);
+    chart->setBars(c.chart);
     QStringList figures;
-    for (const ChartBar &bar : bars)
+    for (const ChartBar &bar : c.chart)
         figures << bar.label + QStringLiteral(": ") + figureText(bar.value);
     chart->setAccessibleDescription(figures.join(QStringLiteral("; ")));
-    comparisonLabel->setText(weighed ? comparisonText(e) : QString());
-    numbersLabel->setText(numbersText(e));
-    numbersLabel->setVisible(weighed && e.numbersUsed());
-    fillComparisons(e);
-    changesLabel->setText(weighed ? gradeChangeLines(e).join(QLatin1Char('\n')) : QString());
-    m_plainText = weighed ? explanationText(e) : QString();
+    comparisonHeading->setText(c.comparisonHeading);
+    comparisonLabel->setText(c.comparisonSummary);
+    numbersLabel->setText(c.numbers);
+    fillTable(comparisonTable, c.comparisons);
+    changesHeading->setText(c.changesHeading);
+    noChangesLabel->setText(c.noChanges);
+    fillChanges();
+
+    for (QWidget *part : std::initializer_list<QWidget *> { totalsLabel, howHeading, howLabel,
+             plusHeading, plusTable, minusHeading, minusTable, chartHeading, chart,
+             comparisonHeading, comparisonLabel, comparisonTable, changesHeading, changesList })
+        part->setVisible(whole);
+    closeCallLabel->setVisible(whole && !c.closeCall.isEmpty());
+    numbersLabel->setVisible(whole && !c.numbers.isEmpty());
+    noChangesLabel->setVisible(whole && !c.noChanges.isEmpty());
+    applyColours();
 }
 
-void ExplanationWindow::fillRows(QTableWidget *table, const Explanation &e, DecisionList list)
+void ExplanationWindow::fillTable(QTableWidget *table, const ContentTable &content)
 {
-    const qsizetype rows
-        = (list == DecisionList::Pluses ? e.weighing.pluses : e.weighing.minuses).size();
-    table->setRowCount(int(rows));
-    for (int row = 0; row < rows; ++row) {
-        const QStringList cells = rowCells(e, list, row);
-        for (int column = 0; column < cells.size(); ++column) {
-            // The figures right-aligned, so that their places line up.
-            const bool figure = column == 0 || column >= 4;
-            table->setItem(
-                row, column, cell(cells[column], figure ? Qt::AlignRight : Qt::AlignLeft));
+    table->clear();
+    table->setAccessibleName(content.heading);
+    table->setColumnCount(int(content.columns.size()));
+    for (int column = 0; column < content.columns.size(); ++column) {
+        const ContentColumn &meaning = content.columns[column];
+        auto *header = new QTableWidgetItem(meaning.title);
+        header->setToolTip(plainTextToolTip(meaning.meaning));
+        // Figures right-aligned, so that their places line up, and their titles over them.
+        header->setTextAlignment(
+            (meaning.figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        table->setHorizontalHeaderItem(column, header);
+    }
+    table->setRowCount(int(content.rows.size()));
+    QFont bold = table->font();
+    bold.setBold(true);
+    for (int row = 0; row < content.rows.size(); ++row) {
+        const QStringList &cells = content.rows[row];
+        for (int column = 0; column < cells.size() && column < content.columns.size(); ++column) {
+            QTableWidgetItem *item = cell(cells[column],
+                content.columns[column].figure ? Qt::AlignRight : Qt::AlignLeft);
+            if (row == content.marked)
+                item->setFont(bold);
+            table->setItem(row, column, item);
         }
     }
-    fitTable(table, 1); // the title
+    fitTable(table, content.stretched);
 }
 
-void ExplanationWindow::fillComparisons(const Explanation &e)
+void ExplanationWindow::fillChanges()
 {
-    comparisonTable->setRowCount(ComparisonCount);
-    for (int item = 0; item < ComparisonCount; ++item) {
-        QTableWidgetItem *comparison = cell(ComparisonItems.at(item));
-        QTableWidgetItem *outcome = cell(comparisonOutcome(e, item));
-        if (e.comparisons[item])
-            outcome->setForeground(verdictColour(*e.comparisons[item]));
-        if (item == e.input.chosenItem) {
-            QFont font = comparisonTable->font();
-            font.setBold(true);
-            comparison->setFont(font);
-            outcome->setFont(font);
-        }
-        comparisonTable->setItem(item, 0, comparison);
-        comparisonTable->setItem(item, 1, outcome);
+    QLayoutItem *item = nullptr;
+    while ((item = changesLayout->takeAt(0)) != nullptr) {
+        delete item->widget();
+        delete item;
     }
-    fitTable(comparisonTable, 0);
+    const int indent = fontMetrics().averageCharWidth() * 3;
+    for (const ContentChangeGroup &group : m_content.changes) {
+        QLabel *heading = listLabel(changesList, QStringLiteral("changeGroup"), group.heading, 0);
+        setBold(heading);
+        changesLayout->addWidget(heading);
+        for (const ContentChange &change : group.changes) {
+            changesLayout->addWidget(
+                listLabel(changesList, QStringLiteral("change"), change.text, indent));
+            if (change.reason.isEmpty())
+                continue;
+            // The reason under its change, smaller and a little dimmer: it is there for those
+            // who wonder, and reads as part of the change above it.
+            QLabel *reason
+                = listLabel(changesList, QStringLiteral("changeReason"), change.reason, indent * 2);
+            QFont font = reason->font();
+            font.setPixelSize(std::max(10, font.pixelSize() - 1));
+            font.setItalic(true);
+            reason->setFont(font);
+            changesLayout->addWidget(reason);
+        }
+    }
 }
 
-void ExplanationWindow::copyToClipboard() { QGuiApplication::clipboard()->setText(m_plainText); }
+void ExplanationWindow::applyColours()
+{
+    const QColor window = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    const bool verdictShown = m_content.failure.isEmpty() && !m_content.totals.isEmpty();
+    setTextColor(headlineLabel,
+        verdictShown ? readableColour(verdictColour(m_content.verdict), window) : text);
+    setTextColor(closeCallLabel, readableColour(Qt::red, window));
+    const QColor dimmer = readableColour(between(text, window, 0.3), window);
+    for (QLabel *reason : changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
+        setTextColor(reason, dimmer);
+
+    const QColor base = comparisonTable->palette().color(QPalette::Base);
+    const ContentTable &comparisons = m_content.comparisons;
+    const int verdictColumn = int(comparisons.columns.size()) - 1;
+    for (int row = 0; row < comparisons.verdicts.size() && row < comparisonTable->rowCount();
+         ++row) {
+        QTableWidgetItem *item = comparisonTable->item(row, verdictColumn);
+        if (!item)
+            continue;
+        if (const VariantVerdict &verdict = comparisons.verdicts[row])
+            item->setForeground(readableColour(verdictColour(*verdict), base));
+        else
+            item->setForeground(QBrush());
+    }
+}
+
+void ExplanationWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+}
+
+QString ExplanationWindow::plainText() const
+{
+    return explanationPlainText(
+        m_content, DescriptionLines ? DescriptionLines->toPlainText() : QString());
+}
+
+void ExplanationWindow::copyToClipboard()
+{
+    QGuiApplication::clipboard()->setText(plainText());
+    copiedLabel->setText(QStringLiteral("Скопировано"));
+    copyButton->setAccessibleDescription(
+        QStringLiteral("Скопировано: всё объяснение в буфере обмена"));
+    m_copiedTimer->start();
+}
+
+void ExplanationWindow::endCopiedNotice()
+{
+    m_copiedTimer->stop();
+    copiedLabel->clear();
+    copyButton->setAccessibleDescription(CopyDescription);
+}

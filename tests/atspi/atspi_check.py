@@ -17,6 +17,8 @@ script walks the accessible tree as a screen reader sees it and reports:
 - in the list window, row names that do not follow a delete made through the bus itself;
 - in the main window, a menu that does not open from its title's action, is not a popup menu, or
   lists no named entries (each menu's entries are printed);
+- in the result window, with Orca: «Почему?» pressed from the keyboard, and Orca not speaking the
+  explanation's headline (its verdict and its ratio) as the explanation window comes up;
 - in the main window, with Orca started on the same display and bus (its own preferences, its
   debug file read for what it says): an entry of a menu that Orca did not speak when the keyboard
   went into that menu (Alt, then Down into the first menu and Right into each next one). What
@@ -289,6 +291,7 @@ KEY_ALT = 0xffe9  # X keysyms
 KEY_DOWN = 0xff54
 KEY_RIGHT = 0xff53
 KEY_ESCAPE = 0xff1b
+KEY_SPACE = 0x20
 
 
 def keycode(keysym):
@@ -510,6 +513,69 @@ def hear_menus(app, pid, keep_log):
     return faults
 
 
+HEADLINE = re.compile(r"Результат «([^»]+)»\.\s.*?(в [\d\s\u00a0,.]*\d раза?|весят одинаково)")
+
+
+def hear_headline(app, pid, keep_log):
+    """Starts Orca, presses «Почему?» on the result window from the keyboard and requires that
+    Orca spoke the explanation's headline, its verdict and its ratio, as the window came up."""
+    if not shutil.which("orca"):
+        return ["orca is not installed"]
+    others = running_orcas()
+    if others:
+        return ["orca runs already for this user (pid %s) and is not replaced; close it or run "
+                "the check with --no-orca" % ", ".join(map(str, others))]
+    windows = shown_windows(app)
+    why = named(app, Atspi.Role.PUSH_BUTTON, "Почему?")
+    if not windows or not why:
+        return ["result: no window or no «Почему?» to press with Orca"]
+    fault = focus_window(pid, windows[0])
+    if fault:
+        return [fault]
+    orca = Orca()
+    faults = []
+    try:
+        said = orca.wait_spoken([windows[0].get_name()], 0, 30)
+        if orca.ended():
+            return [orca.ended()]
+        why.grab_focus()
+        if not wait_until(lambda: states(why).contains(STATE.FOCUSED), 5):
+            return ["result: «Почему?» does not take the focus from the bus"]
+        orca.settle()
+        since = len(orca.spoken())
+        press(KEY_SPACE)
+        explanation = None
+        deadline = time.monotonic() + 10
+        while explanation is None and time.monotonic() < deadline:
+            explanation = next((w for w in shown_windows(app)
+                                if w.get_name() == "Почему такой результат"), None)
+            time.sleep(0.05)
+        if explanation is None:
+            return ["result: the explanation window did not come up from the keyboard"]
+        labels = find(app, lambda o: o.get_role() == Atspi.Role.LABEL
+                      and HEADLINE.search(o.get_name() or ""))
+        if not labels:
+            return ["why: no headline with a verdict and a ratio on the bus"]
+        match = HEADLINE.search(labels[0].get_name())
+        verdict, ratio = "«%s»" % match.group(1), match.group(2)
+        said = orca.wait_spoken([verdict, ratio], since, 15)
+        print("orca, explanation: %s" % ("; ".join(repr(s) for s in said) or "silence"))
+        if not any(verdict in s and ratio in s for s in said):
+            faults.append("orca: the explanation came up without its headline's verdict %r and "
+                          "ratio %r spoken" % (verdict, ratio))
+        orca.settle()
+        press(KEY_ESCAPE)
+        if not wait_until(lambda: not any(w.get_name() == "Почему такой результат"
+                                          for w in shown_windows(app)), 5):
+            faults.append("why: the explanation window stays open after Escape")
+        ended = orca.ended()
+        if ended:
+            faults.append(ended)
+    finally:
+        orca.stop(keep_log)
+    return faults
+
+
 def find_application(pid, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -554,6 +620,8 @@ def main():
             faults += check_windows(stop, app, dump)
             if stop == "list":
                 faults += delete_through_the_bus(app)
+            if stop == "result" and with_orca:
+                faults += hear_headline(app, proc.pid, orca_log)
             if stop == "main":
                 faults += open_menus_over_the_bus(app)
                 if with_orca:

@@ -1,0 +1,460 @@
+// The explanation window: every part of the explanation's content laid out, the column meanings
+// as header tooltips, the copy with the decision's description and its notice, the access keys,
+// labels a screen reader reads as shown, coloured texts readable in a light and a dark palette,
+// and the chart's labels.
+#include "bicalc.h"
+#include "bivars.h"
+#include "explain/contributionchart.h"
+#include "explain/explanationwindow.h"
+#include "platform/look.h"
+#include "wizardsupport.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyleFactory>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+DecisionInput input(const QString &pluses, const QString &minuses, int item)
+{
+    DecisionInput in;
+    in.pluses = listTexts(pluses);
+    in.minuses = listTexts(minuses);
+    std::copy(std::begin(CompareScale), std::end(CompareScale), in.scale.begin());
+    in.topRatio = in.scale[item];
+    in.chosenItem = item;
+    return in;
+}
+
+// Two sure pluses of equal weight against a sure minus "значительный" over one below it: four
+// single changes flip the verdict, so the changes part has both lists in it.
+const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
+const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
+
+// More changes than the window once listed before cutting the list short, in both lists, some
+// with a reason.
+ExplanationContent manyChanges()
+{
+    ExplanationContent c = explanationContent(explainDecision(input(HandPluses, HandMinuses,
+        SameWeightItem)));
+    c.changes.clear();
+    c.noChanges.clear();
+    ContentChangeGroup pluses { QStringLiteral("Плюсы"), {} };
+    for (int i = 1; i <= 11; ++i) {
+        pluses.changes << ContentChange { QStringLiteral("Плюс %1: замена — «Не принимать»").arg(i),
+            i % 3 == 0 ? QStringLiteral("Причина %1.").arg(i) : QString(), -1 };
+    }
+    ContentChangeGroup minuses { QStringLiteral("Минусы"),
+        { { QStringLiteral("Минус 1: замена — «50/50»"), QStringLiteral("Причина минуса."), 0 },
+            { QStringLiteral("Минус 2: замена — «50/50»"), QString(), 0 } } };
+    c.changes = { pluses, minuses };
+    return c;
+}
+
+QPalette lightPalette() { return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette(); }
+
+// A dark desktop theme's palette, as the screenshots' tool sets one.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+QString plainTip(const QString &tip)
+{
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestExplanationWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyChangeWithItsReason();
+    void tables_data();
+    void tables();
+    void comparisonsMarked();
+    void noChangesAndFailure();
+    void copyWithDescription();
+    void accessKeys();
+    void labelsReadAsShown();
+    void contrast_data();
+    void contrast();
+    void chartLabels_data();
+    void chartLabels();
+
+private:
+    std::unique_ptr<QTextDocument> m_description;
+};
+
+void TestExplanationWindow::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    m_description = std::make_unique<QTextDocument>(QStringLiteral("Взять ссуду\nна квартиру"));
+    DescriptionLines = m_description.get();
+}
+
+void TestExplanationWindow::cleanup() { QApplication::setPalette(lightPalette()); }
+
+// Every change of both lists, in order, under its list's heading, each reason right under its
+// change in a smaller italic face; nothing cut short with "и ещё".
+void TestExplanationWindow::everyChangeWithItsReason()
+{
+    const ExplanationContent content = manyChanges();
+    ExplanationWindow window;
+    window.showExplanation(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList expected;
+    for (const ContentChangeGroup &group : content.changes) {
+        expected << QStringLiteral("changeGroup:") + group.heading;
+        for (const ContentChange &change : group.changes) {
+            expected << QStringLiteral("change:") + change.text;
+            if (!change.reason.isEmpty())
+                expected << QStringLiteral("changeReason:") + change.reason;
+        }
+    }
+    QStringList shown;
+    QFont changeFont;
+    for (int i = 0; i < window.changesLayout->count(); ++i) {
+        auto *label = qobject_cast<QLabel *>(window.changesLayout->itemAt(i)->widget());
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QVERIFY(!label->text().contains(QStringLiteral("и ещё")));
+        shown << label->objectName() + QLatin1Char(':') + label->text();
+        if (label->objectName() == QLatin1String("change"))
+            changeFont = label->font();
+        if (label->objectName() == QLatin1String("changeReason")) {
+            QVERIFY(label->font().pixelSize() < changeFont.pixelSize());
+            QVERIFY(label->font().italic());
+            QVERIFY(label->wordWrap());
+        }
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(window.changesHeading->text(), content.changesHeading);
+    QVERIFY(window.noChangesLabel->isHidden());
+
+    // Filled anew, the list holds the new changes only.
+    window.showExplanation(explanationContent(explainDecision(input(HandPluses, HandMinuses,
+        SameWeightItem))));
+    QCOMPARE(window.changesList->findChildren<QLabel *>(QStringLiteral("change")).size(), 4);
+}
+
+void TestExplanationWindow::tables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("pluses") << QStringLiteral("plusTable");
+    QTest::newRow("minuses") << QStringLiteral("minusTable");
+    QTest::newRow("comparisons") << QStringLiteral("comparisonTable");
+}
+
+// Each table as its content has it: the heading as its name, the column titles with their
+// meanings as header tooltips, every cell, the figures right-aligned under right-aligned titles.
+void TestExplanationWindow::tables()
+{
+    QFETCH(QString, table);
+    const ExplanationContent content
+        = explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem)));
+    const ContentTable &expected = table == QLatin1String("plusTable") ? content.pluses
+        : table == QLatin1String("minusTable")                        ? content.minuses
+                                                                       : content.comparisons;
+    ExplanationWindow window;
+    window.showExplanation(content);
+    auto *shown = window.findChild<QTableWidget *>(table);
+    QVERIFY(shown);
+    QCOMPARE(shown->accessibleName(), expected.heading);
+    QCOMPARE(shown->columnCount(), expected.columns.size());
+    QCOMPARE(shown->rowCount(), expected.rows.size());
+    QVERIFY(shown->rowCount() > 0);
+    for (int column = 0; column < shown->columnCount(); ++column) {
+        const ContentColumn &meaning = expected.columns[column];
+        const QTableWidgetItem *header = shown->horizontalHeaderItem(column);
+        QCOMPARE(header->text(), meaning.title);
+        QCOMPARE(plainTip(header->toolTip()), meaning.meaning);
+        const Qt::Alignment side = meaning.figure ? Qt::AlignRight : Qt::AlignLeft;
+        QCOMPARE(Qt::Alignment(header->textAlignment()) & Qt::AlignHorizontal_Mask, side);
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const QTableWidgetItem *cell = shown->item(row, column);
+            QCOMPARE(cell->text(), expected.rows[row][column]);
+            QCOMPARE(Qt::Alignment(cell->textAlignment()) & Qt::AlignHorizontal_Mask, side);
+        }
+    }
+    QCOMPARE(shown->horizontalHeader()->sectionResizeMode(expected.stretched),
+        QHeaderView::Stretch);
+}
+
+// The comparison chosen on step 3 in bold, the others not; each verdict cell in its verdict's
+// colour (as readable on the table), one with no verdict in the table's text colour.
+void TestExplanationWindow::comparisonsMarked()
+{
+    ExplanationContent content
+        = explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem)));
+    content.comparisons.verdicts[0] = std::nullopt;
+    ExplanationWindow window;
+    window.showExplanation(content);
+    QTableWidget *table = window.comparisonTable;
+    const QColor base = table->palette().color(QPalette::Base);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            QCOMPARE(table->item(row, column)->font().bold(), row == SameWeightItem);
+        const QTableWidgetItem *verdict = table->item(row, 1);
+        if (const VariantVerdict &v = content.comparisons.verdicts[row]) {
+            QCOMPARE(verdict->foreground().color(), readableColour(verdictColour(*v), base));
+        } else {
+            QCOMPARE(verdict->foreground().style(), Qt::NoBrush);
+        }
+    }
+}
+
+// No single change flips the verdict: the content's sentence, no list. A decision that cannot be
+// weighed: its reason as the headline and nothing else, which is also all the copy holds.
+void TestExplanationWindow::noChangesAndFailure()
+{
+    ExplanationContent content = manyChanges();
+    content.changes.clear();
+    content.noChanges = QStringLiteral("Ни одна замена одной оценки не меняет результат.");
+    ExplanationWindow window;
+    window.showExplanation(content);
+    QCOMPARE(window.noChangesLabel->text(), content.noChanges);
+    QVERIFY(!window.noChangesLabel->isHidden());
+    QCOMPARE(window.changesLayout->count(), 0);
+
+    const ExplanationContent failed = failedExplanationContent(QStringLiteral("деление на ноль"));
+    window.showExplanation(failed);
+    QCOMPARE(window.headlineLabel->text(), failed.headline);
+    QCOMPARE(window.accessibleDescription(), failed.headline);
+    for (QWidget *part : std::initializer_list<QWidget *> { window.totalsLabel,
+             window.closeCallLabel, window.howLabel, window.plusTable, window.minusTable,
+             window.chart, window.comparisonLabel, window.numbersLabel, window.comparisonTable,
+             window.changesHeading, window.noChangesLabel, window.changesList })
+        QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
+    QCOMPARE(window.plainText(), explanationPlainText(failed, m_description->toPlainText()));
+    QVERIFY(window.plainText().contains(QStringLiteral("деление на ноль")));
+}
+
+// "Копировать" puts the description of the decision first, then the explanation, and says that
+// it copied, on screen and to a screen reader, for a moment.
+void TestExplanationWindow::copyWithDescription()
+{
+    const ExplanationContent content = manyChanges();
+    ExplanationWindow window;
+    window.showExplanation(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString before = window.copyButton->accessibleDescription();
+    QVERIFY(window.copiedLabel->text().isEmpty());
+
+    QGuiApplication::clipboard()->clear();
+    click(window.copyButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, explanationPlainText(content, m_description->toPlainText()));
+    QVERIFY(copied.indexOf(QStringLiteral("Взять ссуду\nна квартиру"))
+        < copied.indexOf(content.headline));
+    QVERIFY(copied.contains(content.changes[0].changes[10].text));
+    QCOMPARE(window.copiedLabel->text(), QStringLiteral("Скопировано"));
+    QVERIFY(window.copyButton->accessibleDescription().contains(QStringLiteral("Скопировано")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
+    QCOMPARE(window.copyButton->accessibleDescription(), before);
+}
+
+// "&Копировать" and "&Закрыть", and no other access key in the window takes either letter.
+void TestExplanationWindow::accessKeys()
+{
+    ExplanationWindow window;
+    window.showExplanation(manyChanges());
+    window.show();
+    QVERIFY(activate(&window));
+    QCOMPARE(window.copyButton->text(), QStringLiteral("&Копировать"));
+    QCOMPARE(window.closeButton->text(), QStringLiteral("&Закрыть"));
+    QList<QKeySequence> keys;
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!keys.contains(key), qPrintable(button->text()));
+        keys << key;
+    }
+    for (QLabel *label : window.findChildren<QLabel *>())
+        QVERIFY2(!label->buddy() || !label->text().contains(QLatin1Char('&')),
+            qPrintable(label->text()));
+
+    // Alt and the letter, as a Russian keyboard gives it to the window.
+    const auto pressAltWith = [&](QChar letter) {
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(),
+            Qt::Key(letter.toUpper().unicode()),
+            QString(letter.toLower()), Qt::AltModifier);
+    };
+    QGuiApplication::clipboard()->clear();
+    // An access key presses its button as a click does, a moment later.
+    pressAltWith(u'К');
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), window.plainText());
+    pressAltWith(u'З');
+    QTRY_VERIFY(!window.isVisible());
+}
+
+// A screen reader reads every label as it is shown: no accessible name or description put over
+// its text. The window itself is described by the headline.
+void TestExplanationWindow::labelsReadAsShown()
+{
+    ExplanationWindow window;
+    window.showExplanation(manyChanges());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    QVERIFY(labels.size() > 20);
+    for (QLabel *label : labels) {
+        if (label->text().isEmpty())
+            continue;
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY2(label->accessibleDescription().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(accessibleName(label), label->text());
+    }
+    QCOMPARE(window.accessibleDescription(), window.headlineLabel->text());
+    QVERIFY(window.headlineLabel->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(window.headlineLabel->nextInFocusChain(), window.scrollArea);
+}
+
+void TestExplanationWindow::contrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<int>("item");
+    for (const bool dark : { false, true }) {
+        const char *palette = dark ? "dark" : "light";
+        // A close call (1 against 0,9) for the close-call line; a tie; a clear "no".
+        QTest::addRow("%s, accept", palette)
+            << dark << QStringLiteral("одинаковый|достоверно")
+            << QStringLiteral("одинаковый|достоверно") << 4;
+        QTest::addRow("%s, 50/50", palette) << dark << QStringLiteral("одинаковый|достоверно")
+                                            << QStringLiteral("одинаковый|достоверно") << 5;
+        QTest::addRow("%s, reject", palette)
+            << dark << HandPluses << QStringLiteral("одинаковый|достоверно") << 10;
+    }
+}
+
+// Every coloured text of the window against what it is drawn on, at least 4,5:1, in a light and a
+// dark palette: the headline, the close-call line, the verdict cells, the chart's figures and the
+// changes' reasons.
+void TestExplanationWindow::contrast()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(int, item);
+    QApplication::setPalette(dark ? darkPalette() : lightPalette());
+    ExplanationContent content = explanationContent(explainDecision(input(pluses, minuses, item)));
+    content.closeCall = QStringLiteral("Близко.");
+    content.changes = manyChanges().changes;
+    ExplanationWindow window;
+    window.showExplanation(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto check = [](const QString &what, const QColor &text, const QColor &background) {
+        const double ratio = contrastRatio(text, background);
+        QVERIFY2(ratio >= ReadableContrast,
+            qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                           .arg(what, text.name(), background.name())
+                           .arg(ratio)));
+    };
+    const auto onWindow = [&](QWidget *widget) {
+        check(widget->objectName(), widget->palette().color(QPalette::WindowText),
+            window.content->palette().color(QPalette::Window));
+    };
+    onWindow(window.headlineLabel);
+    QVERIFY(window.headlineLabel->palette().color(QPalette::WindowText)
+        != window.palette().color(QPalette::WindowText));
+    onWindow(window.closeCallLabel);
+    for (QLabel *reason : window.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
+        onWindow(reason);
+    QTableWidget *table = window.comparisonTable;
+    for (int row = 0; row < table->rowCount(); ++row)
+        check(QStringLiteral("verdict %1").arg(row), table->item(row, 1)->foreground().color(),
+            table->palette().color(QPalette::Base));
+    for (const bool plus : { true, false })
+        check(plus ? QStringLiteral("chart plus") : QStringLiteral("chart minus"),
+            readableChartColour(plus, window.chart->palette().color(QPalette::Window)),
+            window.content->palette().color(QPalette::Window));
+
+    // A palette changed while the window is open colours it anew.
+    QApplication::setPalette(dark ? lightPalette() : darkPalette());
+    onWindow(window.headlineLabel);
+    onWindow(window.closeCallLabel);
+}
+
+void TestExplanationWindow::chartLabels_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << QStringLiteral("Загар") << true;
+    // Wider than a third of the chart, narrower than half.
+    QTest::newRow("longer than a third")
+        << QStringLiteral("Своя квартира через пять лет и ремонт") << true;
+    QTest::newRow("longer than half")
+        << QStringLiteral("Своя квартира через пять лет, ремонт можно сделать сразу, не надо "
+                          "копить на первый взнос")
+        << false;
+}
+
+// A label takes the width it needs, up to half the chart, shortened beyond that; the bars start
+// after the widest label; the mouse on a label shows its row's whole title.
+void TestExplanationWindow::chartLabels()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, whole);
+    const QList<ChartBar> bars { { QStringLiteral("+1 ") + title, title, 2, true },
+        { QStringLiteral("−1 Расходы"), QStringLiteral("Расходы"), 1, false } };
+    ContributionChart chart;
+    chart.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    chart.resize(600, chart.sizeHint().height());
+    chart.setBars(bars);
+    const QFontMetricsF metrics(chart.font());
+    const QRectF area(chart.rect());
+    const QList<ChartRow> rows = chartLayout(metrics, area, bars);
+    QCOMPARE(rows.size(), 2);
+    const qreal wanted = std::max(
+        metrics.horizontalAdvance(bars[0].label), metrics.horizontalAdvance(bars[1].label));
+    QCOMPARE(rows[0].label == bars[0].label, whole);
+    QVERIFY(rows[0].labelRect.width() <= area.width() / 2);
+    QCOMPARE(rows[0].labelRect.width(), whole ? std::ceil(wanted) : area.width() / 2);
+    QVERIFY(rows[0].barRect.left() >= rows[0].labelRect.right());
+    QCOMPARE(rows[1].barRect.left(), rows[0].barRect.left());
+    if (title.size() > 20) // wider than a third
+        QVERIFY(rows[0].labelRect.width() > area.width() / 3);
+
+    QCOMPARE(chart.titleAt(rows[0].labelRect.center().toPoint()), title);
+    QCOMPARE(chart.titleAt(rows[1].labelRect.center().toPoint()), QStringLiteral("Расходы"));
+    QVERIFY(chart.titleAt(rows[0].barRect.center().toPoint()).isEmpty());
+}
+
+WW_TEST_MAIN(TestExplanationWindow)
+#include "tst_explanationwindow.moc"
