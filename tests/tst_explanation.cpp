@@ -68,7 +68,6 @@ const QString Example1Minuses = QStringLiteral("одинаковый|досто�
 const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
 const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
 
-QString item(int i) { return QStringLiteral("„") + ComparisonItems.at(i) + QStringLiteral("“"); }
 
 } // namespace
 
@@ -81,10 +80,6 @@ private slots:
     void workedExamples();
     void singleChanges();
     void failingVariantsHaveNoVerdict();
-    void balanceWords_data();
-    void balanceWords();
-    void comparisonWords_data();
-    void comparisonWords();
     void numbersNamedWhenUsed();
     void closeCall_data();
     void closeCall();
@@ -176,27 +171,31 @@ void TestExplanation::workedExamples()
     QCOMPARE(e.comparisons[item], VariantVerdict(e.weighing.verdict));
 }
 
+// The four single changes of the hand-worked decision, and none for example 1. (Their words are
+// the content's: everyChangeWithItsReason.)
 void TestExplanation::singleChanges()
 {
     DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
-    in.pluses.titles[1] = QStringLiteral("Второй плюс");
     const Explanation e = explainDecision(in);
     QCOMPARE(e.weighing.verdict, 1);
     QCOMPARE(e.weighing.plusTotal, 2.0);
     QCOMPARE(e.weighing.minusTotal, 1.5);
-    QCOMPARE(gradeChangeLines(e),
-        QStringList({ "Плюс 1: приоритет „одинаковый“ → „значительный“ — „50/50“",
-            "Плюс 2 „Второй плюс“: вероятность „достоверно“ → „50 на 50“ — „50/50“",
-            "Минус 1: приоритет „значительный“ → „одинаковый“ — „50/50“",
-            "Минус 1: вероятность „достоверно“ → „50 на 50“ — „50/50“" }));
-    QCOMPARE(gradeChangeLines(e, 2).last(), QStringLiteral("и ещё 2"));
-    QCOMPARE(gradeChangeLines(e, 2).size(), 3);
+    QStringList changes;
+    for (const GradeChange &change : e.flips) {
+        changes << QStringLiteral("%1%2 %3 %4>%5 %6")
+                       .arg(change.list == DecisionList::Pluses ? "+" : "-")
+                       .arg(change.row + 1)
+                       .arg(change.grade == Grade::Priority ? "priority" : "probability",
+                           change.from, change.to, variantText(change.verdict));
+    }
+    QCOMPARE(changes,
+        QStringList({ "+1 priority одинаковый>значительный 50/50",
+            "+2 probability достоверно>50 на 50 50/50", "-1 priority значительный>одинаковый 50/50",
+            "-1 probability достоверно>50 на 50 50/50" }));
 
     // Example 1: no single grade moves it.
     const Explanation one = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem));
     QVERIFY(one.flips.isEmpty());
-    QCOMPARE(gradeChangeLines(one),
-        QStringList { QStringLiteral("Ни одна замена одной оценки не меняет результат.") });
 }
 
 // A variant that cannot be weighed is told as such and raises nothing: a comparison coefficient of
@@ -210,79 +209,20 @@ void TestExplanation::failingVariantsHaveNoVerdict()
     iKP3 = 0; // "50 на 50"
     const Explanation e = explainDecision(in);
     QCOMPARE(signs(e.comparisons), QStringLiteral("+++++++++-?"));
-    QVERIFY(comparisonText(e).endsWith(
-        QStringLiteral("; при ") + item(10) + QStringLiteral(" — „не вычисляется“.")));
+    const ExplanationContent c = explanationContent(e);
+    QVERIFY2(c.comparisonSummary.endsWith(QStringLiteral("при остальных — «не вычисляется».")),
+        qPrintable(c.comparisonSummary));
+    QCOMPARE(c.comparisons.rows.at(10).last(), QStringLiteral("не вычисляется"));
     QStringList failing;
-    for (const GradeChange &change : e.flips) {
-        if (!change.verdict)
-            failing << gradeChangeText(e, change);
+    for (const ContentChangeGroup &group : c.changes) {
+        for (const ContentChange &change : group.changes) {
+            if (!change.verdict)
+                failing << change.text;
+        }
     }
     QCOMPARE(failing,
-        QStringList({ "Плюс 1: вероятность „высокая“ → „50 на 50“ — „не вычисляется“",
-            "Минус 1: вероятность „достоверно“ → „50 на 50“ — „не вычисляется“" }));
-}
-
-void TestExplanation::balanceWords_data()
-{
-    QTest::addColumn<double>("ratio");
-    QTest::addColumn<QString>("text");
-    const QString pluses = QStringLiteral("„Плюсы“ весомее „минусов“ ");
-    const QString minuses = QStringLiteral("„Минусы“ весомее „плюсов“ ");
-    QTest::newRow("example 1") << 1.8125 / 1.3125 << pluses + "в 1,38 раза";
-    QTest::newRow("example 2") << 1.8125 / 13.125 << minuses + "в 7,24 раза";
-    QTest::newRow("tie") << 1.0 << QStringLiteral("„Плюсы“ и „минусы“ весят одинаково");
-    QTest::newRow("two") << 2.0 << pluses + "в 2 раза";
-    QTest::newRow("five") << 5.0 << pluses + "в 5 раз";
-    QTest::newRow("twelve") << 12.0 << pluses + "в 12 раз";
-    QTest::newRow("twenty-one") << 21.0 << pluses + "в 21 раз";
-    QTest::newRow("twenty-two") << 1 / 22.0 << minuses + "в 22 раза";
-    QTest::newRow("thousands") << 1234.0 << pluses + "в 1230 раз";
-    // Just above 1: as many digits as it takes not to read as a tie.
-    QTest::newRow("just above 1") << 1.0001 << pluses + "в 1,0001 раза";
-}
-
-void TestExplanation::balanceWords()
-{
-    QFETCH(double, ratio);
-    SeparatorScope comma(QLatin1Char(','));
-    Weighing w;
-    w.ratio = ratio;
-    w.verdict = ratio > 1 ? 1 : ratio < 1 ? -1 : 0;
-    QTEST(balanceText(w), "text");
-}
-
-void TestExplanation::comparisonWords_data()
-{
-    QTest::addColumn<QString>("pluses");
-    QTest::addColumn<QString>("minuses");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<double>("plusValue");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("example 1") << Example1Pluses << Example1Minuses << 5 << 0.0
-                               << "Результат остаётся „Принять“ от " + item(0) + " до " + item(6)
-            + "; начиная с " + item(7) + " — „Не принимать“.";
-    QTest::newRow("example 2") << Example1Pluses << Example1Minuses << 10 << 0.0
-                               << "Результат остаётся „Не принимать“ от " + item(7) + " до "
-            + item(10) + "; до " + item(6) + " — „Принять“.";
-    QTest::newRow("example 3") << "одинаковый|высокая"
-                               << "значительный|50 на 50" << 5 << 0.0
-                               << "Результат „50/50“ только при " + item(5) + "; до " + item(4)
-            + " — „Принять“; начиная с " + item(6) + " — „Не принимать“.";
-    // 1000 against 1 puts the top minus far below the top plus whatever the comparison.
-    QTest::newRow("every item alike")
-        << Example1Pluses << Example1Minuses << 5 << 1000.0
-        << QStringLiteral("Результат „Принять“ при любом выборе сравнения на шаге 3.");
-}
-
-void TestExplanation::comparisonWords()
-{
-    QFETCH(QString, pluses);
-    QFETCH(QString, minuses);
-    QFETCH(int, item);
-    QFETCH(double, plusValue);
-    const Explanation e
-        = explainDecision(input(pluses, minuses, item, plusValue, plusValue != 0 ? 1 : 0));
-    QTEST(comparisonText(e), "text");
+        QStringList({ "Плюс 1: вероятность «высокая» → «50 на 50» — «не вычисляется»",
+            "Минус 1: вероятность «достоверно» → «50 на 50» — «не вычисляется»" }));
 }
 
 void TestExplanation::numbersNamedWhenUsed()
@@ -290,15 +230,16 @@ void TestExplanation::numbersNamedWhenUsed()
     const Explanation with
         = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem, 100, 50));
     QVERIFY(with.numbersUsed());
-    QVERIFY(numbersText(with).contains(QStringLiteral("(100 для „плюса“ и 50 для „минуса“)")));
-    QVERIFY(numbersText(with).contains(
-        QStringLiteral("вероятность самого большого „плюса“ в сравнение не вошла")));
-    QVERIFY(explanationText(with).contains(numbersText(with)));
+    const QString numbers = explanationContent(with).numbers;
+    QVERIFY2(numbers.contains(QStringLiteral("100 для «плюса» и 50 для «минуса»")),
+        qPrintable(numbers));
+    QVERIFY(numbers.contains(QStringLiteral("без вероятности «плюса»")));
+    QVERIFY(explanationPlainText(explanationContent(with), QString()).contains(numbers));
     // One number alone is no numbers, as in the weighing.
     const Explanation without
         = explainDecision(input(Example1Pluses, Example1Minuses, SameWeightItem, 100, 0));
     QVERIFY(!without.numbersUsed());
-    QCOMPARE(numbersText(without), QString());
+    QCOMPARE(explanationContent(without).numbers, QString());
 }
 
 void TestExplanation::closeCall_data()
@@ -321,7 +262,15 @@ void TestExplanation::closeCall()
     e.weighing.plusTotal = plusTotal;
     e.weighing.minusTotal = minusTotal;
     QTEST(e.closeCall(), "close");
-    QCOMPARE(explanationText(e).contains(closeCallText()), e.closeCall());
+    // Said exactly when the totals are close (the lists here have a row each).
+    e.weighing.pluses << RowWeight { plusTotal, 1, plusTotal };
+    e.weighing.minuses << RowWeight { minusTotal, 1, minusTotal };
+    e.input.pluses = listTexts(QStringLiteral("одинаковый|достоверно"));
+    e.input.minuses = listTexts(QStringLiteral("одинаковый|достоверно"));
+    const ExplanationContent c = explanationContent(e);
+    QCOMPARE(!c.closeCall.isEmpty(), e.closeCall());
+    QCOMPARE(explanationPlainText(c, QString()).contains(QStringLiteral("неустойчив")),
+        e.closeCall());
 }
 
 // A typed title is shown as typed in the window's tables and their tooltips: markup in it is never
@@ -388,7 +337,10 @@ void TestExplanation::headline_data()
     QTest::newRow("tie") << 1.0
                          << QStringLiteral(
                                 "Результат «50/50». «Плюсы» и «минусы» весят одинаково.");
+    QTest::newRow("two") << 2.0 << take + "в 2 раза.";
     QTest::newRow("five") << 5.0 << take + "в 5 раз.";
+    QTest::newRow("twelve") << 12.0 << take + "в 12 раз.";
+    QTest::newRow("twenty-one") << 21.0 << take + "в 21 раз.";
     QTest::newRow("twenty-two") << 1 / 22.0 << reject + "в 22 раза.";
     QTest::newRow("thousands, grouped") << 1234.0 << take + "в 1\u00a0230 раз.";
     QTest::newRow("just above 1") << 1.0001 << take + "в 1,0001 раза.";

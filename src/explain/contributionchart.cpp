@@ -66,7 +66,7 @@ QList<ChartRow> chartLayout(
         const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
         rows.append({ QRectF(area.left(), top, labelWidth, row),
             metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
-            QRectF(barRect.right() + line / 3, top, valueWidth, row), figureText(bar.value),
+            QRectF(barRect.right() + line / 3, top, valueWidth, row), bar.figure,
             bar.plus });
         top += row;
     }

@@ -7,11 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
-QString quoted(const QString &text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
-
-const QString ComparisonHeading = QStringLiteral("Сравнение на шаге 3");
-
-QStringList comparisonColumnTitles() { return { ComparisonHeading, QStringLiteral("Результат") }; }
+QString quoted(const QString &text)
+{
+    QString inner;
+    inner.reserve(text.size());
+    bool opening = true;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            inner += opening ? u'„' : u'“';
+            opening = !opening;
+        } else if (c == u'«') {
+            inner += u'„';
+        } else if (c == u'»') {
+            inner += u'“';
+        } else {
+            inner += c;
+        }
+    }
+    return u'«' + inner + u'»';
+}
 
 namespace {
 
@@ -105,203 +119,7 @@ QString figureText(double value)
     return FloatToStr(QString::number(value, 'g', 3).toDouble());
 }
 
-QString shareText(double part, double total)
-{
-    if (total == 0)
-        return QStringLiteral("—");
-    const double share = part / total * 100;
-    if (!std::isfinite(share))
-        return QStringLiteral("—");
-    return QString::number(std::llround(share)) + QStringLiteral("\u00a0%");
-}
-
 QString variantText(const VariantVerdict &verdict)
 {
     return verdict ? verdictCaption(*verdict) : QStringLiteral("не вычисляется");
-}
-
-namespace {
-
-// "в 1,38 раза", "в 2 раза", "в 10 раз": a ratio above 1, with as many digits as it takes not to
-// read as 1.
-QString timesText(double times)
-{
-    QString figure = figureText(times);
-    for (int digits = 4; figure == QLatin1String("1") && digits <= 15; ++digits)
-        figure = FloatToStr(QString::number(times, 'g', digits).toDouble());
-    QString word = QStringLiteral("раза");
-    if (!figure.contains(decimalSeparator()) && !figure.contains(QLatin1Char('E'))) {
-        const long long whole = figure.toLongLong();
-        const long long lastTwo = whole % 100;
-        const long long last = whole % 10;
-        if ((lastTwo >= 11 && lastTwo <= 14) || last < 2 || last > 4)
-            word = QStringLiteral("раз");
-    }
-    return QStringLiteral("в ") + figure + QLatin1Char(' ') + word;
-}
-
-} // namespace
-
-QString balanceText(const Weighing &weighing)
-{
-    if (weighing.verdict > 0)
-        return QStringLiteral("„Плюсы“ весомее „минусов“ ") + timesText(weighing.ratio);
-    if (weighing.verdict < 0)
-        return QStringLiteral("„Минусы“ весомее „плюсов“ ") + timesText(1 / weighing.ratio);
-    return QStringLiteral("„Плюсы“ и „минусы“ весят одинаково");
-}
-
-QString totalsText(const Weighing &weighing)
-{
-    return QStringLiteral("Сумма вкладов „плюсов“: %1, „минусов“: %2.")
-        .arg(figureText(weighing.plusTotal), figureText(weighing.minusTotal));
-}
-
-QStringList rowColumnTitles()
-{
-    return { QStringLiteral("№"), QStringLiteral("Пункт"), QStringLiteral("Приоритет"),
-        QStringLiteral("Вероятность"), QStringLiteral("Вес"), QStringLiteral("Вклад"),
-        QStringLiteral("Доля") };
-}
-
-QStringList rowCells(const Explanation &explanation, DecisionList list, int row)
-{
-    const ListTexts &texts = textsOf(explanation.input, list);
-    const RowWeight &weight = weightsOf(explanation.weighing, list).at(row);
-    const double total = list == DecisionList::Pluses ? explanation.weighing.plusTotal
-                                                      : explanation.weighing.minusTotal;
-    return { QString::number(row + 1), texts.titles.value(row), texts.priorities.at(row),
-        texts.probabilities.at(row), figureText(weight.weight), figureText(weight.contribution),
-        shareText(weight.contribution, total) };
-}
-
-QString comparisonText(const Explanation &e)
-{
-    struct Run
-    {
-        int first;
-        int last;
-        VariantVerdict verdict;
-    };
-    QList<Run> runs;
-    for (int item = 0; item < ComparisonCount; ++item) {
-        if (!runs.isEmpty() && runs.last().verdict == e.comparisons[item])
-            runs.last().last = item;
-        else
-            runs.append({ item, item, e.comparisons[item] });
-    }
-    const auto item = [](int i) { return quoted(ComparisonItems.at(i)); };
-    const auto outcome = [](const Run &run) { return quoted(variantText(run.verdict)); };
-    if (runs.size() == 1)
-        return QStringLiteral("Результат %1 при любом выборе сравнения на шаге 3.")
-            .arg(outcome(runs.first()));
-
-    qsizetype chosen = -1;
-    for (qsizetype k = 0; k < runs.size(); ++k) {
-        if (e.input.chosenItem >= runs[k].first && e.input.chosenItem <= runs[k].last)
-            chosen = k;
-    }
-    const auto span = [&](const Run &run, qsizetype k) {
-        if (run.first == run.last)
-            return QStringLiteral("при ") + item(run.first);
-        if (chosen >= 0 && k > chosen && run.last == ComparisonCount - 1)
-            return QStringLiteral("начиная с ") + item(run.first);
-        if (chosen >= 0 && k < chosen && run.first == 0)
-            return QStringLiteral("до ") + item(run.last);
-        return QStringLiteral("от ") + item(run.first) + QStringLiteral(" до ") + item(run.last);
-    };
-
-    QStringList parts;
-    if (chosen >= 0) {
-        const Run &run = runs[chosen];
-        parts << (run.first == run.last
-                ? QStringLiteral("Результат %1 только %2").arg(outcome(run), span(run, chosen))
-                : QStringLiteral("Результат остаётся %1 %2").arg(outcome(run), span(run, chosen)));
-    }
-    for (qsizetype k = 0; k < runs.size(); ++k) {
-        if (k != chosen)
-            parts << span(runs[k], k) + QStringLiteral(" — ") + outcome(runs[k]);
-    }
-    QString text = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
-    text[0] = text[0].toUpper();
-    return text;
-}
-
-QString numbersText(const Explanation &e)
-{
-    if (!e.numbersUsed())
-        return QString();
-    return QStringLiteral("На шаге 3 введены численные показатели (%1 для „плюса“ и %2 для "
-                          "„минуса“): самый большой „минус“ сопоставлен с самым большим „плюсом“ "
-                          "по ним и по выбранному сравнению, а вероятность самого большого "
-                          "„плюса“ в сравнение не вошла.")
-        .arg(FloatToStr(e.input.plusValue), FloatToStr(e.input.minusValue));
-}
-
-QString gradeChangeText(const Explanation &e, const GradeChange &change)
-{
-    const QString title = textsOf(e.input, change.list).titles.value(change.row);
-    QString text
-        = (change.list == DecisionList::Pluses ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
-        + QString::number(change.row + 1);
-    if (!title.isEmpty())
-        text += QLatin1Char(' ') + quoted(title);
-    text += change.grade == Grade::Priority ? QStringLiteral(": приоритет ")
-                                            : QStringLiteral(": вероятность ");
-    return text + quoted(change.from) + QStringLiteral(" → ") + quoted(change.to)
-        + QStringLiteral(" — ") + quoted(variantText(change.verdict));
-}
-
-QStringList gradeChangeLines(const Explanation &e, int shown)
-{
-    if (e.flips.isEmpty())
-        return { QStringLiteral("Ни одна замена одной оценки не меняет результат.") };
-    QStringList lines;
-    for (qsizetype i = 0; i < e.flips.size() && i < shown; ++i)
-        lines << gradeChangeText(e, e.flips[i]);
-    if (e.flips.size() > shown)
-        lines << QStringLiteral("и ещё %1").arg(e.flips.size() - shown);
-    return lines;
-}
-
-QString closeCallText()
-{
-    return QStringLiteral("Суммы „плюсов“ и „минусов“ различаются меньше чем на 10\u00a0%: "
-                          "результат неустойчив, его может изменить небольшая поправка оценок.");
-}
-
-QString comparisonOutcome(const Explanation &e, int item)
-{
-    const QString verdict = variantText(e.comparisons[item]);
-    return item == e.input.chosenItem ? verdict + QStringLiteral(" (выбрано)") : verdict;
-}
-
-QString comparisonLine(const Explanation &e, int item)
-{
-    return ComparisonItems.at(item) + QStringLiteral(" — ") + comparisonOutcome(e, item);
-}
-
-QString explanationText(const Explanation &e)
-{
-    QStringList lines;
-    lines << QStringLiteral("Почему такой результат")
-          << QStringLiteral("Результат %1. %2.")
-                 .arg(quoted(verdictCaption(e.weighing.verdict)), balanceText(e.weighing))
-          << totalsText(e.weighing);
-    if (e.closeCall())
-        lines << closeCallText();
-    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
-        lines << QString()
-              << (list == DecisionList::Pluses ? QStringLiteral("Плюсы") : QStringLiteral("Минусы"))
-              << rowColumnTitles().join(QLatin1Char('\t'));
-        for (int row = 0; row < weightsOf(e.weighing, list).size(); ++row)
-            lines << rowCells(e, list, row).join(QLatin1Char('\t'));
-    }
-    lines << QString() << ComparisonHeading << comparisonText(e);
-    if (e.numbersUsed())
-        lines << numbersText(e);
-    for (int item = 0; item < ComparisonCount; ++item)
-        lines << comparisonLine(e, item);
-    lines << QString() << QStringLiteral("Замена одной оценки") << gradeChangeLines(e);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -69,36 +69,11 @@ Explanation explainDecision(const DecisionInput &input);
 
 // ---- texts ------------------------------------------------------------------------------------
 
-// A text in the quotes the explanation uses: „text“.
+// A text in quotes the usual Russian way: «text», quotes inside it turned into „лапки“ (straight
+// ones opening and closing in turn).
 QString quoted(const QString &text);
 
 // About three significant digits, with the user's decimal separator: "1,38", "0,656", "13,1".
 QString figureText(double value);
-// A part of a total as whole percent: "45 %".
-QString shareText(double part, double total);
 // "Принять", "Не принимать", "50/50"; "не вычисляется" for a variant with no verdict.
 QString variantText(const VariantVerdict &verdict);
-// "„Плюсы“ весомее „минусов“ в 1,38 раза", or that both sides weigh the same.
-QString balanceText(const Weighing &weighing);
-QString totalsText(const Weighing &weighing);
-// The columns of a list's table and one row's cells: number, title, priority and probability as
-// shown, weight, contribution and its share of the list's total.
-QStringList rowColumnTitles();
-QStringList rowCells(const Explanation &explanation, DecisionList list, int row);
-// The heading of the step-3 part and the columns of its table: the comparison, the verdict.
-extern const QString ComparisonHeading; // "Сравнение на шаге 3"
-QStringList comparisonColumnTitles();
-// Where the choice on step 3 would flip the verdict, in words.
-QString comparisonText(const Explanation &explanation);
-// The verdict step-3 item `item` gives, "(выбрано)" added for the chosen one.
-QString comparisonOutcome(const Explanation &explanation, int item);
-// One step-3 item and the verdict it gives, the chosen one marked.
-QString comparisonLine(const Explanation &explanation, int item);
-// Said only when step 3's numbers were used.
-QString numbersText(const Explanation &explanation);
-QString gradeChangeText(const Explanation &explanation, const GradeChange &change);
-// The single changes that flip the verdict, at most `shown` of them and "и ещё N", one per line.
-QStringList gradeChangeLines(const Explanation &explanation, int shown = 8);
-QString closeCallText();
-// The whole explanation as plain text, as the copy puts it on the clipboard.
-QString explanationText(const Explanation &explanation);

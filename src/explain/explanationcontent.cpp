@@ -11,28 +11,6 @@ namespace {
 
 // ---- words -----------------------------------------------------------------------------------
 
-// «text», the usual Russian way: quotes inside it become „лапки“, straight ones opening and
-// closing in turn.
-QString inQuotes(const QString &text)
-{
-    QString inner;
-    inner.reserve(text.size());
-    bool opening = true;
-    for (const QChar c : text) {
-        if (c == u'"') {
-            inner += opening ? u'„' : u'“';
-            opening = !opening;
-        } else if (c == u'«') {
-            inner += u'„';
-        } else if (c == u'»') {
-            inner += u'“';
-        } else {
-            inner += c;
-        }
-    }
-    return u'«' + inner + u'»';
-}
-
 // About three significant digits, as figureText rounds them, with the thousands grouped as the
 // locale groups them: "1,38", "0,656", "150 000".
 QString groupedFigure(double value)
@@ -128,7 +106,7 @@ QString headlineOf(const Weighing &w)
         balance = QStringLiteral("«Минусы» весомее «плюсов» ") + times(1 / w.ratio);
     else
         balance = QStringLiteral("«Плюсы» и «минусы» весят одинаково");
-    return QStringLiteral("Результат %1. %2.").arg(inQuotes(verdictCaption(w.verdict)), balance);
+    return QStringLiteral("Результат %1. %2.").arg(quoted(verdictCaption(w.verdict)), balance);
 }
 
 // ---- the tables ------------------------------------------------------------------------------
@@ -196,7 +174,7 @@ ContentTable comparisonTable(const Explanation &e)
         QString outcome = variantText(e.comparisons[item]);
         if (item == e.input.chosenItem)
             outcome += QStringLiteral(" (выбрано)");
-        table.rows << QStringList { inQuotes(ComparisonItems.at(item)).mid(1).chopped(1), outcome };
+        table.rows << QStringList { quoted(ComparisonItems.at(item)).mid(1).chopped(1), outcome };
         table.verdicts << e.comparisons[item];
     }
     return table;
@@ -208,9 +186,9 @@ QString itemRange(int first, int last, bool plural)
 {
     if (first == last)
         return (plural ? QStringLiteral("сравнении ") : QString())
-            + inQuotes(ComparisonItems.at(first));
+            + quoted(ComparisonItems.at(first));
     return QStringLiteral("сравнениях от %1 до %2")
-        .arg(inQuotes(ComparisonItems.at(first)), inQuotes(ComparisonItems.at(last)));
+        .arg(quoted(ComparisonItems.at(first)), quoted(ComparisonItems.at(last)));
 }
 
 QString comparisonSummaryOf(const Explanation &e)
@@ -238,7 +216,7 @@ QString comparisonSummaryOf(const Explanation &e)
     }
     if (verdicts.size() == 1) {
         return QStringLiteral("При любом сравнении на шаге 3 результат один: %1.")
-            .arg(inQuotes(variantText(verdicts.first())));
+            .arg(quoted(variantText(verdicts.first())));
     }
     // The verdict of the chosen comparison first; the last verdict is "the rest".
     if (const qsizetype chosen
@@ -253,9 +231,9 @@ QString comparisonSummaryOf(const Explanation &e)
         for (const Run &run : runs[k])
             ranges << itemRange(run.first, run.last, true);
         parts << QStringLiteral("при ") + ranges.join(QStringLiteral(" и при "))
-                + QStringLiteral(" — ") + inQuotes(variantText(verdicts[k]));
+                + QStringLiteral(" — ") + quoted(variantText(verdicts[k]));
     }
-    parts << QStringLiteral("при остальных — ") + inQuotes(variantText(verdicts.last()));
+    parts << QStringLiteral("при остальных — ") + quoted(variantText(verdicts.last()));
     QString text = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
     text[0] = text[0].toUpper();
     return text;
@@ -320,11 +298,11 @@ QString changeText(const Explanation &e, const GradeChange &change)
     QString text = (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
         + QString::number(change.row + 1);
     if (!title.isEmpty())
-        text += QLatin1Char(' ') + inQuotes(title);
+        text += QLatin1Char(' ') + quoted(title);
     text += change.grade == Grade::Priority ? QStringLiteral(": приоритет ")
                                             : QStringLiteral(": вероятность ");
-    return text + inQuotes(change.from) + QStringLiteral(" → ") + inQuotes(change.to)
-        + QStringLiteral(" — ") + inQuotes(variantText(change.verdict));
+    return text + quoted(change.from) + QStringLiteral(" → ") + quoted(change.to)
+        + QStringLiteral(" — ") + quoted(variantText(change.verdict));
 }
 
 QList<ChartBar> chartOf(const Explanation &e)
@@ -340,7 +318,8 @@ QList<ChartBar> chartOf(const Explanation &e)
             const QString title = texts.titles.value(row);
             if (!title.isEmpty())
                 label += QLatin1Char(' ') + title;
-            bars.append({ label, title, weights[row].contribution, plus });
+            bars.append({ label, title, weights[row].contribution, plus,
+                groupedFigure(weights[row].contribution) });
         }
     }
     return bars;

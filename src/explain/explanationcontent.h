@@ -17,6 +17,7 @@ struct ChartBar
     QString title; // the row's title alone, whole (the label may be shortened where it is drawn)
     double value = 0;
     bool plus = true;
+    QString figure; // the value as the tables show it
 };
 
 struct ContentColumn

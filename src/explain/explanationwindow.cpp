@@ -139,7 +139,7 @@ void ExplanationWindow::showExplanation(const ExplanationContent &content)
     chart->setBars(c.chart);
     QStringList figures;
     for (const ChartBar &bar : c.chart)
-        figures << bar.label + QStringLiteral(": ") + figureText(bar.value);
+        figures << bar.label + QStringLiteral(": ") + bar.figure;
     chart->setAccessibleDescription(figures.join(QStringLiteral("; ")));
     comparisonHeading->setText(c.comparisonHeading);
     comparisonLabel->setText(c.comparisonSummary);

@@ -279,7 +279,7 @@ BarPlace placeBar(const QFont &font, const QPaintDevice *device, qreal width, co
         = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
     place.bar = QRectF(barLeft, top, length, line);
     place.value = QRectF(place.bar.right() + line / 3, top, valueWidth, line);
-    place.figure = figureText(bar.value);
+    place.figure = bar.figure;
     place.height = place.label.bottom() + line / 4;
     return place;
 }
@@ -304,7 +304,7 @@ QString chartSvg(const QList<ChartBar> &bars)
     qreal top = 0;
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const BarPlace place = placeBar(font, nullptr, width, bars[i], largest, gapAbove(bars, i));
-        figures << bars[i].label + QStringLiteral(": ") + figureText(bars[i].value);
+        figures << bars[i].label + QStringLiteral(": ") + bars[i].figure;
         const QString colour = reportColour(bars[i].plus ? 1 : -1).name();
         const QRectF label = place.label.translated(0, top);
         // The label in a viewport of its own, which clips it where another font runs wider.
