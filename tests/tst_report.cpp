@@ -309,6 +309,7 @@ private slots:
     void htmlChartDrawsTheFigures();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
+    void rowsNeverSplitAcrossPages_data();
     void rowsNeverSplitAcrossPages();
     void wordsAndFiguresStayWhole();
     void coloursStandOutOnWhite_data();
@@ -757,23 +758,33 @@ void TestReport::longTitlesShortenedAndGivenInFull()
 
 // Twenty rows on each side, each title a hundred characters of words, so that each row takes a few
 // lines and rows meet the foot of every page in different places.
-ReportInput hundredCharacterRows()
+ReportInput hundredCharacterRows(int length = 100)
 {
     QStringList pluses, minuses;
     for (int row = 1; row <= MaxRows; ++row) {
         const QString words = QStringLiteral(" довод с длинным наименованием из многих слов, "
                                              "которое займёт несколько строк");
-        pluses << longTitle(QStringLiteral("Плюс %1").arg(row) + words, 100, QStringLiteral("."))
+        pluses << longTitle(QStringLiteral("Плюс %1").arg(row) + words, length, QStringLiteral("."))
                 + QStringLiteral("|%1|высокая").arg(PriorityGrades.at(row % PriorityGrades.size()));
-        minuses << longTitle(QStringLiteral("Минус %1").arg(row) + words, 100, QStringLiteral("."))
+        minuses << longTitle(QStringLiteral("Минус %1").arg(row) + words, length, QStringLiteral("."))
                 + QStringLiteral("|одинаковый|50 на 50");
     }
     return report(rows(pluses), rows(minuses), SameWeightItem);
 }
 
+void TestReport::rowsNeverSplitAcrossPages_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("100 characters") << 100;
+    // Titles over the table's limit: shortened in the tables and given whole in a last section,
+    // which the rows are kept whole without (and are laid out again after the moves only once).
+    QTest::newRow("2000 characters, the full titles after the tables") << 2000;
+}
+
 void TestReport::rowsNeverSplitAcrossPages()
 {
-    const ReportInput input = hundredCharacterRows();
+    QFETCH(int, length);
+    const ReportInput input = hundredCharacterRows(length);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);

@@ -183,14 +183,15 @@ ShownReport shownReport(const Explanation &e)
     ShownReport shown { e, {} };
     for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
         const bool plus = list == DecisionList::Pluses;
-        QStringList &titles = (plus ? shown.explanation.input.pluses : shown.explanation.input.minuses).titles;
+        QStringList &titles
+            = (plus ? shown.explanation.input.pluses : shown.explanation.input.minuses).titles;
         for (qsizetype row = 0; row < titles.size(); ++row) {
             const QString title = shownTitle(titles[row]);
             if (title.size() == titles[row].size() && title == titles[row])
                 continue;
-            shown.fullTitles.append(
-                { (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус ")) + QString::number(row + 1),
-                    titles[row] });
+            shown.fullTitles.append({ (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
+                    + QString::number(row + 1),
+                titles[row] });
             titles[row] = title;
         }
     }
@@ -226,7 +227,8 @@ struct BarPlace
 
 // `text` broken into lines `width` wide as `font` sets it on `device` (none: the screen), at word
 // boundaries where it can and anywhere in a word longer than the width.
-QStringList wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
+QStringList wrappedLines(
+    const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
 {
     QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
     QTextOption option;
@@ -262,8 +264,8 @@ double largestBar(const QList<ChartBar> &bars)
 BarPlace placeBar(const QFont &font, const QPaintDevice *device, qreal width, const ChartBar &bar,
     double largest, bool gapAbove)
 {
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, const_cast<QPaintDevice *>(device))
-                                         : QFontMetricsF(font);
+    const QFontMetricsF metrics
+        = device ? QFontMetricsF(font, const_cast<QPaintDevice *>(device)) : QFontMetricsF(font);
     BarPlace place;
     const qreal line = metrics.height();
     place.lineHeight = line;
@@ -410,6 +412,12 @@ class ReportTextDocument : public QTextDocument
 public:
     using QTextDocument::QTextDocument;
 
+    // The same document less its last section, «Наименования полностью», when it has one: what
+    // is kept together across the pages is worked out on it. Every row moved to the next page
+    // lays out again whatever follows it, and the full titles of a large decision are hundreds
+    // of pages of text (the report of 20 + 20 titles of 32,767 letters took 28 s instead of 2).
+    std::unique_ptr<ReportTextDocument> probe;
+
 protected:
     QVariant loadResource(int, const QUrl &) override { return {}; }
 };
@@ -472,10 +480,12 @@ bool keepRowsWhole(QTextDocument &document, QTextTable &table, const QTextBlock 
     const QAbstractTextDocumentLayout &layout = *document.documentLayout();
     const int header = std::max(0, table.format().headerRowCount());
     for (int row = header; row < table.rows(); ++row) {
-        // Each move shifts every row after it, so each row is measured after those above.
-        layout.documentSize();
+        // Each move shifts every row after it, so each row is measured after those above. Asking
+        // for a row's place lays the document out as far as that row only: laying it out whole
+        // after every move took the report of 20 + 20 long titles from 3 s to 30 s.
         const auto [top, bottom] = rowExtent(layout, table, row);
-        if (pageOf(top, pageHeight) == pageOf(bottom - 0.5, pageHeight) || bottom - top > pageHeight)
+        if (pageOf(top, pageHeight) == pageOf(bottom - 0.5, pageHeight)
+            || bottom - top > pageHeight)
             continue;
         if (row == header) {
             if (heading.isValid()
@@ -489,7 +499,8 @@ bool keepRowsWhole(QTextDocument &document, QTextTable &table, const QTextBlock 
             }
         } else {
             // The padding is in the document's pixels, the layout in the device's.
-            const qreal reach = ((pageOf(top, pageHeight) + 1) * pageHeight - top) / deviceScale + 1;
+            const qreal reach
+                = ((pageOf(top, pageHeight) + 1) * pageHeight - top) / deviceScale + 1;
             for (int column = 0; column < table.columns(); ++column) {
                 QTextTableCell above = table.cellAt(row - 1, column);
                 QTextTableCellFormat format = above.format().toTableCellFormat();
@@ -545,15 +556,17 @@ bool keepTogether(QTextDocument &document, qreal pageHeight, qreal deviceScale,
             return false;
         // The tables of the section, each row kept whole.
         const int end = i + 1 < headings.size() ? headings[i + 1].position()
-                                                 : std::numeric_limits<int>::max();
+                                                : std::numeric_limits<int>::max();
         for (; nextTable < tables.size() && tables[nextTable]->firstPosition() < end; ++nextTable) {
             if (tables[nextTable]->firstPosition() < headings[i].position())
                 continue;
-            if (!keepRowsWhole(document, *tables[nextTable], headings[i], pageHeight, deviceScale,
-                    going))
+            if (!keepRowsWhole(
+                    document, *tables[nextTable], headings[i], pageHeight, deviceScale, going))
                 return false;
         }
     }
+    // The whole document laid out again once the breaks are in place (see above).
+    layout.documentSize();
     return true;
 }
 
@@ -712,7 +725,8 @@ QStringList titlePieces(const QString &title)
 // The report's body, the same for the page and the document but for the chart and the
 // description, which the document gets by other means. `shown` is what shownReport made of the
 // input's explanation; the explanation's every text comes from its content.
-QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm chartForm)
+QString reportBody(
+    const ReportInput &input, const ShownReport &shown, ChartForm chartForm, bool fullTitles = true)
 {
     QString html;
     html += QStringLiteral("<h1 style=\"font-size:20pt; font-weight:bold; margin-bottom:0px\">"
@@ -766,8 +780,7 @@ QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm
         html += QStringLiteral("<div>\n%1</div>\n").arg(chartSvg(content.chart));
     } else {
         for (qsizetype i = 0; i < content.chart.size(); ++i) {
-            html += paragraph(
-                QStringLiteral("<img src=\"%1%2\"/>").arg(ChartBarPlaceholder).arg(i),
+            html += paragraph(QStringLiteral("<img src=\"%1%2\"/>").arg(ChartBarPlaceholder).arg(i),
                 QStringLiteral("margin-top:0px; margin-bottom:0px"));
         }
     }
@@ -801,11 +814,11 @@ QString reportBody(const ReportInput &input, const ShownReport &shown, ChartForm
 
     // Last, so that the rest of the report comes before what may run over many pages; plain
     // paragraphs, which Qt lays out and draws quickly however long they are.
-    if (!shown.fullTitles.isEmpty()) {
+    if (fullTitles && !shown.fullTitles.isEmpty()) {
         html += heading(FullTitlesHeading);
         for (const FullTitle &title : shown.fullTitles) {
-            const QString lead
-                = QStringLiteral("<span style=\"font-weight:bold\">%1.</span> ").arg(escaped(title.row));
+            const QString lead = QStringLiteral("<span style=\"font-weight:bold\">%1.</span> ")
+                                     .arg(escaped(title.row));
             // The page takes each title as one paragraph; the document as a run of paragraphs
             // with no space between them, which reads as one.
             const QStringList pieces = chartForm == ChartForm::Svg ? QStringList { title.text }
@@ -860,7 +873,10 @@ QString reportHtml(const ReportInput &input)
         .arg(escaped(title), reportBody(input, shownReport(input.explanation), ChartForm::Svg));
 }
 
-std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
+namespace {
+
+std::unique_ptr<ReportTextDocument> buildReportDocument(
+    const ReportInput &input, const ShownReport &shown, bool fullTitles)
 {
     auto document = std::make_unique<ReportTextDocument>();
     document->setDefaultFont(reportFont(BodyPoints));
@@ -870,8 +886,7 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     document->setMetaInformation(QTextDocument::DocumentTitle, ReportTitle);
-    const ShownReport shown = shownReport(input.explanation);
-    document->setHtml(reportBody(input, shown, ChartForm::Placeholder));
+    document->setHtml(reportBody(input, shown, ChartForm::Placeholder, fullTitles));
 
     putDescription(*document, plainText(input.description).trimmed());
     // Each bar's placeholder becomes its chart object, the last first so that the positions of
@@ -906,17 +921,72 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
     return document;
 }
 
+// Gives `to`, whose beginning is the document `from` is, the page breaks and the cell paddings
+// that keepTogether put into `from`.
+void copyKeptTogether(const QTextDocument &from, QTextDocument &to)
+{
+    for (QTextBlock a = from.begin(), b = to.begin(); a.isValid() && b.isValid();
+         a = a.next(), b = b.next()) {
+        if (a.blockFormat() != b.blockFormat())
+            QTextCursor(b).setBlockFormat(a.blockFormat());
+    }
+    const QList<QTextFrame *> fromFrames = from.rootFrame()->childFrames();
+    const QList<QTextFrame *> toFrames = to.rootFrame()->childFrames();
+    for (qsizetype i = 0; i < fromFrames.size() && i < toFrames.size(); ++i) {
+        const auto *a = qobject_cast<const QTextTable *>(fromFrames[i]);
+        auto *b = qobject_cast<QTextTable *>(toFrames[i]);
+        if (!a || !b || a->rows() != b->rows() || a->columns() != b->columns())
+            continue;
+        if (a->format() != b->format())
+            b->setFormat(a->format());
+        for (int row = 0; row < a->rows(); ++row) {
+            for (int column = 0; column < a->columns(); ++column) {
+                const QTextCharFormat format = a->cellAt(row, column).format();
+                QTextTableCell cell = b->cellAt(row, column);
+                if (format != cell.format())
+                    cell.setFormat(format);
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
+{
+    const ShownReport shown = shownReport(input.explanation);
+    std::unique_ptr<ReportTextDocument> document = buildReportDocument(input, shown, true);
+    if (!shown.fullTitles.isEmpty())
+        document->probe = buildReportDocument(input, shown, false);
+    return document;
+}
+
 qreal layOutReportPages(
     QTextDocument &document, QPagedPaintDevice &device, const std::function<bool()> &going)
 {
-    // Laid out for the device itself, so that the fonts and the chart are measured at its
-    // resolution.
-    document.documentLayout()->setPaintDevice(&device);
     const qreal footerHeight = QFontMetricsF(reportFont(FooterPoints), &device).height() * 2;
     const qreal pageHeight = device.height() - footerHeight;
-    document.setPageSize(QSizeF(device.width(), pageHeight));
     const qreal deviceScale = qreal(device.logicalDpiY()) / 96;
-    if (!keepTogether(document, pageHeight, deviceScale, going ? going : [] { return true; }))
+    const std::function<bool()> goOn = going ? going : [] { return true; };
+    // Laid out for the device itself, so that the fonts and the chart are measured at its
+    // resolution.
+    const auto onPages = [&](QTextDocument &pages) {
+        pages.documentLayout()->setPaintDevice(&device);
+        pages.setPageSize(QSizeF(device.width(), pageHeight));
+    };
+    if (auto *report = dynamic_cast<ReportTextDocument *>(&document); report && report->probe) {
+        QTextDocument &probe = *report->probe;
+        onPages(probe);
+        if (!keepTogether(probe, pageHeight, deviceScale, goOn))
+            return 0;
+        // Copied while the document has no page size yet: a document with one is laid out again
+        // after every change.
+        copyKeptTogether(probe, document);
+        report->probe.reset();
+    }
+    onPages(document);
+    // With the probe's work in place this finds nothing more to move before the last section.
+    if (!keepTogether(document, pageHeight, deviceScale, goOn))
         return 0;
     return pageHeight;
 }
