@@ -296,7 +296,7 @@ void Soak::actKeep()
 {
     const int r = rnd(0, 99);
     if (r < 32)
-        keepSave(rnd(0, 2));
+        keepSave(m.visible == Window::Result && chance(60) ? 2 : rnd(0, 1));
     else if (r < 64)
         keepOpen(rnd(0, 5));
     else if (r < 72)
