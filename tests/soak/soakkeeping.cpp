@@ -170,11 +170,12 @@ bool Soak::modelSave(bool ask, const QString &dialogPath)
     if (m_pending && m_pending->box) {
         Pending &p = *m_pending;
         const CheckOutcome outcome = rowCheck(p.priority, p.text);
-        const QStringList &words = p.priority ? PriorityGrades : ProbabilityGrades;
+        // The focus stays: a refused value gives way to the first entry, selected; any other
+        // keeps the drop-down's selection until the edit ends.
         Box &b = modelBox(p.list, p.row, p.priority);
         b.text = outcome.text;
-        if (const qsizetype word = words.indexOf(b.text); word >= 0)
-            b.index = int(word);
+        if (outcome.refused)
+            b.index = 0;
         p.text = outcome.text;
         if (outcome.refused) {
             expectAnswer(MessageKind::Plain, RowValueMessage);
