@@ -64,6 +64,9 @@ private slots:
     void unsavedDecisionComesBack_data();
     void unsavedDecisionComesBack();
     void recoveryFileHoldsTheLatestUnsavedDecision();
+    void recoveryFileHoldsWhatTheChecksLeave_data();
+    void recoveryFileHoldsWhatTheChecksLeave();
+    void savingTheRecoveredDecisionKeepsTheOneLeft();
     void recentDecisions();
     void damagedStateFileIsNoList_data();
     void damagedStateFileIsNoList();
@@ -621,6 +624,66 @@ void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
     QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
     QVERIFY(!readRecoveryFile());
     QVERIFY(!QFile::exists(recoveryFilePath()));
+}
+
+void TestKeeping::recoveryFileHoldsWhatTheChecksLeave_data()
+{
+    QTest::addColumn<bool>("priority");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("probability refused") << false << QStringLiteral("абв") << ProbabilityGrades.first();
+    QTest::newRow("probability rewritten") << false << QStringLiteral("30") << QStringLiteral("30%");
+    QTest::newRow("probability out of range") << false << QStringLiteral("150") << ProbabilityGrades.first();
+    QTest::newRow("priority refused") << true << QStringLiteral("0") << PriorityGrades.first();
+    QTest::newRow("priority kept") << true << QStringLiteral("7") << QStringLiteral("7");
+}
+
+// A value typed into a row drop-down that the focus has not left yet has not been checked. Left
+// with Ctrl+N, the decision goes into the recovery file with that value as its check would leave
+// it: a value no decision file may hold made the whole file unreadable, and the decision lost.
+void TestKeeping::recoveryFileHoldsWhatTheChecksLeave()
+{
+    QFETCH(bool, priority);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Form1->Memo1->setPlainText(QStringLiteral("Переезд"));
+    TForm2 *step1 = openStepOne();
+    addRows(step1, { QStringLiteral("Работа") });
+    QComboBox *box = priority ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
+    QVERIFY(activate(step1));
+    box->setFocus();
+    typeOver(box, typed);
+    DecisionRecord expected = currentDecisionRecord();
+    (priority ? expected.pluses[0].priority : expected.pluses[0].probability) = kept;
+    MessageLog messages;
+    QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(Form1->isVisible() && !PlusForm);
+    QCOMPARE(messages.count(), 0);
+    const std::optional<RecoveredDecision> recovered = readRecoveryFile();
+    QVERIFY(recovered);
+    QCOMPARE(recovered->record, expected);
+}
+
+// Opening the unsaved decision while another decision without a file is on screen puts that one
+// into the recovery file. Saving the decision opened must not remove the file: it holds the
+// other one now.
+void TestKeeping::savingTheRecoveredDecisionKeepsTheOneLeft()
+{
+    typeADecision(QStringLiteral("Первое"), QStringLiteral("А"));
+    const DecisionRecord first = currentDecisionRecord();
+    keepUnsavedDecisionNow();
+    QVERIFY(startNewDecision(Form1));
+    typeADecision(QStringLiteral("Второе"), QStringLiteral("Б"));
+    const DecisionRecord second = currentDecisionRecord();
+
+    MessageLog messages; // "Заменить текущее решение?" answered Yes
+    QVERIFY(openRecoveredDecision());
+    QCOMPARE(currentDecisionRecord(), first);
+    QCOMPARE(readRecoveryFile()->record, second);
+    FileDialogAnswer answer(path(QStringLiteral("первое.wwd")));
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QVERIFY(readRecoveryFile());
+    QCOMPARE(readRecoveryFile()->record, second);
 }
 
 // Files opened and saved, most recent first, nine at most, with their paths as tooltips; a file

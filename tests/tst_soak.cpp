@@ -57,6 +57,17 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.errorReports > 0);
     QCOMPARE(m_total.mostRows, 20);
     QVERIFY(m_total.fullListAdds > 0);
+    // Keeping the decision: every answer to each question, and files saved, opened and refused.
+    QVERIFY(m_total.saves > 0);
+    QVERIFY(m_total.opens > 0);
+    QVERIFY(m_total.refusedFiles > 0);
+    QVERIFY(m_total.cancelledDialogs > 0);
+    for (const qint64 answers : m_total.saveQuestions)
+        QVERIFY(answers > 0);
+    for (const qint64 answers : m_total.replaceQuestions)
+        QVERIFY(answers > 0);
+    QVERIFY(m_total.newDecisions > 0);
+    QVERIFY(m_total.recoveryChecks > 0);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
         "main: Экспертные оценки", "main: О программе", "main: end the program",
         "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
@@ -68,7 +79,9 @@ void TestSoak::everyPathTaken()
         "result: Закончить, Yes", "result: title bar, Yes", "result: Закончить, No",
         "result: title bar, No", "settings: type", "settings: paste", "settings: step",
         "settings: Стандартные", "settings: ОК", "settings: Отмена", "settings: close",
-        "settings: Escape" };
+        "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
+        "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
+        "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now" };
     QStringList missing;
     for (const QString &kind : kinds)
         if (m_total.actionCounts.value(kind) == 0)

@@ -1,6 +1,7 @@
 #include "decisionstate.h"
 
 #include "bimain.h"
+#include "bicalc.h"
 #include "bivars.h"
 #include "decisiononscreen.h"
 #include "userstate.h"
@@ -53,13 +54,42 @@ void showTitle(bool changed)
         Form1->showDecisionName(decisionName(), changed);
 }
 
+// A row drop-down the focus has not left yet may hold a value its check has not seen. The
+// recovery file holds what the check would leave of it ("30" as "30%", a refused value as the
+// first list word): a value no decision file may hold would make the whole file unreadable, and
+// the decision in it lost.
+QString checkedGrade(const QString &text, bool priority)
+{
+    const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
+    if (words.contains(text))
+        return text;
+    if (priority)
+        return isRowPriority(text) ? text : words.first();
+    int value = 0;
+    if (readTypedProbability(text, value) && value >= 0 && value <= MaxCustomProbability)
+        return customProbabilityText(value);
+    return words.first();
+}
+
+DecisionRecord recoverableRecord()
+{
+    DecisionRecord record = currentDecisionRecord();
+    for (QList<DecisionRow> *rows : { &record.pluses, &record.minuses }) {
+        for (DecisionRow &row : *rows) {
+            row.priority = checkedGrade(row.priority, true);
+            row.probability = checkedGrade(row.probability, false);
+        }
+    }
+    return record;
+}
+
 // The decision as the recovery file should hold it, when it should hold something new.
 std::optional<DecisionRecord> recoveryDue()
 {
     if (!currentDecisionFile.isEmpty())
         return std::nullopt;
     const KeptDecision &state = kept();
-    DecisionRecord now = currentDecisionRecord();
+    DecisionRecord now = recoverableRecord();
     if (now == (state.recovered ? *state.recovered : state.base))
         return std::nullopt;
     return now;

@@ -182,7 +182,10 @@ bool openRecoveredDecision()
     if (!mayReplaceDecision())
         return false;
     loadDecisionRecord(recovered->record);
-    decisionStartedUnsaved(true);
+    // The decision left may have gone into the recovery file in place of this one: then the file
+    // holds that one, and a save of this one must not take it away.
+    const std::optional<RecoveredDecision> holds = readRecoveryFile();
+    decisionStartedUnsaved(holds && holds->record == recovered->record);
     return true;
 }
 

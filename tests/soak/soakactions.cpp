@@ -138,6 +138,9 @@ QString Soak::randomCoefficient(bool high)
 void Soak::act()
 {
     activate(uiWindow(m.visible), 0);
+    // Keeping the decision, from whichever window is up: a small share of the actions.
+    if (chance(7))
+        return actKeep();
     switch (m.visible) {
     case Window::Main:
         actMain();
@@ -197,12 +200,20 @@ void Soak::actMain()
         const bool menu = chance(50);
         beginAction(QStringLiteral("main: end the program"),
             QStringLiteral("main window: %1").arg(menu ? "\"Выход\"" : "close from the title bar"));
+        freshAnswers();
+        const bool leaves = modelMayLeave();
+        armAnswers();
         CloseCounter closes(Form1);
         if (menu)
             Form1->N3->trigger();
         else
             Form1->windowHandle()->close();
         check(closes.closes == 1, "the main window was not asked to close");
+        if (!leaves) {
+            check(Form1->isVisible(), "the main window closed after «Отмена»");
+            return;
+        }
+        checkMessages();
         programEnded();
     } else {
         beginAction(QStringLiteral("main: Tab"), QStringLiteral("main window: Tab"));
@@ -552,7 +563,8 @@ void Soak::listNext()
 void Soak::showStep3()
 {
     m.visible = Window::Step3;
-    m.compareItem = 5;
+    m.compareItem = m.nextCompare.value_or(5);
+    m.nextCompare.reset();
     m.tops[0] = m.top(0);
     m.tops[1] = m.top(1);
 }
@@ -686,22 +698,35 @@ void Soak::finish(bool yes, bool titleBar)
                     .arg(titleBar ? "title bar" : "Закончить", yes ? "Yes" : "No"),
         QStringLiteral("result: %1, answered %2")
             .arg(titleBar ? "close from the title bar" : "\"Закончить\"", yes ? "Yes" : "No"));
-    answerQuestion(yes ? QMessageBox::Yes : QMessageBox::No);
-    expect(MessageKind::Question, RestartQuestion);
+    freshAnswers();
+    expectAnswer(MessageKind::Question, RestartQuestion, yes ? QMessageBox::Yes : QMessageBox::No);
+    // Either way the decision is left, after the save question when it differs from its file.
+    const bool leaves = modelMayLeave();
+    armAnswers();
     CloseCounter closes(Form1);
     if (titleBar)
         frmResult->windowHandle()->close();
     else
         click(frmResult->BitBtn2);
     if (yes) {
+        check(closes.closes == 0, "the main window was asked to close on a restart");
+        if (!leaves) {
+            check(frmResult->isVisible(), "the result window went after «Отмена»");
+            return;
+        }
         ++m_report.restarts;
         m.restart();
         newDecision();
-        check(closes.closes == 0, "the main window was asked to close on a restart");
         check(!PlusForm && !MinusForm, "a list window survived the restart");
+        modelStartedUnsaved();
         return;
     }
     check(closes.closes == 1, "the main window was not asked to close");
+    if (!leaves) {
+        check(frmResult->isVisible() && Form1->isVisible() == false,
+            "the result window went after «Отмена»");
+        return;
+    }
     if (titleBar)
         check(!frmResult->isVisible(), "the result window stayed open");
     // The question was answered: the program ends here, and starts again.

@@ -6,6 +6,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
+#include "keep/userstate.h"
 #include "platform/profile.h"
 
 #include <utility>
@@ -87,6 +88,9 @@ void Soak::startProgram()
     // Step 3 is designed on the first item; every showing moves it to equal weight.
     m.compareItem = frmReduct->ComboBox1->currentIndex();
     newDecision();
+    m_pending.reset();
+    m_visit.reset();
+    modelStartedUnsaved();
     const int topLevels = int(QApplication::topLevelWidgets().size());
     if (m_topLevels < 0)
         m_topLevels = topLevels;
@@ -139,6 +143,12 @@ SoakReport Soak::run()
 {
     SeparatorScope separator(m_seed % 2 == 0 ? QChar(',') : QChar('.'));
     QFile::remove(settingsFilePath());
+    // No recent files and no unsaved decision at first, and a private folder for the decisions.
+    removeRecoveryFile();
+    QFile::remove(userStateFilePath());
+    setStateFolder(stateFolder());
+    m_files.emplace();
+    m_recoveryMay = { std::nullopt };
     m_log.emplace();
     m.table = standardTable();
     startProgram();
@@ -164,6 +174,8 @@ void Soak::beginAction(const QString &kind, const QString &what)
     ++m_report.actions;
     ++m_report.actionCounts[kind];
     m_action = QStringLiteral("#%1 %2").arg(m_report.actions).arg(what);
+    if (qEnvironmentVariableIsSet("WW_SOAK_TRACE"))
+        fprintf(stderr, "%s\n", qPrintable(m_action));
     m_expected.clear();
     m_actionOpen = true;
     // One action in ten shows its boxes for real, answered on screen as the user would.
@@ -196,13 +208,24 @@ void Soak::endAction()
     m_actionOpen = false;
     // When a box closes, the window system gives the activation back to the window below it;
     // the offscreen platform leaves that to the user's next move.
-    if (m_realBoxes && !m_shown.isEmpty())
+    // A window coming up ends the edit of the drop-down the focus is in (its check waits for the
+    // focus to leave the row): a list word typed in full is selected.
+    if (((m_realBoxes && !m_shown.isEmpty()) || m_dialogAsked) && m_pending && m_pending->box) {
+        Box &b = modelBox(m_pending->list, m_pending->row, m_pending->priority);
+        const QStringList &words = m_pending->priority ? PriorityGrades : ProbabilityGrades;
+        if (const qsizetype word = words.indexOf(b.text); word >= 0)
+            b.index = int(word);
+    }
+    if ((m_realBoxes && !m_shown.isEmpty()) || m_dialogAsked)
         activate(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible), 0);
     settlePending();
     checkMessages();
     checkInvariants();
+    m_dialogAsked = false;
     if (!m_failed)
         checkAgainstModel();
+    if (!m_failed)
+        checkKeeping();
     notePending();
     m_trace.push_back(m_action);
     if (m_trace.size() > 12)
@@ -262,10 +285,11 @@ void Soak::checkMessages()
                 && boxes[i].title == QLatin1String("Weighwise");
         }
         check(onScreen, [&] {
-            return QStringLiteral("%1 boxes on screen for %2 asked%3")
+            return QStringLiteral("%1 boxes on screen (the first \"%4\") for %2 asked%3")
                 .arg(boxes.size())
                 .arg(seen.size())
-                .arg(m_answerer->timedOut() ? QStringLiteral(", one left unanswered") : QString());
+                .arg(m_answerer->timedOut() ? QStringLiteral(", one left unanswered") : QString())
+                .arg(boxes.isEmpty() ? QString() : boxes.first().text);
         });
         m_answerer.reset();
         setMessageInterceptor({});
@@ -551,6 +575,17 @@ void SoakReport::add(const SoakReport &o)
     programEnds += o.programEnds;
     settingsSessions += o.settingsSessions;
     fullListAdds += o.fullListAdds;
+    saves += o.saves;
+    opens += o.opens;
+    refusedFiles += o.refusedFiles;
+    cancelledDialogs += o.cancelledDialogs;
+    for (int i = 0; i < 3; ++i)
+        saveQuestions[i] += o.saveQuestions[i];
+    for (int i = 0; i < 2; ++i)
+        replaceQuestions[i] += o.replaceQuestions[i];
+    newDecisions += o.newDecisions;
+    recoveryWrites += o.recoveryWrites;
+    recoveryChecks += o.recoveryChecks;
     mostRows = qMax(mostRows, o.mostRows);
     for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
         actionCounts[it.key()] += it.value();
@@ -562,7 +597,10 @@ QString SoakReport::summary() const
     return QStringLiteral(
         "%1 actions in %2 runs, %3 checks, %4 failures; %5 message boxes (%6 refused values, %7 "
         "error reports); %8 verdicts (%9 take, %10 even, %11 do not); %12 restarts, %13 program "
-        "ends, %14 settings sessions; longest list %15 rows, %16 adds to a full list")
+        "ends, %14 settings sessions; longest list %15 rows, %16 adds to a full list; %17 saves, "
+        "%18 opens, %19 refused files, %20 file dialogs cancelled; the save question answered "
+        "%21 Сохранить, %22 Не сохранять, %23 Отмена; «Заменить текущее решение?» %24 Да, %25 "
+        "Нет; %26 new decisions; the recovery file checked %27 times")
         .arg(actions)
         .arg(runs)
         .arg(checks)
@@ -578,7 +616,18 @@ QString SoakReport::summary() const
         .arg(programEnds)
         .arg(settingsSessions)
         .arg(mostRows)
-        .arg(fullListAdds);
+        .arg(fullListAdds)
+        .arg(saves)
+        .arg(opens)
+        .arg(refusedFiles)
+        .arg(cancelledDialogs)
+        .arg(saveQuestions[0])
+        .arg(saveQuestions[1])
+        .arg(saveQuestions[2])
+        .arg(replaceQuestions[0])
+        .arg(replaceQuestions[1])
+        .arg(newDecisions)
+        .arg(recoveryChecks);
 }
 
 namespace {

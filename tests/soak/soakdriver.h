@@ -25,6 +25,15 @@ struct SoakReport
     qint64 settingsSessions = 0;
     qint64 fullListAdds = 0; // adds refused by a full list
     int mostRows = 0; // the longest list met
+    qint64 saves = 0; // decision files written by a save
+    qint64 opens = 0; // decisions opened (files and the unsaved decision)
+    qint64 refusedFiles = 0; // damaged or missing files refused
+    qint64 cancelledDialogs = 0; // file dialogs cancelled
+    qint64 saveQuestions[3] = {}; // "Сохранить изменения...?" answered Save, Discard, Cancel
+    qint64 replaceQuestions[2] = {}; // "Заменить текущее решение?" answered Yes, No
+    qint64 newDecisions = 0; // «Новое решение» made
+    qint64 recoveryWrites = 0; // the recovery file written on the soak's call
+    qint64 recoveryChecks = 0; // the recovery file read and checked
     QMap<QString, qint64> actionCounts; // by kind of action
     QStringList failures; // each with its seed, the action and the actions before it
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace soak {
 
@@ -56,6 +57,10 @@ struct Model
     bool resultMemoAsShown = false; // the result memo still holds the copied description
     Table table {};
     std::array<QString, Coefficients> settingTexts; // the dialog's edits
+    QString file; // the decision's file, absolute; empty for a decision without one
+    // The comparison step 3 will show at its next showing, when already chosen: an opened file's,
+    // or the middle item after a restart; none while step 3's drop-down stands as it was left.
+    std::optional<int> nextCompare;
 
     // A fresh decision after "Вернуться к началу?" Yes: ActiveList, the description, step 3's
     // texts and the table stay.
@@ -70,6 +75,8 @@ struct Model
         verdict = 0;
         plusValue = minusValue = topRatio = 0;
         visible = Window::Main;
+        file.clear();
+        nextCompare = 5;
     }
 
     // CompareScale as the table gives it.

@@ -6,6 +6,7 @@
 #include "bipmwin.h"
 #include "biset.h"
 #include "bivars.h"
+#include "keep/decisionfile.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "soakdriver.h"
@@ -16,6 +17,8 @@
 #include <deque>
 #include <optional>
 #include <random>
+
+#include <QTemporaryDir>
 
 namespace soak {
 
@@ -126,6 +129,33 @@ private:
     void compute();
     void finish(bool yes, bool titleBar);
 
+    // Keeping the decision (soakkeeping.cpp).
+    void actKeep();
+    void keepSave(int how);
+    void keepOpen(int how);
+    void keepOpenRecovered();
+    void keepNew();
+    void keepRecoveryNow();
+    void beginKeepAction(const QString &kind, const QString &what);
+    void expectAnswer(MessageKind kind, const QString &text,
+        QMessageBox::StandardButton answer = QMessageBox::Ok);
+    void armAnswers();
+    void pressFileKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers);
+    QString pickFileName();
+    QString fileToOpen(QString *problem);
+    bool modelSave(bool ask, const QString &dialogPath);
+    bool modelMayLeave();
+    bool modelMayReplace();
+    void modelOpened(const QString &path, const DecisionRecord &record);
+    void modelStartedUnsaved();
+    void modelLeftUnsaved(const DecisionRecord &onScreen);
+    void noteRecent(const QString &path);
+    void checkKeeping();
+    void checkSavedFile();
+    void observeRecovery();
+    DecisionRecord modelRecord() const;
+    void freshAnswers();
+
     TForm2 *listForm(int list) const { return list == 0 ? PlusForm : MinusForm; }
     ItemRow *uiRows(int list) const { return listRows(std::uint8_t(list)); }
     int uiCount(int list) const { return listCount(std::uint8_t(list)); }
@@ -177,6 +207,25 @@ private:
     int m_stay = 0;
     int m_rowLimit = MaxRows; // some decisions are small: a row or two on each side
     void newDecision() { m_rowLimit = chance(30) ? rnd(1, 2) : MaxRows; }
+
+    // What is kept of the decision: its file and the record the file holds, the recovery file,
+    // the recent files, and the answers and file dialog the action at hand brings.
+    std::optional<QTemporaryDir> m_files; // the soak's private folder of decision files
+    QStringList m_fileNames; // files the soak saved or wrote there
+    DecisionRecord m_fileRecord; // what m.file holds
+    DecisionRecord m_before; // the decision on screen before the keeping action at hand
+    DecisionRecord m_unsavedBase; // a decision without a file as it started
+    enum class Holds { No, Yes, Maybe };
+    Holds m_recoveryHolds = Holds::No; // whether the recovery file holds this decision
+    bool m_dirty = false; // the decision without a file has differed from its start
+    QList<std::optional<DecisionRecord>> m_recoveryMay; // what the recovery file may hold
+    bool m_observeRecovery = false; // the recovery file is written now: look at it after the action
+    QStringList m_recent; // the recent decision files, most recent first
+    QList<QMessageBox::StandardButton> m_answers; // to the boxes the action brings, in order
+    std::optional<QString> m_dialogAnswer; // the file dialog's answer (empty: cancelled)
+    bool m_dialogAsked = false;
+    std::optional<DecisionRecord> m_savedExpected; // a save was made: the record it wrote
+    QString m_savedPath;
 };
 
 } // namespace soak
