@@ -68,6 +68,7 @@ void TestSoak::everyPathTaken()
         QVERIFY(answers > 0);
     QVERIFY(m_total.newDecisions > 0);
     QVERIFY(m_total.recoveryChecks > 0);
+    QVERIFY(m_total.reports > 0);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
         "main: Экспертные оценки", "main: О программе", "main: end the program",
         "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
@@ -81,7 +82,8 @@ void TestSoak::everyPathTaken()
         "settings: Стандартные", "settings: ОК", "settings: Отмена", "settings: close",
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
-        "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now" };
+        "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
+        "result: Почему?", "result: Отчёт..." };
     QStringList missing;
     for (const QString &kind : kinds)
         if (m_total.actionCounts.value(kind) == 0)

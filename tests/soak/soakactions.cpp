@@ -667,6 +667,12 @@ void Soak::compute()
 
 void Soak::actResult()
 {
+    // The result window's own additions: now and then the explanation, less often a report
+    // (the slowest action).
+    if (chance(8))
+        return resultWhy();
+    if (chance(4))
+        return resultReport();
     const int r = rnd(0, 99);
     if (r < 46) {
         beginAction(QStringLiteral("result: Назад"), QStringLiteral("result: \"Назад\""));

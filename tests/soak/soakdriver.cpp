@@ -586,6 +586,7 @@ void SoakReport::add(const SoakReport &o)
     newDecisions += o.newDecisions;
     recoveryWrites += o.recoveryWrites;
     recoveryChecks += o.recoveryChecks;
+    reports += o.reports;
     mostRows = qMax(mostRows, o.mostRows);
     for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
         actionCounts[it.key()] += it.value();
@@ -600,7 +601,8 @@ QString SoakReport::summary() const
         "ends, %14 settings sessions; longest list %15 rows, %16 adds to a full list; %17 saves, "
         "%18 opens, %19 refused files, %20 file dialogs cancelled; the save question answered "
         "%21 Сохранить, %22 Не сохранять, %23 Отмена; «Заменить текущее решение?» %24 Да, %25 "
-        "Нет; %26 new decisions; the recovery file checked %27 times")
+        "Нет; %26 new decisions; the recovery file checked %27 times; %28 explanations opened, "
+        "%29 reports written")
         .arg(actions)
         .arg(runs)
         .arg(checks)
@@ -627,7 +629,9 @@ QString SoakReport::summary() const
         .arg(replaceQuestions[0])
         .arg(replaceQuestions[1])
         .arg(newDecisions)
-        .arg(recoveryChecks);
+        .arg(recoveryChecks)
+        .arg(actionCounts.value(QStringLiteral("result: Почему?")))
+        .arg(reports);
 }
 
 namespace {

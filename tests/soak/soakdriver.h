@@ -34,6 +34,7 @@ struct SoakReport
     qint64 newDecisions = 0; // «Новое решение» made
     qint64 recoveryWrites = 0; // the recovery file written on the soak's call
     qint64 recoveryChecks = 0; // the recovery file read and checked
+    qint64 reports = 0; // reports written by «Отчёт...»
     QMap<QString, qint64> actionCounts; // by kind of action
     QStringList failures; // each with its seed, the action and the actions before it
 

@@ -131,6 +131,8 @@ private:
 
     // Keeping the decision (soakkeeping.cpp).
     void actKeep();
+    void resultWhy();
+    void resultReport();
     void keepSave(int how);
     void keepOpen(int how);
     void keepOpenRecovered();
