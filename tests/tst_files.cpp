@@ -40,24 +40,6 @@ bool makeSocket(const QString &path)
     return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
 
-// What kind of thing stands at `path`, without following a link: the test's own account.
-QString kindAt(const QString &path)
-{
-    struct stat st;
-    if (::lstat(encoded(path).constData(), &st) != 0)
-        return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISREG(st.st_mode))
-        return QStringLiteral("file");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    if (S_ISSOCK(st.st_mode))
-        return QStringLiteral("socket");
-    return QStringLiteral("device");
-}
 
 // Runs `work` in a thread of its own and waits for it at most `seconds`. A work still running
 // then is stuck on the named pipe `fifo`: a writer opens and closes it, so that the work ends and
@@ -160,7 +142,7 @@ void TestFiles::saveReplacesOnlyOrdinaryFiles()
     if (kind.endsWith(QLatin1String("device")) && ::geteuid() != 0)
         QSKIP("making a device needs root (CI runs as root)");
     QVERIFY2(make(kind, target), qPrintable(kind));
-    const QString before = kindAt(target);
+    const QString before = fileKindAt(target);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System
         | QDir::Hidden | QDir::NoDotAndDotDot);
 
@@ -168,11 +150,11 @@ void TestFiles::saveReplacesOnlyOrdinaryFiles()
     if (replaced) {
         QCOMPARE(reason, QString());
         QCOMPARE(fileBytes(target), QByteArray("new bytes"));
-        QCOMPARE(kindAt(target), kind == QLatin1String("none") ? QStringLiteral("file") : before);
+        QCOMPARE(fileKindAt(target), kind == QLatin1String("none") ? QStringLiteral("file") : before);
         return;
     }
     QCOMPARE(reason, notRegularFileReason());
-    QCOMPARE(kindAt(target), before);
+    QCOMPARE(fileKindAt(target), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                  | QDir::NoDotAndDotDot),
         filesBefore);

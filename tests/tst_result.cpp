@@ -199,16 +199,8 @@ void TestResult::verdict()
     // The window in a dark theme's colours.
     const QPalette before = frmResult->palette();
     const auto restore = qScopeGuard([&] { frmResult->setPalette(before); });
-    if (dark) {
-        QPalette palette = before;
-        palette.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-        palette.setColor(QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-        palette.setColor(QPalette::Text, Qt::white);
-        palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        frmResult->setPalette(palette);
-    }
+    if (dark)
+        frmResult->setPalette(darkPalette());
 
     // A previous showing's verdict and colour never stay.
     Verdict = verdict == 1 ? -1 : 1;

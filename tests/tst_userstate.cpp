@@ -25,22 +25,6 @@ QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 // The path of a file (no folder of it is created) under the system's root.
 QString rootPath(const QString &name) { return QStringLiteral("/ww-test/") + name; }
 
-// What stands at `path`, not following a link.
-QString kindAt(const QString &path)
-{
-    struct stat st;
-    if (::lstat(encoded(path).constData(), &st) != 0)
-        return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISREG(st.st_mode))
-        return QStringLiteral("file");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    return QStringLiteral("other");
-}
 
 // Puts a thing of `kind` at `path`: "file" (with `content`), "fifo", "folder", "link to
 // /dev/zero" or "huge file" (a valid state file padded past the size read).
@@ -317,7 +301,7 @@ void TestUserState::hostileStateFile()
         QVERIFY(saveLeftovers(statePath()).isEmpty());
     } else {
         QCOMPARE(reason, notRegularFileReason());
-        QCOMPARE(kindAt(statePath()),
+        QCOMPARE(fileKindAt(statePath()),
             kind == QLatin1String("link to /dev/zero") ? QStringLiteral("link") : kind);
         QCOMPARE(readUserState(), UserState());
         // A change refused the same way still shows in this run.

@@ -15,9 +15,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QStyleOptionComboBox>
+#include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +48,44 @@ int runTestObject(int argc, char **argv, QObject *test)
 }
 
 QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QString(); }
+
+QString fileKindAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISREG(st.st_mode))
+        return QStringLiteral("file");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISSOCK(st.st_mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("device");
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -91,8 +130,9 @@ SeparatorScope::SeparatorScope(QChar separator)
     : m_oldLocale(QLocale())
     , m_oldSeparator(decimalSeparator())
 {
-    QLocale::setDefault(separator == QLatin1Char(',') ? QLocale(QLocale::Russian, QLocale::Russia)
-                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(separator == QLatin1Char(',')
+            ? QLocale(QLocale::Russian, QLocale::Russia)
+            : QLocale(QLocale::English, QLocale::UnitedStates));
     loadDecimalSeparator();
 }
 
@@ -104,12 +144,13 @@ SeparatorScope::~SeparatorScope()
 
 MessageLog::MessageLog()
 {
-    setMessageInterceptor([this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
-        m_records.append(r);
-        if (r.kind == MessageKind::Question)
-            return m_answers.isEmpty() ? QMessageBox::Yes : m_answers.takeFirst();
-        return QMessageBox::Ok;
-    });
+    setMessageInterceptor(
+        [this](const MessageRecord &r) -> std::optional<QMessageBox::StandardButton> {
+            m_records.append(r);
+            if (r.kind == MessageKind::Question)
+                return m_answers.isEmpty() ? QMessageBox::Yes : m_answers.takeFirst();
+            return QMessageBox::Ok;
+        });
 }
 
 MessageLog::~MessageLog() { setMessageInterceptor({}); }
@@ -244,8 +285,8 @@ bool pickFromList(QComboBox *box, int index)
     option.initFrom(box);
     option.editable = box->isEditable();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = box->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    const QRect arrow
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     // The pointer travels to the arrow and then to the entry: the list takes a release only from
     // a pointer that has moved since the press, as a hand on the mouse always has.
     QTest::mouseMove(box, arrow.center());

@@ -42,6 +42,13 @@ inline bool near(double actual, double expected)
 // The folder that holds the test program's settings file.
 QString testSettingsFolder();
 
+// What kind of thing stands at `path`, not following a link: "none", "link", "file", "fifo",
+// "folder", "socket" or "device".
+QString fileKindAt(const QString &path);
+
+// A dark desktop theme's palette, for looking at the windows in one and testing their contrast.
+QPalette darkPalette();
+
 // A whole file's bytes (none when it cannot be read), and a file written with `content`.
 QByteArray fileBytes(const QString &path);
 void writeFile(const QString &path, const QByteArray &content);
