@@ -41,8 +41,8 @@ const QString HandMinuses = QStringLiteral("значительный|досто�
 // with a reason.
 ExplanationContent manyChanges()
 {
-    ExplanationContent c = explanationContent(explainDecision(input(HandPluses, HandMinuses,
-        SameWeightItem)));
+    ExplanationContent c
+        = explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem)));
     c.changes.clear();
     c.noChanges.clear();
     ContentChangeGroup pluses { QStringLiteral("Плюсы"), {} };
@@ -57,7 +57,11 @@ ExplanationContent manyChanges()
     return c;
 }
 
-QPalette lightPalette() { return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette(); }
+QPalette lightPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
 
 QString plainTip(const QString &tip)
 {
@@ -146,8 +150,8 @@ void TestExplanationWindow::everyChangeWithItsReason()
     QVERIFY(window.noChangesLabel->isHidden());
 
     // Filled anew, the list holds the new changes only.
-    window.showExplanation(explanationContent(explainDecision(input(HandPluses, HandMinuses,
-        SameWeightItem))));
+    window.showExplanation(
+        explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem))));
     QCOMPARE(window.changesList->findChildren<QLabel *>(QStringLiteral("change")).size(), 4);
 }
 
@@ -167,7 +171,7 @@ void TestExplanationWindow::tables()
     const ExplanationContent content
         = explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem)));
     const ContentTable &expected = table == QLatin1String("plusTable") ? content.pluses
-        : table == QLatin1String("minusTable")                        ? content.minuses
+        : table == QLatin1String("minusTable")                         ? content.minuses
                                                                        : content.comparisons;
     ExplanationWindow window;
     window.showExplanation(content);
@@ -190,8 +194,8 @@ void TestExplanationWindow::tables()
             QCOMPARE(Qt::Alignment(cell->textAlignment()) & Qt::AlignHorizontal_Mask, side);
         }
     }
-    QCOMPARE(shown->horizontalHeader()->sectionResizeMode(expected.stretched),
-        QHeaderView::Stretch);
+    QCOMPARE(
+        shown->horizontalHeader()->sectionResizeMode(expected.stretched), QHeaderView::Stretch);
 }
 
 // The comparison chosen on step 3 in bold, the others not; each verdict cell in its verdict's
@@ -293,8 +297,7 @@ void TestExplanationWindow::accessKeys()
     // Alt and the letter, as a Russian keyboard gives it to the window.
     const auto pressAltWith = [&](QChar letter) {
         QTest::sendKeyEvent(QTest::Click, window.windowHandle(),
-            Qt::Key(letter.toUpper().unicode()),
-            QString(letter.toLower()), Qt::AltModifier);
+            Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()), Qt::AltModifier);
     };
     QGuiApplication::clipboard()->clear();
     // An access key presses its button as a click does, a moment later.
@@ -335,9 +338,8 @@ void TestExplanationWindow::contrast_data()
     for (const bool dark : { false, true }) {
         const char *palette = dark ? "dark" : "light";
         // A close call (1 against 0,9) for the close-call line; a tie; a clear "no".
-        QTest::addRow("%s, accept", palette)
-            << dark << QStringLiteral("одинаковый|достоверно")
-            << QStringLiteral("одинаковый|достоверно") << 4;
+        QTest::addRow("%s, accept", palette) << dark << QStringLiteral("одинаковый|достоверно")
+                                             << QStringLiteral("одинаковый|достоверно") << 4;
         QTest::addRow("%s, 50/50", palette) << dark << QStringLiteral("одинаковый|достоверно")
                                             << QStringLiteral("одинаковый|достоверно") << 5;
         QTest::addRow("%s, reject", palette)
@@ -378,7 +380,8 @@ void TestExplanationWindow::contrast()
     QVERIFY(window.headlineLabel->palette().color(QPalette::WindowText)
         != window.palette().color(QPalette::WindowText));
     onWindow(window.closeCallLabel);
-    for (QLabel *reason : window.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
+    for (QLabel *reason :
+        window.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
         onWindow(reason);
     QTableWidget *table = window.comparisonTable;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -403,10 +406,9 @@ void TestExplanationWindow::chartLabels_data()
     // Wider than a third of the chart, narrower than half.
     QTest::newRow("longer than a third")
         << QStringLiteral("Своя квартира через пять лет и ремонт") << true;
-    QTest::newRow("longer than half")
-        << QStringLiteral("Своя квартира через пять лет, ремонт можно сделать сразу, не надо "
-                          "копить на первый взнос")
-        << false;
+    QTest::newRow("longer than half") << QStringLiteral(
+        "Своя квартира через пять лет, ремонт можно сделать сразу, не надо "
+        "копить на первый взнос") << false;
 }
 
 // A label takes the width it needs, up to half the chart, shortened beyond that; the bars start
@@ -415,8 +417,10 @@ void TestExplanationWindow::chartLabels()
 {
     QFETCH(QString, title);
     QFETCH(bool, whole);
-    const QList<ChartBar> bars { { QStringLiteral("+1 ") + title, title, 2, true },
-        { QStringLiteral("−1 Расходы"), QStringLiteral("Расходы"), 1, false } };
+    const QList<ChartBar> bars {
+        { QStringLiteral("+1 ") + title, title, 2, true, QStringLiteral("2") },
+        { QStringLiteral("−1 Расходы"), QStringLiteral("Расходы"), 1, false, QStringLiteral("1") }
+    };
     ContributionChart chart;
     chart.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     chart.resize(600, chart.sizeHint().height());

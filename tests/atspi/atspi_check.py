@@ -445,16 +445,25 @@ def focus_window(pid, window):
     return None
 
 
-def hear_menus(app, pid, keep_log):
-    """Starts Orca, goes into each menu of the main window with the keyboard and requires that
-    Orca spoke each of the menu's entries (the program's texts where known, else those on the
-    bus)."""
+def orca_refusal():
+    """Why Orca cannot be started for a check (not installed, or already running for this user,
+    which the check never replaces); None when it can."""
     if not shutil.which("orca"):
         return ["orca is not installed"]
     others = running_orcas()
     if others:
         return ["orca runs already for this user (pid %s) and is not replaced; close it or run "
                 "the check with --no-orca" % ", ".join(map(str, others))]
+    return None
+
+
+def hear_menus(app, pid, keep_log):
+    """Starts Orca, goes into each menu of the main window with the keyboard and requires that
+    Orca spoke each of the menu's entries (the program's texts where known, else those on the
+    bus)."""
+    refusal = orca_refusal()
+    if refusal:
+        return refusal
     titles = menu_titles(app)
     windows = shown_windows(app)
     if not titles or not windows:
@@ -519,12 +528,9 @@ HEADLINE = re.compile(r"Результат «([^»]+)»\.\s.*?(в [\d\s\u00a0,.]
 def hear_headline(app, pid, keep_log):
     """Starts Orca, presses «Почему?» on the result window from the keyboard and requires that
     Orca spoke the explanation's headline, its verdict and its ratio, as the window came up."""
-    if not shutil.which("orca"):
-        return ["orca is not installed"]
-    others = running_orcas()
-    if others:
-        return ["orca runs already for this user (pid %s) and is not replaced; close it or run "
-                "the check with --no-orca" % ", ".join(map(str, others))]
+    refusal = orca_refusal()
+    if refusal:
+        return refusal
     windows = shown_windows(app)
     why = named(app, Atspi.Role.PUSH_BUTTON, "Почему?")
     if not windows or not why:
