@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/asan-build.sh fuzz_ini fuzz_convert fuzz_decisionfile
-for target in fuzz_ini fuzz_convert fuzz_decisionfile; do
+scripts/asan-build.sh fuzz_ini fuzz_convert fuzz_decisionfile fuzz_userstate
+for target in fuzz_ini fuzz_convert fuzz_decisionfile fuzz_userstate; do
     corpus=build-asan/corpus/$target
     mkdir -p "$corpus"
     cp -n fuzz/seeds/$target/* "$corpus"/ 2>/dev/null || true

@@ -6,6 +6,7 @@
 #include "bivars.h"
 #include "explain/contributionchart.h"
 #include "explain/explanationcontent.h"
+#include "platform/look.h"
 #include "report/decisionreport.h"
 #include "platform/files.h"
 #include "report/reportactions.h"
@@ -902,16 +903,8 @@ void TestReport::wordsAndFiguresStayWhole()
     }
 }
 
-// WCAG's relative luminance of a colour and its contrast against white.
-double contrastOnWhite(const QColor &colour)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-    return 1.05 / (luminance + 0.05);
-}
+// A colour's contrast against the report's white paper, as the windows measure theirs.
+double contrastOnWhite(const QColor &colour) { return contrastRatio(colour, Qt::white); }
 
 void TestReport::coloursStandOutOnWhite_data()
 {

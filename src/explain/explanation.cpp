@@ -44,11 +44,6 @@ const ListTexts &textsOf(const DecisionInput &input, DecisionList list)
     return list == DecisionList::Pluses ? input.pluses : input.minuses;
 }
 
-const QList<RowWeight> &weightsOf(const Weighing &weighing, DecisionList list)
-{
-    return list == DecisionList::Pluses ? weighing.pluses : weighing.minuses;
-}
-
 } // namespace
 
 DecisionInput currentDecisionInput(int shownItem)

@@ -2,18 +2,22 @@
 
 #include <QFileInfo>
 
-namespace {
+#include <QRegularExpression>
 
-bool isLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
-}
+namespace {
 
 bool isForbiddenInName(QChar c)
 {
     switch (c.unicode()) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
         return true;
     default:
         return c.category() == QChar::Other_Control;
@@ -36,20 +40,20 @@ QString withoutDotsAndBlanksAtEnds(const QString &text)
 // The first line that holds more than blanks; none when there is no such line.
 QString firstFilledLine(const QString &text)
 {
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineBreak(text[end]))
-            ++end;
-        const QString line = text.mid(start, end - start);
+    for (const QString &line : descriptionLines(text)) {
         if (!line.trimmed().isEmpty())
             return line;
-        start = end + 1;
     }
     return QString();
 }
 
 } // namespace
+
+QStringList descriptionLines(const QString &description)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}\\x{85}]"));
+    return description.split(lineBreak);
+}
 
 QString proposedDecisionName(const QString &description)
 {

@@ -3,9 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The longest name proposed for a decision, in UTF-16 code units.
 inline constexpr int ProposedNameLength = 60;
+
+// The lines of a description as a reader sees them: broken at \n, \r, U+0085, U+2028 and U+2029
+// (a Windows line end gives an empty line between its two). The name proposed for a decision and
+// the recovered decision's menu entry both take its first line that says something.
+QStringList descriptionLines(const QString &description);
 
 // A file name (without suffix) for a decision with this description: its first line that holds
 // more than blanks, with the characters a file name cannot hold on common systems taken out

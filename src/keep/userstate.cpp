@@ -1,5 +1,6 @@
 #include "userstate.h"
 
+#include "filenames.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
@@ -73,23 +73,6 @@ UserState keptPart(const UserState &state)
     return kept;
 }
 
-UserState parseUserState(const QByteArray &bytes)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    const QJsonObject object = document.object();
-    UserState state;
-    const QJsonArray recent = object.value(QLatin1String("recentFiles")).toArray();
-    for (const QJsonValue &value : recent) {
-        if (value.isString())
-            state.recentFiles.append(value.toString());
-    }
-    state.fileDialogFolder = object.value(QLatin1String("fileDialogFolder")).toString();
-    return keptPart(state);
-}
-
 // Creates the missing folders down to `folder`, each for its owner only.
 QString makeFolder(const QString &folder)
 {
@@ -151,9 +134,7 @@ QString menuText(QString text)
 // boundary to at most `length` units with «…» added.
 QString firstLineOf(const QString &description, qsizetype length)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}\\x{85}]"));
-    const QStringList lines = description.split(lineBreak);
-    for (const QString &raw : lines) {
+    for (const QString &raw : descriptionLines(description)) {
         QString line = raw;
         for (QChar &c : line) {
             if (c.category() == QChar::Other_Control)
@@ -174,6 +155,32 @@ QString firstLineOf(const QString &description, qsizetype length)
 }
 
 } // namespace
+
+UserState parseUserState(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    const QJsonObject object = document.object();
+    UserState state;
+    const QJsonArray recent = object.value(QLatin1String("recentFiles")).toArray();
+    for (const QJsonValue &value : recent) {
+        if (value.isString())
+            state.recentFiles.append(value.toString());
+    }
+    state.fileDialogFolder = object.value(QLatin1String("fileDialogFolder")).toString();
+    return keptPart(state);
+}
+
+QByteArray userStateBytes(const UserState &state)
+{
+    const UserState kept = keptPart(state);
+    QJsonObject object;
+    object.insert(QLatin1String("recentFiles"), QJsonArray::fromStringList(kept.recentFiles));
+    object.insert(QLatin1String("fileDialogFolder"), kept.fileDialogFolder);
+    return QJsonDocument(object).toJson();
+}
 
 QString stateFolder()
 {
@@ -211,13 +218,9 @@ UserState readUserState()
 
 QString writeUserState(const UserState &state)
 {
-    const UserState kept = keptPart(state);
-    QJsonObject object;
-    object.insert(QLatin1String("recentFiles"), QJsonArray::fromStringList(kept.recentFiles));
-    object.insert(QLatin1String("fileDialogFolder"), kept.fileDialogFolder);
     if (const QString reason = makeFolder(stateFolder()); !reason.isEmpty())
         return reason;
-    return saveFileAtomically(userStateFilePath(), QJsonDocument(object).toJson());
+    return saveFileAtomically(userStateFilePath(), userStateBytes(state));
 }
 
 QStringList recentFiles() { return cachedState().recentFiles; }

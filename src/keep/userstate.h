@@ -8,6 +8,7 @@
 
 #include "decisionfile.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,11 @@ struct UserState
 // a readable file, every path that is empty, relative, longer than MaxUserStatePathLength or
 // holds a control character is dropped, as are repeats and whatever follows the ninth path.
 UserState readUserState();
+// The state file's bytes read as readUserState reads them, and `state` (what readUserState would
+// keep of it) as the bytes writeUserState writes.
+UserState parseUserState(const QByteArray &bytes);
+QByteArray userStateBytes(const UserState &state);
+
 // Writes `state` (what readUserState would keep of it) in one atomic replace, creating the state
 // folder if needed. Empty on success, else the reason.
 [[nodiscard]] QString writeUserState(const UserState &state);
