@@ -574,7 +574,7 @@ void TestReport::chartIsVectors()
 void TestReport::htmlChartDrawsTheFigures()
 {
     const ReportInput input = workedExample();
-    const QList<ChartBar> bars = chartBars(input.explanation);
+    const QList<ChartBar> bars = explanationContent(input.explanation).chart;
     QXmlStreamReader reader(reportHtml(input));
     QList<double> widths;
     QStringList fills;
@@ -655,7 +655,7 @@ void TestReport::fullDecisionStaysOnItsPages()
     const QString text = pdfText(pdf);
     QVERIFY(flat(text).contains(QStringLiteral("Страница %1 из %1").arg(pages)));
     // Every bar of the chart made it onto a page.
-    for (const ChartBar &bar : chartBars(input.explanation)) {
+    for (const ChartBar &bar : explanationContent(input.explanation).chart) {
         if (bar.label.size() < 12)
             QVERIFY2(flat(text).contains(bar.label), qPrintable(bar.label));
     }

@@ -19,8 +19,6 @@ qreal rowHeight(qreal lineHeight) { return lineHeight * 1.5; }
 
 } // namespace
 
-QList<ChartBar> chartBars(const Explanation &e) { return explanationContent(e).chart; }
-
 qreal chartHeight(qsizetype bars, qreal lineHeight)
 {
     // A gap of half a row between the pluses and the minuses.
@@ -66,15 +64,14 @@ QList<ChartRow> chartLayout(
         const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
         rows.append({ QRectF(area.left(), top, labelWidth, row),
             metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
-            QRectF(barRect.right() + line / 3, top, valueWidth, row), bar.figure,
-            bar.plus });
+            QRectF(barRect.right() + line / 3, top, valueWidth, row), bar.figure, bar.plus });
         top += row;
     }
     return rows;
 }
 
-void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars,
-    const QColor &background)
+void paintChart(
+    QPainter &painter, const QRectF &area, const QList<ChartBar> &bars, const QColor &background)
 {
     const QList<ChartRow> rows = chartLayout(QFontMetricsF(painter.font()), area, bars);
     painter.save();

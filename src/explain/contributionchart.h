@@ -25,11 +25,10 @@ struct ChartRow
     bool plus = true;
 };
 
-QList<ChartBar> chartBars(const Explanation &explanation);
 // The height the bars need at the painter's font height `lineHeight`.
 qreal chartHeight(qsizetype bars, qreal lineHeight);
-// The bars laid out in `area` for a font of `metrics`: what paintChart draws, and what the HTML
-// report draws as SVG, so both show the same chart.
+// The bars laid out in `area` for a font of `metrics`: what paintChart draws. (The report lays
+// out its own chart, in the same order and on one scale, so that its labels can wrap.)
 QList<ChartRow> chartLayout(
     const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars);
 // The pluses' blue and the minuses' red, as printed on white.

@@ -52,8 +52,9 @@ QString reportDateText(const QDate &date);
 // is also well-formed XML.
 QString reportHtml(const ReportInput &input);
 
-// The document the PDF and the printout are painted from. Its chart is an object drawn by
-// paintChart, so it stays vectors on paper. The document refuses to load any resource.
+// The document the PDF and the printout are painted from. Each bar of its chart is an object
+// the report draws itself, so it stays vectors on paper. The document refuses to load any
+// resource.
 std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input);
 
 // Lays `document` (from reportDocument) out on the pages of `device` as paintReport does, less the
