@@ -9,8 +9,10 @@ set -euo pipefail
 
 # xvfb: one test runs under a virtual X server as well (tst_transitions_x11, scripts/xvfb.sh).
 # poppler-utils: the report test reads the PDF back (pdftotext, pdfimages).
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra
-    xvfb poppler-utils)
+# qt6-tools-dev, qt6-l10n-tools: Qt Linguist's CMake functions, lupdate and lrelease (the
+# interface's English texts are compiled at build time).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-dejavu-core fonts-dejavu-extra xvfb poppler-utils)
 
 # What each check needs beyond the build and the tests.
 # sanitizers: clang with its sanitizer and libFuzzer runtimes, and LLVM's linker

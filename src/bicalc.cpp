@@ -4,33 +4,65 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
+// The words are the data that the weighing, the decision files and the checks know; what a
+// drop-down shows is each word in the interface's language (shownGrade).
 const QStringList PriorityGrades = {
-    QStringLiteral("одинаковый"),     QStringLiteral("несущественный"),
-    QStringLiteral("незначительный"), QStringLiteral("существенный"),
-    QStringLiteral("значительный"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "одинаковый")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "несущественный")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "незначительный")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "существенный")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "значительный")),
 };
 
 const QStringList ProbabilityGrades = {
-    QStringLiteral("достоверно"),
-    QStringLiteral("высокая"),
-    QStringLiteral("50 на 50"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "достоверно")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "высокая")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "50 на 50")),
 };
 
 const QStringList ComparisonItems = {
-    QStringLiteral("\"плюс\" на порядок весомее"),
-    QStringLiteral("\"плюс\" значительно весомее"),
-    QStringLiteral("\"плюс\" существенно весомее"),
-    QStringLiteral("\"плюс\" незначительно весомее"),
-    QStringLiteral("\"плюс\" несущественно весомее"),
-    QStringLiteral("\"плюс\" и \"минус\" имеют одинаковый вес"),
-    QStringLiteral("\"минус\" несущественно весомее"),
-    QStringLiteral("\"минус\" незначительно весомее"),
-    QStringLiteral("\"минус\" существенно весомее"),
-    QStringLiteral("\"минус\" значительно весомее"),
-    QStringLiteral("\"минус\" на порядок весомее"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" на порядок весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" значительно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" существенно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" незначительно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" несущественно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" и \"минус\" имеют одинаковый вес")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" несущественно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" незначительно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" существенно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" значительно весомее")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" на порядок весомее")),
 };
+
+QString shownGrade(const QString &word)
+{
+    if (!PriorityGrades.contains(word) && !ProbabilityGrades.contains(word)
+        && !ComparisonItems.contains(word))
+        return word;
+    return QCoreApplication::translate("Grades", word.toUtf8().constData());
+}
+
+QStringList shownGrades(const QStringList &words)
+{
+    QStringList shown;
+    shown.reserve(words.size());
+    for (const QString &word : words)
+        shown.append(shownGrade(word));
+    return shown;
+}
+
+QString storedGrade(const QString &shown)
+{
+    for (const QStringList *list : { &PriorityGrades, &ProbabilityGrades, &ComparisonItems })
+        for (const QString &word : *list)
+            if (shownGrade(word) == shown)
+                return word;
+    return shown;
+}
 
 bool isRowPriority(const QString &text)
 {
@@ -159,9 +191,11 @@ ListTexts listTextsOf(const ItemRow *rows, int count)
     texts.probabilities.reserve(count);
     texts.titles.reserve(count);
     for (int i = 0; i < count; ++i) {
-        texts.priorities.append(rows[i].PriorityBox ? rows[i].PriorityBox->currentText() : QString());
-        texts.probabilities.append(rows[i].ProbabilityBox ? rows[i].ProbabilityBox->currentText()
-                                                          : QString());
+        // The weighing sees the list words whatever language the drop-downs show them in.
+        texts.priorities.append(
+            rows[i].PriorityBox ? storedGrade(rows[i].PriorityBox->currentText()) : QString());
+        texts.probabilities.append(
+            rows[i].ProbabilityBox ? storedGrade(rows[i].ProbabilityBox->currentText()) : QString());
         texts.titles.append(rows[i].TitleEdit ? rows[i].TitleEdit->text() : QString());
     }
     return texts;
@@ -170,8 +204,9 @@ ListTexts listTextsOf(const ItemRow *rows, int count)
 QString verdictCaption(int verdict)
 {
     if (verdict > 0)
-        return QStringLiteral("Принять");
-    return verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50");
+        return QCoreApplication::translate("Verdict", "Принять");
+    return verdict < 0 ? QCoreApplication::translate("Verdict", "Не принимать")
+                       : QCoreApplication::translate("Verdict", "50/50");
 }
 
 QColor verdictColour(int verdict) { return verdict > 0 ? QColor(Qt::blue) : QColor(Qt::red); }

@@ -14,6 +14,15 @@ extern const QStringList ProbabilityGrades; // "достоверно", "высо
 // The step-3 comparisons of the top plus with the top minus; item i selects CompareScale[i].
 extern const QStringList
     ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
+// The list words above are data as well as text: the weighing, the checks and the decision files
+// know them as they stand, in Russian, whatever the interface's language; the drop-downs show
+// them in that language. shownGrade gives a list word as shown (any other text as it is), and
+// storedGrade a shown word back as the list word (a text that is no shown word, such as a typed
+// "3" or "30%", as it is).
+QString shownGrade(const QString &word);
+QStringList shownGrades(const QStringList &words);
+QString storedGrade(const QString &shown);
+
 // The item that gives both tops the same weight; every showing of step 3 starts from it.
 constexpr int SameWeightItem = 5;
 

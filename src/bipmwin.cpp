@@ -268,9 +268,10 @@ void TForm2::AddEdits(const QString &title)
         w->installEventFilter(this);
         w->show();
     }
-    priority->addItems(PriorityGrades);
+    // The list words in the interface's language; the weighing reads them back as list words.
+    priority->addItems(shownGrades(PriorityGrades));
     selectFirstEntry(priority);
-    probability->addItems(ProbabilityGrades);
+    probability->addItems(shownGrades(ProbabilityGrades));
     selectFirstEntry(probability);
     // Every text of the row is part of the decision kept in a file.
     connect(edit, &QLineEdit::textChanged, this, noteDecisionEdited);
@@ -330,12 +331,12 @@ bool TForm2::checkRowEntry(QComboBox *box)
     const QString text = box->currentText();
     if (kind == QLatin1String("c1")) {
         // A custom priority stays as typed: the computation reads it with the same conversion.
-        if (isRowPriority(text))
+        if (isRowPriority(storedGrade(text)))
             return true;
         refuseEntry(box);
         return false;
     }
-    if (kind != QLatin1String("c2") || ProbabilityGrades.contains(text))
+    if (kind != QLatin1String("c2") || ProbabilityGrades.contains(storedGrade(text)))
         return true;
     int value = 0;
     if (!readTypedProbability(text, value)) {
@@ -453,8 +454,8 @@ void fillList(std::uint8_t list, const QList<RowTexts> &rows)
     for (const RowTexts &row : rows) {
         form->AddEdits(row.title);
         const ItemRow &added = listRows(list)[listCount(list) - 1];
-        showEntry(added.PriorityBox, row.priority);
-        showEntry(added.ProbabilityBox, row.probability);
+        showEntry(added.PriorityBox, shownGrade(row.priority));
+        showEntry(added.ProbabilityBox, shownGrade(row.probability));
     }
     ActiveList = wizardList;
 }

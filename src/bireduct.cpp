@@ -51,7 +51,7 @@ void TfrmReduct::buildControls()
     setTextColor(Label2, Qt::red);
     setTextColor(Label3, Qt::red);
     setButtonFaceBackground(Memo1);
-    ComboBox1->addItems(ComparisonItems);
+    ComboBox1->addItems(shownGrades(ComparisonItems));
     wheelOnlyWhenFocused(ComboBox1);
     Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnItsScreen(this);

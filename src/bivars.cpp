@@ -1,6 +1,7 @@
 #include "bivars.h"
 
 #include "platform/convert.h"
+#include "platform/language.h"
 #include "platform/profile.h"
 
 #include <QStandardPaths>
@@ -118,14 +119,18 @@ void LoadCoefficients()
         QList<IniKey> keys;
         for (const Coefficient &c : CoefficientTable)
             keys.append({ QLatin1String(c.section), QLatin1String(c.key) });
+        // The interface's language is kept in the same file, in a section of its own.
+        keys.append({ QLatin1String(LanguageSection), QLatin1String(LanguageKey) });
         const QStringList texts = IniFile->readStrings(keys); // one read of the file
-        for (qsizetype i = 0; i < keys.size(); ++i) {
+        setKeptLanguageChoice(languageChoiceFromText(texts.last()));
+        for (qsizetype i = 0; i < qsizetype(CoefficientTable.size()); ++i) {
             double value = 0;
             if (readCoefficient(CoefficientTable[i], texts[i], value))
                 *CoefficientTable[i].value = value;
         }
     } catch (...) {
         SetStandardCoefficients();
+        setKeptLanguageChoice(LanguageChoice::System);
     }
     RecomputeCompareScale();
 }

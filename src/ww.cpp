@@ -6,6 +6,7 @@
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "wwconfig.h"
 
 #include <QCommandLineParser>
@@ -19,16 +20,17 @@
 
 namespace {
 
-// "ww [файл]", with --help and --version; both print and end the program.
+// "ww [файл]" ("ww [file]" in English), with --help and --version; both print and end the program.
 QStringList commandLineFiles(const QCoreApplication &app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Weighwise: взвешивает плюсы и минусы решения и даёт рекомендацию."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Weighwise: взвешивает плюсы и минусы решения и даёт рекомендацию."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("файл"),
-        QStringLiteral("файл решения (.wwd), который нужно открыть"), QStringLiteral("[файл]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "файл"),
+        QCoreApplication::translate("CommandLine", "файл решения (.wwd), который нужно открыть"),
+        QCoreApplication::translate("CommandLine", "[файл]"));
     parser.process(app);
     return parser.positionalArguments();
 }
@@ -52,16 +54,18 @@ bool asksForTextOnly(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // The coefficient table is loaded before the application object and any window exist.
+    // The coefficient table (and with it the interface's language) is loaded before the
+    // application object and any window exist.
+    initializeDecisionData();
+    const Language language = resolvedLanguage(keptLanguageChoice());
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);
         nameApplication();
-        installRussianQtTexts(&text);
+        applyLanguage(language, &text);
         commandLineFiles(text); // prints and ends the program
     }
-    initializeDecisionData();
 
-    WwApplication app(argc, argv);
+    WwApplication app(argc, argv, language);
     QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
     const QStringList files = commandLineFiles(app);
     QIcon icon;

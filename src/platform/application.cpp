@@ -5,42 +5,8 @@
 #include "wwconfig.h"
 
 #include <QAccessibleWidget>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace {
-
-// The few texts of Qt's own standard buttons that our message boxes show, for a system without
-// Qt's Russian translation.
-class StandardButtonTranslator : public QTranslator
-{
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
-        static const struct
-        {
-            const char *source;
-            const char *russian;
-        } texts[] = {
-            { "OK", "OK" },
-            { "&Yes", "&Да" },
-            { "&No", "&Нет" },
-            { "Cancel", "Отмена" },
-            { "Close", "Закрыть" },
-            { "Yes", "Да" },
-            { "No", "Нет" },
-        };
-        for (const auto &t : texts)
-            if (qstrcmp(sourceText, t.source) == 0)
-                return QString::fromUtf8(t.russian);
-        return {};
-    }
-};
 
 // The mark that presentAsWindow leaves on a window.
 constexpr char presentedAsWindow[] = "wwPresentedAsWindow";
@@ -65,19 +31,7 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(WW_VERSION));
 }
 
-bool installRussianQtTexts(QCoreApplication *app)
-{
-    auto *qtTranslation = new QTranslator(app);
-    if (qtTranslation->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qtTranslation);
-        return true;
-    }
-    delete qtTranslation;
-    return false;
-}
-
-WwApplication::WwApplication(int &argc, char **argv)
+WwApplication::WwApplication(int &argc, char **argv, Language language)
     : QApplication(argc, argv)
 {
     QAccessible::installFactory(plainWindowAccessible);
@@ -85,9 +39,7 @@ WwApplication::WwApplication(int &argc, char **argv)
     // The window titles read exactly as designed: the name, never a display name that the
     // window system would append to every title.
     nameApplication();
-
-    if (!installRussianQtTexts(this))
-        installTranslator(new StandardButtonTranslator(this));
+    applyLanguage(language, this);
 }
 
 bool WwApplication::notify(QObject *receiver, QEvent *event)

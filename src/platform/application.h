@@ -1,20 +1,20 @@
 // The application object of the program and of its tests.
 #pragma once
 
+#include "language.h"
+
 #include <QApplication>
 
 // The program's name and version, as the window titles, --help and --version give them.
 void nameApplication();
 
-// The whole program speaks Russian, Qt's own texts ("Да", "Нет", the command line's help)
-// included, whatever the system's language. False when Qt's Russian texts are not installed.
-bool installRussianQtTexts(QCoreApplication *app);
-
 class WwApplication : public QApplication
 {
     Q_OBJECT
 public:
-    WwApplication(int &argc, char **argv);
+    // Speaks `language` from the start, Qt's own texts ("Да", "Нет") included; the tests and
+    // tools speak Russian unless they choose otherwise.
+    WwApplication(int &argc, char **argv, Language language = Language::Russian);
 
     // The last net only: handlers run through runGuarded, so nothing should arrive here.
     bool notify(QObject *receiver, QEvent *event) override;
