@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>&amp;Как в системе</source>
+        <translation>&amp;System default</translation>
+    </message>
+    <message>
+        <source>Русский, если система говорит по-русски, иначе английский</source>
+        <translation>Russian when the system speaks Russian, English otherwise</translation>
+    </message>
+    <message>
+        <source>&amp;Русский</source>
+        <translation>&amp;Русский</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>Принять</source>
