@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -143,6 +144,14 @@ void applyLanguage(Language language, QCoreApplication *app)
         QCoreApplication::installTranslator(g_programTexts);
     } else {
         delete programTexts;
+    }
+    // Qt tells the windows of a change only while the event loop runs, and then by posting it to
+    // each top-level window: told here and delivered now, every window has retranslated itself
+    // by the time the language is applied, whether the loop runs yet or not.
+    if (qobject_cast<QGuiApplication *>(app)) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(app, &change);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 }
 
