@@ -10,6 +10,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "language/languagedialog.h"
 #include "platform/files.h"
 #include "platform/application.h"
 #include "wizardsupport.h"
@@ -37,9 +38,17 @@ struct Shot
     Decision decision;
 };
 
-RowTexts row(const char *title, int priority, int probability)
+// Pictures in English (--english) show a decision an English user would type.
+bool g_english = false;
+
+QString say(const char *russian, const char *english)
 {
-    return { QString::fromUtf8(title), PriorityGrades[priority], ProbabilityGrades[probability] };
+    return QString::fromUtf8(g_english ? english : russian);
+}
+
+RowTexts row(const char *title, const char *englishTitle, int priority, int probability)
+{
+    return { say(title, englishTitle), PriorityGrades[priority], ProbabilityGrades[probability] };
 }
 
 QList<Shot> shots()
@@ -48,33 +57,33 @@ QList<Shot> shots()
     // checks leave them, and the next title already typed.
     Decision plusList;
     plusList.pluses
-        = { row("Своя квартира через пять лет", 0, 0), row("Ремонт можно сделать сразу", 0, 1),
-              row("Не надо копить на первый взнос", 1, 0), row("Опыт общения с банком", 0, 2) };
+        = { row("Своя квартира через пять лет", "A flat of our own in five years", 0, 0), row("Ремонт можно сделать сразу", "Can renovate at once", 0, 1),
+              row("Не надо копить на первый взнос", "No need to save for a down payment", 1, 0), row("Опыт общения с банком", "Experience of dealing with a bank", 0, 2) };
     plusList.pluses[1].priority = QStringLiteral("3");
     plusList.pluses[2].probability = QStringLiteral("30%");
-    plusList.nextPlus = QStringLiteral("Проценты по вкладу");
+    plusList.nextPlus = say("Проценты по вкладу", "Interest on savings");
 
     // A holiday by the sea: taken when the plus and the minus weigh the same, not taken when the
     // minus is an order heavier; one plus against one minus of equal weight is a tie.
     Decision holiday;
     holiday.description
-        = QStringLiteral("Поехать летом в отпуск на море или остаться дома и сэкономить.");
-    holiday.pluses = { row("Отпуск на море", 3, 1), row("Загар", 0, 2) };
-    holiday.minuses = { row("Расходы на дорогу", 0, 0) };
+        = say("Поехать летом в отпуск на море или остаться дома и сэкономить.", "Go on a seaside holiday this summer, or stay at home and save.");
+    holiday.pluses = { row("Отпуск на море", "Seaside holiday", 3, 1), row("Загар", "A suntan", 0, 2) };
+    holiday.minuses = { row("Расходы на дорогу", "Travel costs", 0, 0) };
     Decision step3 = holiday;
     step3.comparison = 7;
     Decision rejected = holiday;
     rejected.comparison = 10;
     Decision tie = holiday;
-    tie.pluses = { row("Отпуск на море", 0, 1) };
-    tie.minuses = { row("Расходы на дорогу", 4, 2) };
+    tie.pluses = { row("Отпуск на море", "Seaside holiday", 0, 1) };
+    tie.minuses = { row("Расходы на дорогу", "Travel costs", 4, 2) };
 
     // A loan for a flat, explained: three pluses against two minuses, the minus a little heavier.
     Decision loan;
-    loan.description = QStringLiteral("Взять ссуду в банке на квартиру.");
-    loan.pluses = { row("Своя квартира через пять лет", 4, 1),
-        row("Ремонт можно сделать сразу", 2, 0), row("Опыт общения с банком", 0, 2) };
-    loan.minuses = { row("Проценты по кредиту", 3, 0), row("Риск потерять работу", 0, 2) };
+    loan.description = say("Взять ссуду в банке на квартиру.", "Take a bank loan for a flat.");
+    loan.pluses = { row("Своя квартира через пять лет", "A flat of our own in five years", 4, 1),
+        row("Ремонт можно сделать сразу", "Can renovate at once", 2, 0), row("Опыт общения с банком", "Experience of dealing with a bank", 0, 2) };
+    loan.minuses = { row("Проценты по кредиту", "Interest on the loan", 3, 0), row("Риск потерять работу", "Risk of losing the job", 0, 2) };
     loan.comparison = 6;
 
     return {
@@ -86,6 +95,7 @@ QList<Shot> shots()
         { QStringLiteral("result-reject"), QStringLiteral("result"), rejected },
         { QStringLiteral("result-tie"), QStringLiteral("result"), tie },
         { QStringLiteral("settings"), QStringLiteral("settings"), {} },
+        { QStringLiteral("language"), QStringLiteral("language"), {} },
         { QStringLiteral("why"), QStringLiteral("why"), loan },
         { QStringLiteral("why-tie"), QStringLiteral("why"), tie },
     };
@@ -124,17 +134,19 @@ void useDarkPalette()
 void fillRecentDecisions(const QString &folder)
 {
     clearRecentFiles();
-    for (const char *name : { "Отпуск на море.wwd", "Взять ссуду в банке.wwd",
-             "Переезд в Казань.wwd" }) {
+    const QStringList names = g_english
+        ? QStringList { "Seaside holiday.wwd", "Bank loan.wwd", "Moving to Kazan.wwd" }
+        : QStringList { "Отпуск на море.wwd", "Взять ссуду в банке.wwd", "Переезд в Казань.wwd" };
+    for (const QString &name : names) {
         DecisionRecord record;
-        record.description = QString::fromUtf8(name).chopped(4);
-        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        record.description = name.chopped(4);
+        const QString path = QDir(folder).filePath(name);
         if (saveFileAtomically(path, writeDecisionFile(record)).isEmpty())
             noteRecentFile(path);
     }
     DecisionRecord unsaved;
-    unsaved.description = QStringLiteral("Купить машину в кредит\nили подождать год");
-    unsaved.pluses = { { QStringLiteral("Ездить на работу быстрее"), PriorityGrades[0],
+    unsaved.description = say("Купить машину в кредит\nили подождать год", "Buy a car on credit\nor wait a year");
+    unsaved.pluses = { { say("Ездить на работу быстрее", "A quicker commute"), PriorityGrades[0],
         ProbabilityGrades[0] } };
     (void)writeRecoveryFile(unsaved);
 }
@@ -171,12 +183,12 @@ bool shootFileMenu(const QString &file)
 bool shootSaveQuestion(const QString &file)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Переезд в Казань.wwd"));
+    const QString path = folder.filePath(say("Переезд в Казань.wwd", "Moving to Kazan.wwd"));
     DecisionRecord record;
-    record.description = QStringLiteral("Переезд в Казань");
+    record.description = say("Переезд в Казань", "Moving to Kazan");
     if (!saveFileAtomically(path, writeDecisionFile(record)).isEmpty() || !openDecisionFile(path))
         return false;
-    Form1->Memo1->appendPlainText(QStringLiteral("весной"));
+    Form1->Memo1->appendPlainText(say("весной", "in spring"));
     bool saved = false;
     ModalAnswerer answerer(
         [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
@@ -188,7 +200,7 @@ bool shootSaveQuestion(const QString &file)
     Form1->close();
     // Back to the decision the program started with.
     startNewDecision(Form1);
-    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке"));
+    Form1->Memo1->setPlainText(QCoreApplication::translate("TForm1", "Пример: взять ссуду в банке"));
     decisionStartedUnsaved();
     clearRecentFiles();
     return saved;
@@ -196,7 +208,17 @@ bool shootSaveQuestion(const QString &file)
 
 } // namespace
 
-// Usage: ww_screenshots [FOLDER | --tour] [--dark]
+// Usage: ww_screenshots [FOLDER | --tour] [--dark] [--english]
+// The windows the wizard's road does not reach: the language dialog, made on its first use.
+QWidget *bringUpOwn(const Shot &shot)
+{
+    if (shot.window != QLatin1String("language"))
+        return bringUp(shot.window, shot.decision);
+    LanguageDialog *dialog = languageDialog(Form1);
+    dialog->show();
+    return activate(dialog) ? dialog : nullptr;
+}
+
 int main(int argc, char *argv[])
 {
     // Pictures show the standard coefficients, whatever the user's own file holds.
@@ -205,11 +227,18 @@ int main(int argc, char *argv[])
     // Nor the user's recent decisions.
     setStateFolder(QDir::temp().filePath(QStringLiteral("ww-screenshots/state")));
     initializeDecisionData();
-    WwApplication app(argc, argv);
+    const QStringList options = [&] {
+        QStringList list;
+        for (int i = 2; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    g_english = options.contains(QStringLiteral("--english"));
+    WwApplication app(argc, argv, g_english ? Language::English : Language::Russian);
     const QString out
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     const bool tour = out == QLatin1String("--tour");
-    if (argc > 2 && QByteArray(argv[2]) == "--dark")
+    if (options.contains(QStringLiteral("--dark")))
         useDarkPalette();
     if (!tour)
         QDir().mkpath(out);
@@ -218,7 +247,7 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     for (const Shot &shot : shots()) {
-        QWidget *w = bringUp(shot.window, shot.decision);
+        QWidget *w = bringUpOwn(shot);
         if (!w) {
             std::fprintf(stderr, "%s: the window did not come up\n", qPrintable(shot.name));
             ++failures;

@@ -242,8 +242,9 @@ void enterList(TForm2 *form, const QList<RowTexts> &rows)
         titles << row.title;
     addRows(form, titles);
     for (int n = 0; n < rows.size() && n < activeCount(); ++n) {
-        showGrade(activeRows()[n].PriorityBox, rows[n].priority);
-        showGrade(activeRows()[n].ProbabilityBox, rows[n].probability);
+        // The decision holds the list words; the drop-downs show them in the interface's language.
+        showGrade(activeRows()[n].PriorityBox, shownGrade(rows[n].priority));
+        showGrade(activeRows()[n].ProbabilityBox, shownGrade(rows[n].probability));
     }
 }
 
