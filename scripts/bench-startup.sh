@@ -40,9 +40,12 @@ measure() {
 }
 
 report() {
-    local platform=$1 program bare
+    local platform=$1 program bare english
     shift
-    program=$(measure "$@" build/ww_startup_probe)
+    # The program in Russian on a Russian system (its own texts, Qt's Russian ones), and in
+    # English on an English system (its English translation loaded).
+    program=$(measure "$@" LC_ALL=ru_RU.UTF-8 build/ww_startup_probe)
+    english=$(measure "$@" LC_ALL=en_US.UTF-8 build/ww_startup_probe)
     bare=$(measure "$@" build/ww_bare_startup)
     text=$(measure "$@" build/ww_bare_startup --text)
     awk -v p="$program" -v b="$bare" -v t="$text" -v name="$platform" 'BEGIN {
@@ -51,13 +54,17 @@ report() {
                name, P[1], P[2], B[1], B[2], P[1] / B[1], P[2] / B[2]
         printf "%-10s (bare window with one line of text: %.4f s %6d KiB; program / that: wall %.2f, RSS %.2f)\n",
                "", T[1], T[2], P[1] / T[1], P[2] / T[2] }'
+    awk -v e="$english" -v p="$program" -v b="$bare" -v name="$platform" 'BEGIN {
+        split(e, E, " "); split(p, P, " "); split(b, B, " ");
+        printf "%-10s (in English: %.4f s %6d KiB; ratio to bare wall %.2f, RSS %.2f; to Russian wall %.2f, RSS %.2f)\n",
+               "", E[1], E[2], E[1] / B[1], E[2] / B[2], E[1] / P[1], E[2] / P[2] }'
     if [ -n "$baseline" ]; then
         local before
-        before=$(measure "$@" "$baseline")
-        awk -v p="$program" -v o="$before" -v name="$platform" 'BEGIN {
-            split(p, P, " "); split(o, O, " ");
-            printf "%-10s (baseline build: %.4f s %6d KiB; program / baseline: wall %.2f, RSS %.2f)\n",
-                   "", O[1], O[2], P[1] / O[1], P[2] / O[2] }'
+        before=$(measure "$@" LC_ALL=ru_RU.UTF-8 "$baseline")
+        awk -v p="$program" -v e="$english" -v o="$before" -v name="$platform" 'BEGIN {
+            split(p, P, " "); split(e, E, " "); split(o, O, " ");
+            printf "%-10s (baseline build: %.4f s %6d KiB; program / baseline: wall %.2f, RSS %.2f; in English: wall %.2f, RSS %.2f)\n",
+                   "", O[1], O[2], P[1] / O[1], P[2] / O[2], E[1] / O[1], E[2] / O[2] }'
     fi
 }
 
