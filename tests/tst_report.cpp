@@ -1565,8 +1565,8 @@ void TestReport::dialogsInEnglish()
     // The reasons a save gives.
     QCOMPARE(saveReport(dir.filePath(QStringLiteral("report.txt")), input),
         QStringLiteral("a report can only be saved as a .pdf, .html or .htm file"));
-    QCOMPARE(saveReport(dir.filePath(QStringLiteral("new.pdf")), input,
-                 [](int, int) { return false; }),
+    QCOMPARE(
+        saveReport(dir.filePath(QStringLiteral("new.pdf")), input, [](int, int) { return false; }),
         QStringLiteral("creating the report was cancelled"));
 
     // The print dialog's title.
