@@ -9,6 +9,7 @@
 #include "platform/look.h"
 #include "report/decisionreport.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "report/reportactions.h"
 #include "testsupport.h"
 #include "wizardsupport.h"
@@ -210,6 +211,42 @@ QString missing(const QString &text, const QStringList &expected)
     return absent.join(QLatin1Char('\n'));
 }
 
+// The texts of the HTML page's second-level headings, in order, and the language its root element
+// names.
+QStringList htmlHeadings(const QString &html, QString *language)
+{
+    QXmlStreamReader reader(html);
+    QStringList headings;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("html")) {
+            const QString lang = reader.attributes().value(QLatin1String("lang")).toString();
+            // Both attributes, for HTML and for XML readers, say the same.
+            *language = lang
+                    == reader.attributes()
+                           .value(QStringLiteral("http://www.w3.org/XML/1998/namespace"),
+                               QLatin1String("lang"))
+                           .toString()
+                ? lang
+                : QStringLiteral("(lang and xml:lang differ)");
+        } else if (reader.name() == QLatin1String("h2")) {
+            headings << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return headings;
+}
+
+// The interface's language for one scope; Russian again when it ends, whatever happens.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(Language language) { applyLanguage(language, qApp); }
+    ~LanguageScope() { applyLanguage(Language::Russian, qApp); }
+    LanguageScope(const LanguageScope &) = delete;
+    LanguageScope &operator=(const LanguageScope &) = delete;
+};
+
 // The image formats in a text document: the pictures it would load when laid out.
 int imagesIn(const QTextDocument &document)
 {
@@ -329,6 +366,9 @@ private slots:
     void openWrittenReport();
     void printDialogIntoFile();
     void currentDecision();
+    void reportInTheChosenLanguage_data();
+    void reportInTheChosenLanguage();
+    void dialogsInEnglish();
 
 private:
     std::optional<SeparatorScope> m_separator;
@@ -1045,7 +1085,7 @@ void TestReport::stoppedReportWritesNothing()
             return !stopped;
         });
         QVERIFY(stopped);
-        QCOMPARE(reason, ReportStopped);
+        QCOMPARE(reason, reportStopped());
         QVERIFY(saveLeftovers(path).isEmpty());
     }
     QCOMPARE(fileBytes(old), QByteArray("the report of yesterday"));
@@ -1381,6 +1421,167 @@ void TestReport::currentDecision()
     const ReportInput bare = currentReportInput(SameWeightItem);
     QVERIFY(bare.description.isEmpty());
     QVERIFY(flat(htmlText(reportHtml(bare))).contains(QStringLiteral("Описание не введено.")));
+}
+
+void TestReport::reportInTheChosenLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("page"); // the foot of a page, for the page's number and the count
+    QTest::addColumn<QStringList>("texts"); // the report's own texts, its first heading first
+    QTest::addColumn<QStringList>("foreign"); // what belongs to the other language
+
+    // The date, "no description", the note on the long title, the heading of the titles in full
+    // and the row named there.
+    const QStringList russian = { QStringLiteral("Решение"), QStringLiteral("1 июля 2024 г."),
+        QStringLiteral("Описание не введено."),
+        QStringLiteral("Длинные наименования сокращены; полностью они приведены в конце отчёта, "
+                       "в разделе «Наименования полностью»."),
+        QStringLiteral("Наименования полностью"), QStringLiteral("Плюс 2.") };
+    const QStringList english = { QStringLiteral("Decision"),
+        QStringLiteral("Monday, July 1, 2024"), QStringLiteral("No description entered."),
+        QStringLiteral("Long titles are shortened; they are given in full at the end of the "
+                       "report, in the section “Full titles”."),
+        QStringLiteral("Full titles"), QStringLiteral("Pro 2.") };
+    const QStringList russianOnly = { QStringLiteral("Отчёт о решении"), QStringLiteral("июля"),
+        QStringLiteral("Описание не введено"), QStringLiteral("Длинные наименования"),
+        QStringLiteral("Наименования полностью"), QStringLiteral("Плюс 2."),
+        QStringLiteral("Страница") };
+    const QStringList englishOnly = { QStringLiteral("Decision report"), QStringLiteral("July"),
+        QStringLiteral("No description"), QStringLiteral("Long titles"),
+        QStringLiteral("Full titles"), QStringLiteral("Pro 2."), QStringLiteral("Page ") };
+    for (const char *format : { "PDF", "HTML" }) {
+        QTest::addRow("Russian, %s", format)
+            << Language::Russian << format << "ru" << QStringLiteral("Отчёт о решении")
+            << QStringLiteral("Страница %1 из %2") << russian << englishOnly;
+        QTest::addRow("English, %s", format)
+            << Language::English << format << "en" << QStringLiteral("Decision report")
+            << QStringLiteral("Page %1 of %2") << english << russianOnly;
+    }
+}
+
+// The report's own words, its date and its page's language follow the interface's language; a
+// report with a long title and no description, so that every text of its own is in it.
+void TestReport::reportInTheChosenLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, format);
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, page);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, foreign);
+    const LanguageScope scope(language);
+    QStringList pluses = ExamplePluses;
+    pluses[1] = longTitle(QStringLiteral("Загар на всё лето "), 500, QStringLiteral("конец"))
+        + QStringLiteral("|одинаковый|50 на 50");
+    ReportInput input = report(rows(pluses), rows(ExampleMinuses), SameWeightItem);
+    input.description.clear();
+    texts << title << QStringLiteral("Weighwise — ") + title;
+
+    QString text;
+    if (format == QLatin1String("PDF")) {
+        REQUIRE_POPPLER();
+        const QByteArray pdf = reportPdf(input);
+        text = pdfText(pdf);
+        // Every page's foot counts the pages in the language: the first and the last.
+        const QRegularExpressionMatch first
+            = QRegularExpression(page.arg(QStringLiteral("1"), QStringLiteral("(\\d+)")))
+                  .match(text);
+        QVERIFY2(first.hasMatch(), qPrintable(text));
+        const int pages = first.captured(1).toInt();
+        QVERIFY(pages >= 2);
+        QVERIFY2(text.contains(page.arg(pages).arg(pages)), qPrintable(text));
+        // The PDF's own title, as a viewer shows it.
+        QVERIFY2(popplerOutput(QStringLiteral("pdfinfo"), {}, pdf)
+                     .contains(QStringLiteral("Weighwise — ") + title),
+            qPrintable(popplerOutput(QStringLiteral("pdfinfo"), {}, pdf)));
+    } else {
+        const QString html = reportHtml(input);
+        QString error;
+        text = htmlText(html, nullptr, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QString pageLanguage;
+        const QStringList headings = htmlHeadings(html, &pageLanguage);
+        QCOMPARE(pageLanguage, lang);
+        QVERIFY(html.contains(QStringLiteral("<title>Weighwise — %1</title>").arg(title)));
+        // The report's own headings open and close it; the explanation's come between.
+        QVERIFY(headings.size() > 2);
+        QCOMPARE(headings.first(), texts.first());
+        QCOMPARE(headings.last(), texts.at(4));
+    }
+    QVERIFY2(missing(text, texts).isEmpty(),
+        qPrintable(QStringLiteral("missing:\n") + missing(text, texts) + QStringLiteral("\nin:\n")
+            + text));
+    for (const QString &other : std::as_const(foreign))
+        QVERIFY2(!flat(text).contains(other), qPrintable(other));
+    // The title in full after its row's name, however its lines are broken.
+    QVERIFY(unspaced(text).contains(unspaced(texts.at(5) + rows(pluses).titles[1])));
+}
+
+// The save and print dialogs, their questions, the messages and the reasons, in English.
+void TestReport::dialogsInEnglish()
+{
+    const LanguageScope scope(Language::English);
+    QTemporaryDir dir;
+    const ReportInput input = workedExample();
+    const QString existing = dir.filePath(QStringLiteral("report.html"));
+    writeFile(existing, "the report of yesterday");
+
+    // The kind chosen is HTML, the name typed has no suffix, and the file of the full name is
+    // there already: replaced when the user says so, then offered to be opened, and there is no
+    // program to open it (the tests' opener fails).
+    QString caption;
+    QStringList filters;
+    ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+        [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            caption = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->selectNameFilter(QStringLiteral("HTML page (*.html *.htm)"));
+            dialog->selectFile(dir.filePath(QStringLiteral("report")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Yes);
+    messages.queueAnswer(QMessageBox::Yes);
+    saveReportInteractively(nullptr, input);
+    QVERIFY(answerer.acted());
+    QCOMPARE(caption, QStringLiteral("Save report"));
+    QCOMPARE(filters,
+        QStringList({ QStringLiteral("PDF document (*.pdf)"),
+            QStringLiteral("HTML page (*.html *.htm)") }));
+    const QString shown = QDir::toNativeSeparators(existing);
+    QCOMPARE(messages.texts(),
+        QStringList({ QStringLiteral("The file %1 already exists. Replace it?").arg(shown),
+            QStringLiteral("The report has been saved to %1. Open it?").arg(shown),
+            QStringLiteral("Could not open %1: there is no program for files of this type.")
+                .arg(shown) }));
+    QCOMPARE(messages.records().last().kind, MessageKind::Error);
+    QVERIFY(fileBytes(existing).contains("lang=\"en\""));
+
+    // The reasons a save gives.
+    QCOMPARE(saveReport(dir.filePath(QStringLiteral("report.txt")), input),
+        QStringLiteral("a report can only be saved as a .pdf, .html or .htm file"));
+    QCOMPARE(
+        saveReport(dir.filePath(QStringLiteral("new.pdf")), input, [](int, int) { return false; }),
+        QStringLiteral("creating the report was cancelled"));
+
+    // The print dialog's title.
+    QString printCaption;
+    ModalAnswerer printAnswerer(
+        [](QWidget *w) { return qobject_cast<QPrintDialog *>(w) != nullptr; },
+        [&](QWidget *w) {
+            printCaption = w->windowTitle();
+            static_cast<QDialog *>(w)->reject();
+        });
+    messages.clear();
+    printReportInteractively(nullptr, input);
+    QVERIFY(printAnswerer.acted());
+    QCOMPARE(printCaption, QStringLiteral("Print report"));
+    QCOMPARE(messages.count(), 0);
 }
 
 WW_TEST_MAIN(TestReport)

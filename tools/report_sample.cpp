@@ -1,12 +1,14 @@
 // Writes the report of the first worked example as report.pdf and report.html into a folder, for
 // the README's picture, and that of the largest decision (twenty rows on each side, titles of a
 // hundred characters) as large.pdf and large.html, to look at how it breaks over pages
-// (scripts/report-sample.sh).
-// Usage: ww_report_sample <output folder>
+// (scripts/report-sample.sh). With "en", the reports are in English (the decision's own words
+// stay as typed), to look at how the English texts fit the page.
+// Usage: ww_report_sample <output folder> [ru|en]
 #include "bivars.h"
 #include "report/decisionreport.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/language.h"
 
 #include <QDir>
 
@@ -30,10 +32,13 @@ ListTexts list(const QList<QStringList> &rows)
 int main(int argc, char **argv)
 {
     WwApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: ww_report_sample <output folder>\n");
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("ru");
+    if ((argc != 2 && argc != 3)
+        || (language != QLatin1String("ru") && language != QLatin1String("en"))) {
+        std::fprintf(stderr, "Usage: ww_report_sample <output folder> [ru|en]\n");
         return 2;
     }
+    applyLanguage(language == QLatin1String("en") ? Language::English : Language::Russian, &app);
     // The standard coefficients and the Russian decimal comma, whatever this machine has.
     setDecimalSeparator(QLatin1Char(','));
     SetStandardCoefficients();

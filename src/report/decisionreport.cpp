@@ -2,10 +2,12 @@
 
 #include "explain/explanationcontent.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "wwconfig.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -27,7 +29,13 @@
 namespace {
 
 const QString FontFamily = QStringLiteral("DejaVu Sans");
-const QString ReportTitle = QStringLiteral("Отчёт о решении");
+
+// The report's own texts are in the interface's language, asked for each time a report is made.
+QString reportTitle() { return QCoreApplication::translate("Report", "Отчёт о решении"); }
+
+// The title of the PDF, the HTML page and the foot of every page.
+QString programReportTitle() { return QStringLiteral("Weighwise — ") + reportTitle(); }
+
 constexpr qreal BodyPoints = 10;
 constexpr qreal ChartPoints = 9;
 constexpr qreal FooterPoints = 8;
@@ -139,7 +147,10 @@ QString columnLegend(const ContentTable &content)
 // How far back from the cut a space is looked for, so that the beginning ends on a whole word.
 constexpr qsizetype TitleWordSlack = 40;
 
-const QString FullTitlesHeading = QStringLiteral("Наименования полностью");
+QString fullTitlesHeading()
+{
+    return QCoreApplication::translate("Report", "Наименования полностью");
+}
 
 // A title as the tables and the chart show it: itself, or its beginning and «…».
 QString shownTitle(const QString &title)
@@ -189,9 +200,9 @@ ShownReport shownReport(const Explanation &e)
             const QString title = shownTitle(titles[row]);
             if (title.size() == titles[row].size() && title == titles[row])
                 continue;
-            shown.fullTitles.append({ (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
-                    + QString::number(row + 1),
-                titles[row] });
+            const QString name = plus ? QCoreApplication::translate("Report", "Плюс %1")
+                                      : QCoreApplication::translate("Report", "Минус %1");
+            shown.fullTitles.append({ name.arg(row + 1), titles[row] });
             titles[row] = title;
         }
     }
@@ -731,16 +742,16 @@ QString reportBody(
     QString html;
     html += QStringLiteral("<h1 style=\"font-size:20pt; font-weight:bold; margin-bottom:0px\">"
                            "Weighwise</h1>\n");
-    html += paragraph(
-        escaped(ReportTitle), QStringLiteral("font-size:15pt; margin-top:2px; margin-bottom:2px"));
+    html += paragraph(escaped(reportTitle()),
+        QStringLiteral("font-size:15pt; margin-top:2px; margin-bottom:2px"));
     if (input.date.isValid())
         html += paragraph(escaped(reportDateText(input.date)), QStringLiteral("color:") + QuietCss);
 
-    html += heading(QStringLiteral("Решение"));
+    html += heading(QCoreApplication::translate("Report", "Решение"));
     const QString description = plainText(input.description).trimmed();
     if (description.isEmpty()) {
-        html += paragraph(
-            escaped(QStringLiteral("Описание не введено.")), QStringLiteral("color:") + QuietCss);
+        html += paragraph(escaped(QCoreApplication::translate("Report", "Описание не введено.")),
+            QStringLiteral("color:") + QuietCss);
     } else {
         html += paragraph(chartForm == ChartForm::Svg
                 ? escapedLines(description)
@@ -769,9 +780,10 @@ QString reportBody(
     html += heading(content.minuses.heading);
     html += table(content.minuses);
     if (!shown.fullTitles.isEmpty()) {
-        html += paragraph(escaped(QStringLiteral("Длинные наименования сокращены; полностью они "
-                                                 "приведены в конце отчёта, в разделе ")
-                              + quoted(FullTitlesHeading) + QLatin1Char('.')),
+        html += paragraph(escaped(QCoreApplication::translate("Report",
+                              "Длинные наименования сокращены; полностью они приведены в конце "
+                              "отчёта, в разделе «%1».")
+                                      .arg(fullTitlesHeading())),
             QStringLiteral("color:") + QuietCss);
     }
 
@@ -815,7 +827,7 @@ QString reportBody(
     // Last, so that the rest of the report comes before what may run over many pages; plain
     // paragraphs, which Qt lays out and draws quickly however long they are.
     if (fullTitles && !shown.fullTitles.isEmpty()) {
-        html += heading(FullTitlesHeading);
+        html += heading(fullTitlesHeading());
         for (const FullTitle &title : shown.fullTitles) {
             const QString lead = QStringLiteral("<span style=\"font-weight:bold\">%1.</span> ")
                                      .arg(escaped(title.row));
@@ -853,24 +865,26 @@ QPageLayout reportPageLayout()
 
 QString reportDateText(const QDate &date)
 {
-    return QLocale(QLocale::Russian).toString(date, QLocale::LongFormat);
+    return textLocale().toString(date, QLocale::LongFormat);
 }
 
 QString reportHtml(const ReportInput &input)
 {
-    const QString title = QStringLiteral("Weighwise — ") + ReportTitle;
+    // "ru" or "en": the language the report's words are in.
+    const QString language = QLocale::languageToCode(textLocale().language());
     return QStringLiteral(
         "<!DOCTYPE html>\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\" xml:lang=\"ru\">\n"
-        "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n<style>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\" xml:lang=\"%1\">\n"
+        "<head>\n<meta charset=\"utf-8\"/>\n<title>%2</title>\n<style>\n"
         "body { font-family: \"DejaVu Sans\", sans-serif; font-size: 10pt; color: #000000;"
         " max-width: 180mm; margin: 15mm auto; }\n"
         "table { border-collapse: collapse; }\n"
         "th, td { border: 1px solid #808080; vertical-align: top;"
         " overflow-wrap: break-word; }\n"
         "svg { max-width: 100%; height: auto; }\n"
-        "</style>\n</head>\n<body>\n%2</body>\n</html>\n")
-        .arg(escaped(title), reportBody(input, shownReport(input.explanation), ChartForm::Svg));
+        "</style>\n</head>\n<body>\n%3</body>\n</html>\n")
+        .arg(language, escaped(programReportTitle()),
+            reportBody(input, shownReport(input.explanation), ChartForm::Svg));
 }
 
 namespace {
@@ -885,7 +899,7 @@ std::unique_ptr<ReportTextDocument> buildReportDocument(
     // A long word (a title of one long run of letters) breaks where it must, never past the page.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    document->setMetaInformation(QTextDocument::DocumentTitle, ReportTitle);
+    document->setMetaInformation(QTextDocument::DocumentTitle, reportTitle());
     document->setHtml(reportBody(input, shown, ChartForm::Placeholder, fullTitles));
 
     putDescription(*document, plainText(input.description).trimmed());
@@ -1015,6 +1029,7 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     const qreal footerHeight = QFontMetricsF(footerFont, &device).height() * 2;
     const qreal width = device.width();
     const int pages = document->pageCount();
+    const QString title = programReportTitle();
     if (!going(0, pages))
         return false;
 
@@ -1043,9 +1058,9 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawText(QRectF(0, pageHeight, width, footerHeight),
             Qt::AlignBottom | Qt::AlignRight,
-            QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages));
-        painter.drawText(QRectF(0, pageHeight, width, footerHeight),
-            Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("Weighwise — ") + ReportTitle);
+            QCoreApplication::translate("Report", "Страница %1 из %2").arg(page + 1).arg(pages));
+        painter.drawText(
+            QRectF(0, pageHeight, width, footerHeight), Qt::AlignBottom | Qt::AlignLeft, title);
         if (!going(page + 1, pages)) {
             painter.end();
             return false;
@@ -1064,7 +1079,7 @@ QByteArray reportPdf(
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(layout);
-        writer.setTitle(QStringLiteral("Weighwise — ") + ReportTitle);
+        writer.setTitle(programReportTitle());
         writer.setCreator(QStringLiteral("Weighwise " WW_VERSION));
         if (!paintReport(writer, input, progress))
             return {};
@@ -1082,7 +1097,15 @@ ReportFormat reportFormatOf(const QString &path)
     return ReportFormat::Unknown;
 }
 
-const QString ReportStopped = QStringLiteral("создание отчёта прервано");
+QString reportStopped()
+{
+    return QCoreApplication::translate("Report", "создание отчёта прервано");
+}
+
+QString reportPdfNotMade()
+{
+    return QCoreApplication::translate("Report", "не удалось построить PDF");
+}
 
 QString saveReport(const QString &path, const ReportInput &input, const ReportProgress &progress)
 {
@@ -1096,20 +1119,21 @@ QString saveReport(const QString &path, const ReportInput &input, const ReportPr
     case ReportFormat::Pdf:
         bytes = reportPdf(input, reportPageLayout(), watched);
         if (stopped)
-            return ReportStopped;
+            return reportStopped();
         if (bytes.isEmpty())
-            return QStringLiteral("не удалось построить PDF");
+            return reportPdfNotMade();
         break;
     case ReportFormat::Html:
         // One step: the page is text, made in a moment even for the largest decision.
         if (!watched(0, 1))
-            return ReportStopped;
+            return reportStopped();
         bytes = reportHtml(input).toUtf8();
         if (!watched(1, 1))
-            return ReportStopped;
+            return reportStopped();
         break;
     case ReportFormat::Unknown:
-        return QStringLiteral("отчёт сохраняется только в файл .pdf, .html или .htm");
+        return QCoreApplication::translate(
+            "Report", "отчёт сохраняется только в файл .pdf, .html или .htm");
     }
     return saveFileAtomically(path, bytes);
 }

@@ -1,6 +1,6 @@
-// The report of a decision: one A4 document in Russian with the description and the whole
-// explanation of the verdict as the explanation's content gives it (the verdict, how it is
-// counted, both lists as tables, the bar chart of the contributions, step 3's comparisons and
+// The report of a decision: one A4 document in the interface's language with the description and
+// the whole explanation of the verdict as the explanation's content gives it (the verdict, how it
+// is counted, both lists as tables, the bar chart of the contributions, step 3's comparisons and
 // every single grade change that gives another verdict). The same document becomes a PDF, a
 // self-contained HTML page or a printout.
 //
@@ -45,11 +45,12 @@ QColor reportColour(int verdict);
 // A4 portrait with the margins the report is laid out for.
 QPageLayout reportPageLayout();
 
-// The date as the report's title gives it: "14 мая 2024 г.", in Russian whatever the locale.
+// The date as the report's title gives it, in words of the interface's language whatever the
+// system's locale: "14 мая 2024 г.", "Tuesday, May 14, 2024".
 QString reportDateText(const QDate &date);
 
 // A self-contained HTML page in UTF-8 (its bytes: toUtf8()); the chart is inline SVG. The page
-// is also well-formed XML.
+// is also well-formed XML, its "lang" the interface's language ("ru", "en").
 QString reportHtml(const ReportInput &input);
 
 // The document the PDF and the printout are painted from. Each bar of its chart is an object
@@ -87,7 +88,10 @@ ReportFormat reportFormatOf(const QString &path);
 
 // Writes the report to `path` as its suffix asks, through the one checked atomic save, once the
 // whole report is made. Returns an empty text on success, else the reason (the old file, if any,
-// stays as it was): ReportStopped when `progress` stopped it, in which case nothing was written.
+// stays as it was): reportStopped() when `progress` stopped it, in which case nothing was
+// written. The reasons are in the interface's language.
 [[nodiscard]] QString saveReport(
     const QString &path, const ReportInput &input, const ReportProgress &progress = {});
-extern const QString ReportStopped;
+QString reportStopped();
+// The reason when the PDF could not be made.
+QString reportPdfNotMade();

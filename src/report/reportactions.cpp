@@ -17,8 +17,12 @@
 
 namespace {
 
-const QString PdfFilter = QStringLiteral("Документ PDF (*.pdf)");
-const QString HtmlFilter = QStringLiteral("Страница HTML (*.html *.htm)");
+// The save dialog's kinds of file, in the interface's language.
+QString pdfFilter() { return QCoreApplication::translate("ReportDialogs", "Документ PDF (*.pdf)"); }
+QString htmlFilter()
+{
+    return QCoreApplication::translate("ReportDialogs", "Страница HTML (*.html *.htm)");
+}
 
 ReportOpener &reportOpener()
 {
@@ -30,15 +34,17 @@ ReportOpener &reportOpener()
 void offerToOpenReport(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (askYesNo(QStringLiteral("Отчёт сохранён в файл %1. Открыть его?").arg(shown))
+    if (askYesNo(
+            QCoreApplication::translate("ReportDialogs", "Отчёт сохранён в файл %1. Открыть его?")
+                .arg(shown))
         != QMessageBox::Yes)
         return;
     const QUrl url = QUrl::fromLocalFile(path);
     const bool opened = reportOpener() ? reportOpener()(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        showErrorReport(
-            QStringLiteral("Не удалось открыть файл %1: нет программы для файлов этого типа")
-                .arg(shown));
+        showErrorReport(QCoreApplication::translate(
+            "ReportDialogs", "Не удалось открыть файл %1: нет программы для файлов этого типа")
+                            .arg(shown));
 }
 
 // The name proposed for the report of the decision on screen, without suffix.
@@ -49,8 +55,9 @@ QString proposedReportName(const ReportInput &input)
 
 void reportSaveFailure(const QString &path, const QString &reason)
 {
-    showErrorReport(QStringLiteral("Не удалось сохранить отчёт %1: %2")
-                        .arg(QDir::toNativeSeparators(path), reason));
+    showErrorReport(
+        QCoreApplication::translate("ReportDialogs", "Не удалось сохранить отчёт %1: %2")
+            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 // «Создание отчёта...» with «Отмена», shown when a report takes longer than half a second and
@@ -60,7 +67,8 @@ class ReportProgressDialog
 {
 public:
     explicit ReportProgressDialog(QWidget *parent)
-        : m_dialog(QStringLiteral("Создание отчёта..."), QStringLiteral("Отмена"), 0, 0, parent)
+        : m_dialog(QCoreApplication::translate("ReportDialogs", "Создание отчёта..."),
+            QCoreApplication::translate("ReportDialogs", "Отмена"), 0, 0, parent)
     {
         m_dialog.setWindowTitle(QApplication::applicationName());
         m_dialog.setWindowModality(Qt::ApplicationModal);
@@ -103,19 +111,23 @@ ReportInput currentReportInput(int shownItem)
 void saveReportInteractively(QWidget *parent, const ReportInput &input)
 {
     const QString folder = fileDialogFolder();
-    QString filter = PdfFilter;
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчёт"),
+    const QString pdf = pdfFilter();
+    const QString html = htmlFilter();
+    QString filter = pdf;
+    QString path = QFileDialog::getSaveFileName(parent,
+        QCoreApplication::translate("ReportDialogs", "Сохранить отчёт"),
         QDir(folder).filePath(proposedReportName(input) + QStringLiteral(".pdf")),
-        PdfFilter + QStringLiteral(";;") + HtmlFilter, &filter);
+        pdf + QStringLiteral(";;") + html, &filter);
     if (path.isEmpty())
         return;
     if (reportFormatOf(path) == ReportFormat::Unknown) {
         // A name without the suffix of a report gets that of the kind chosen; the dialog asked
         // about replacing only the name as typed, so a file of the full name is asked about here.
-        path += filter == HtmlFilter ? QStringLiteral(".html") : QStringLiteral(".pdf");
+        path += filter == html ? QStringLiteral(".html") : QStringLiteral(".pdf");
         if (QFileInfo::exists(path)
-            && askYesNo(QStringLiteral("Файл %1 уже есть. Заменить его?")
-                            .arg(QDir::toNativeSeparators(path)))
+            && askYesNo(
+                   QCoreApplication::translate("ReportDialogs", "Файл %1 уже есть. Заменить его?")
+                       .arg(QDir::toNativeSeparators(path)))
                 != QMessageBox::Yes)
             return;
     }
@@ -140,7 +152,7 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
     PrintJob job;
     job.layout = reportPageLayout();
     job.documentName = proposedReportName(input);
-    job.dialogTitle = QStringLiteral("Печать отчёта");
+    job.dialogTitle = QCoreApplication::translate("ReportDialogs", "Печать отчёта");
     job.paint = [parent, &input](
                     QPagedPaintDevice &printer, const std::function<void()> &abandon) {
         ReportProgressDialog progress(parent);
@@ -153,18 +165,19 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
         const QByteArray pdf = reportPdf(input, layout, progress.progress());
         if (progress.cancelled())
             return;
-        const QString reason = pdf.isEmpty() ? QStringLiteral("не удалось построить PDF")
-                                             : saveFileAtomically(path, pdf);
+        const QString reason = pdf.isEmpty() ? reportPdfNotMade() : saveFileAtomically(path, pdf);
         if (!reason.isEmpty())
             reportSaveFailure(path, reason);
     };
     QString problem;
     switch (runPrintDialog(parent, job, &problem)) {
     case PrintOutcome::NoModule:
-        showErrorReport(QStringLiteral("Печать недоступна: ") + problem);
+        showErrorReport(
+            QCoreApplication::translate("ReportDialogs", "Печать недоступна: %1").arg(problem));
         break;
     case PrintOutcome::NotPrinted:
-        showErrorReport(QStringLiteral("Не удалось напечатать отчёт: принтер не готов"));
+        showErrorReport(QCoreApplication::translate(
+            "ReportDialogs", "Не удалось напечатать отчёт: принтер не готов"));
         break;
     case PrintOutcome::Printed:
     case PrintOutcome::IntoFile:
