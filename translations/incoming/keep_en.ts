@@ -1,15 +1,15 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
     <name>Conversion</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' is not a valid floating point value</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,10 @@
     </message>
     <message numerus="yes">
         <source>название длиннее %n символов</source>
-        <translation><numerusform>the title is longer than %n character</numerusform><numerusform>the title is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the title is longer than %n character</numerusform>
+            <numerusform>the title is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет приоритета</source>
@@ -36,7 +39,10 @@
     </message>
     <message numerus="yes">
         <source>приоритет длиннее %n символов</source>
-        <translation><numerusform>the priority is longer than %n character</numerusform><numerusform>the priority is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the priority is longer than %n character</numerusform>
+            <numerusform>the priority is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет вероятности</source>
@@ -48,31 +54,40 @@
     </message>
     <message numerus="yes">
         <source>вероятность длиннее %n символов</source>
-        <translation><numerusform>the probability is longer than %n character</numerusform><numerusform>the probability is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the probability is longer than %n character</numerusform>
+            <numerusform>the probability is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет описания решения</source>
-        <translation>the decision's description is missing</translation>
+        <translation>the decision&apos;s description is missing</translation>
     </message>
     <message>
         <source>описание решения — не строка в кавычках</source>
-        <translation>the decision's description is not a quoted string</translation>
+        <translation>the decision&apos;s description is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>описание решения длиннее %n символов</source>
-        <translation><numerusform>the decision's description is longer than %n character</numerusform><numerusform>the decision's description is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the decision&apos;s description is longer than %n character</numerusform>
+            <numerusform>the decision&apos;s description is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет численного показателя плюса на шаге 3</source>
-        <translation>the pro's number on step 3 is missing</translation>
+        <translation>the pro&apos;s number on step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель плюса на шаге 3 — не строка в кавычках</source>
-        <translation>the pro's number on step 3 is not a quoted string</translation>
+        <translation>the pro&apos;s number on step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель плюса на шаге 3 длиннее %n символов</source>
-        <translation><numerusform>the pro's number on step 3 is longer than %n character</numerusform><numerusform>the pro's number on step 3 is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the pro&apos;s number on step 3 is longer than %n character</numerusform>
+            <numerusform>the pro&apos;s number on step 3 is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет сравнения на шаге 3</source>
@@ -84,19 +99,25 @@
     </message>
     <message numerus="yes">
         <source>сравнение на шаге 3 длиннее %n символов</source>
-        <translation><numerusform>the comparison on step 3 is longer than %n character</numerusform><numerusform>the comparison on step 3 is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the comparison on step 3 is longer than %n character</numerusform>
+            <numerusform>the comparison on step 3 is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет численного показателя минуса на шаге 3</source>
-        <translation>the con's number on step 3 is missing</translation>
+        <translation>the con&apos;s number on step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель минуса на шаге 3 — не строка в кавычках</source>
-        <translation>the con's number on step 3 is not a quoted string</translation>
+        <translation>the con&apos;s number on step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель минуса на шаге 3 длиннее %n символов</source>
-        <translation><numerusform>the con's number on step 3 is longer than %n character</numerusform><numerusform>the con's number on step 3 is longer than %n characters</numerusform></translation>
+        <translation>
+            <numerusform>the con&apos;s number on step 3 is longer than %n character</numerusform>
+            <numerusform>the con&apos;s number on step 3 is longer than %n characters</numerusform>
+        </translation>
     </message>
     <message>
         <source>нет списка „плюсов“</source>
@@ -108,7 +129,10 @@
     </message>
     <message numerus="yes">
         <source>в списке „плюсов“ больше %n пунктов</source>
-        <translation><numerusform>the list of pros has more than %n item</numerusform><numerusform>the list of pros has more than %n items</numerusform></translation>
+        <translation>
+            <numerusform>the list of pros has more than %n item</numerusform>
+            <numerusform>the list of pros has more than %n items</numerusform>
+        </translation>
     </message>
     <message>
         <source>в списке „плюсов“, пункт %1: %2</source>
@@ -124,7 +148,10 @@
     </message>
     <message numerus="yes">
         <source>в списке „минусов“ больше %n пунктов</source>
-        <translation><numerusform>the list of cons has more than %n item</numerusform><numerusform>the list of cons has more than %n items</numerusform></translation>
+        <translation>
+            <numerusform>the list of cons has more than %n item</numerusform>
+            <numerusform>the list of cons has more than %n items</numerusform>
+        </translation>
     </message>
     <message>
         <source>в списке „минусов“, пункт %1: %2</source>
@@ -212,19 +239,19 @@
     </message>
     <message>
         <source>нет численных показателей шага 3</source>
-        <translation>step 3's numbers are missing</translation>
+        <translation>step 3&apos;s numbers are missing</translation>
     </message>
     <message>
         <source>численные показатели шага 3 — не объект JSON</source>
-        <translation>step 3's numbers are not a JSON object</translation>
+        <translation>step 3&apos;s numbers are not a JSON object</translation>
     </message>
     <message>
         <source>не указана версия файла</source>
-        <translation>the file's version is missing</translation>
+        <translation>the file&apos;s version is missing</translation>
     </message>
     <message>
         <source>версия файла указана не числом</source>
-        <translation>the file's version is not a number</translation>
+        <translation>the file&apos;s version is not a number</translation>
     </message>
     <message>
         <source>файл создан более новой версией программы (версия файла %1); откройте его в ней или обновите Weighwise</source>
@@ -271,7 +298,7 @@
     </message>
     <message>
         <source>Сохранить решение</source>
-        <comment>the dialog's title</comment>
+        <comment>the dialog&apos;s title</comment>
         <translation>Save decision</translation>
     </message>
     <message>
@@ -284,7 +311,7 @@
     </message>
     <message>
         <source>Открыть решение</source>
-        <comment>the dialog's title</comment>
+        <comment>the dialog&apos;s title</comment>
         <translation>Open decision</translation>
     </message>
     <message>
@@ -346,7 +373,7 @@
     </message>
     <message>
         <source>&amp;Не сохранять</source>
-        <translation>&amp;Don't save</translation>
+        <translation>&amp;Don&apos;t save</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -376,7 +403,7 @@
     </message>
     <message>
         <source>dd.MM.yyyy HH:mm</source>
-        <comment>the date and time format of the unsaved decision's menu entry</comment>
+        <comment>the date and time format of the unsaved decision&apos;s menu entry</comment>
         <translation>MMM d, yyyy h:mm AP</translation>
     </message>
     <message>
