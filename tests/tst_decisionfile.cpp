@@ -4,6 +4,7 @@
 
 #include "bicalc.h"
 #include "platform/convert.h"
+#include "platform/language.h"
 #include "randomdecisions.h"
 #include "soakmodel.h"
 #include "testsupport.h"
@@ -100,6 +101,14 @@ DecisionFileResult readOneRow(const QString &priority, const QString &probabilit
     return readDecisionFile(writeDecisionFile(record));
 }
 
+// The interface in English for one scope, and in Russian again after it, whatever happens.
+struct EnglishInterface
+{
+    EnglishInterface() { applyLanguage(Language::English, qApp); }
+    ~EnglishInterface() { applyLanguage(Language::Russian, qApp); }
+    Q_DISABLE_COPY(EnglishInterface)
+};
+
 } // namespace
 
 class TestDecisionFile : public QObject
@@ -108,6 +117,11 @@ class TestDecisionFile : public QObject
 private slots:
     void badFiles_data();
     void badFiles();
+    void problemsInEnglish_data();
+    void problemsInEnglish();
+    void russianPluralForms_data();
+    void russianPluralForms();
+    void gradeWordsStayRussian();
     void goodRecordsReadBack_data();
     void goodRecordsReadBack();
     void writtenBytes();
@@ -310,6 +324,117 @@ void TestDecisionFile::badFiles()
     const DecisionFileResult result = readDecisionFile(bytes);
     QCOMPARE(result.problem, problem);
     QVERIFY(!result.record);
+}
+
+void TestDecisionFile::problemsInEnglish_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    const QJsonObject good = goodFile();
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("plain text") << QByteArray("Сменить работу")
+                                << "this is not a decision file: an invalid value";
+    QTest::newRow("array") << QByteArray("[{}]")
+                           << "this is not a decision file: its content is not a JSON object";
+    QTest::newRow("version 3") << bytesOf(with(good, "version", 3))
+                               << "the file was made by a newer version of the program (file "
+                                  "version 3); open it there or update Weighwise";
+    QTest::newRow("version 2.5") << bytesOf(with(good, "version", 2.5))
+                                 << "file version 2.5 is not supported";
+    QTest::newRow("description too long")
+        << bytesOf(with(good, "description", QString(MaxDescriptionLength + 1, QLatin1Char('x'))))
+        << "the decision's description is longer than 10000 characters";
+    QTest::newRow("minuses an object")
+        << bytesOf(with(good, "minuses", QJsonObject())) << "the list of cons is not a JSON array";
+    QTest::newRow("21 pluses") << bytesOf(with(good, "pluses", rowsOf(MaxRows + 1)))
+                               << "the list of pros has more than 20 items";
+    QTest::newRow("title a number") << bytesOf(withField(good, "minuses", 2, "title", 7))
+                                    << "in the list of cons, item 2: the title is not a quoted "
+                                       "string";
+    QTest::newRow("no probability")
+        << bytesOf(withField(good, "pluses", 3, "probability", QJsonValue::Undefined))
+        << "in the list of pros, item 3: the probability is missing";
+    QTest::newRow("bad priority") << bytesOf(withField(good, "pluses", 3, "priority", "0"))
+                                  << "in the list of pros, item 3: the priority “0” is neither a "
+                                     "list word nor a whole number from 1 to 100";
+    QTest::newRow("long value cut short")
+        << bytesOf(withField(good, "minuses", 2, "probability", QString(60, QLatin1Char('z'))))
+        << "in the list of cons, item 2: the probability “" + QString(40, QLatin1Char('z'))
+            + "…” is neither a list word nor a whole number from 0 to 100 with a “%” sign, as in "
+              "“30%”";
+    QTest::newRow("no plus number") << bytesOf(withStep3(good, "plusNumber", QJsonValue::Undefined))
+                                    << "the pro's number on step 3 is missing";
+    QTest::newRow("comparison not an item")
+        << bytesOf(withStep3(good, "comparison", "\"плюс\" весомее"))
+        << "the comparison on step 3 “\"плюс\" весомее” is not an item of the list of comparisons";
+}
+
+// The problems read in the interface's language, each a sentence of its own.
+void TestDecisionFile::problemsInEnglish()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const EnglishInterface english;
+    const DecisionFileResult result = readDecisionFile(bytes);
+    QCOMPARE(result.problem, problem);
+    QVERIFY(!result.record);
+}
+
+void TestDecisionFile::russianPluralForms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("characters");
+    QTest::newRow("1") << 1 << "в списке „плюсов“ больше 1 пункта"
+                       << "название длиннее 1 символа";
+    QTest::newRow("3") << 3 << "в списке „плюсов“ больше 3 пунктов"
+                       << "название длиннее 3 символов";
+    QTest::newRow("11") << 11 << "в списке „плюсов“ больше 11 пунктов"
+                        << "название длиннее 11 символов";
+    QTest::newRow("21") << 21 << "в списке „плюсов“ больше 21 пункта"
+                        << "название длиннее 21 символа";
+}
+
+// A Russian count after «больше» and «длиннее» takes the genitive: «1 пункта», «21 пункта», but
+// «3 пунктов», «11 пунктов». The limits of today (20, 10000, 32767) all take the last form.
+void TestDecisionFile::russianPluralForms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, rows);
+    QFETCH(QString, characters);
+    QCOMPARE(QCoreApplication::translate(
+                 "DecisionFile", "в списке „плюсов“ больше %n пунктов", nullptr, count),
+        rows);
+    QCOMPARE(
+        QCoreApplication::translate("DecisionFile", "название длиннее %n символов", nullptr, count),
+        characters);
+}
+
+// The file holds the list words as they are, whatever the interface's language: a file reads the
+// same in English, and a grade or comparison in its English words is no list word of a file.
+void TestDecisionFile::gradeWordsStayRussian()
+{
+    const DecisionFileResult russian = readDecisionFile(bytesOf(goodFile()));
+    QVERIFY(russian.record);
+    const EnglishInterface english;
+    const DecisionFileResult inEnglish = readDecisionFile(bytesOf(goodFile()));
+    QVERIFY(inEnglish.record);
+    QCOMPARE(*inEnglish.record, *russian.record);
+    QCOMPARE(inEnglish.record->pluses.at(2).priority, QStringLiteral("значительный"));
+    QCOMPARE(writeDecisionFile(*inEnglish.record), writeDecisionFile(*russian.record));
+
+    QCOMPARE(
+        readDecisionFile(bytesOf(withField(goodFile(), "pluses", 1, "priority", "equal"))).problem,
+        QStringLiteral("in the list of pros, item 1: the priority “equal” is neither a list word "
+                       "nor a whole number from 1 to 100"));
+    QCOMPARE(readDecisionFile(bytesOf(withField(goodFile(), "minuses", 1, "probability", "high")))
+                 .problem,
+        QStringLiteral("in the list of cons, item 1: the probability “high” is neither a list word "
+                       "nor a whole number from 0 to 100 with a “%” sign, as in “30%”"));
+    QVERIFY(!readDecisionFile(
+        bytesOf(withStep3(goodFile(), "comparison", "\"pro\" is slightly weightier")))
+                 .record);
 }
 
 void TestDecisionFile::goodRecordsReadBack_data()

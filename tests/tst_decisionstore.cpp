@@ -3,7 +3,9 @@
 // line.
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/userstate.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "randomdecisions.h"
 #include "wizardsupport.h"
 #include "wwconfig.h"
@@ -39,6 +41,14 @@ QStringList rowNames(const ItemRow *rows, int count)
     return names;
 }
 
+// The interface in English for one scope, and in Russian again after it, whatever happens.
+struct EnglishInterface
+{
+    EnglishInterface() { applyLanguage(Language::English, qApp); }
+    ~EnglishInterface() { applyLanguage(Language::Russian, qApp); }
+    Q_DISABLE_COPY(EnglishInterface)
+};
+
 } // namespace
 
 class TestDecisionStore : public QObject
@@ -62,6 +72,9 @@ private slots:
     void saveRefusesWhatWouldNotOpen();
     void largestDecisionSavesAndOpens();
     void restartForgetsTheFile();
+    void messagesInEnglish_data();
+    void messagesInEnglish();
+    void fileDialogsInEnglish();
     void commandLine_data();
     void commandLine();
 
@@ -432,26 +445,147 @@ void TestDecisionStore::restartForgetsTheFile()
     QVERIFY(!QFile::exists(path(QStringLiteral("old.wwd"))));
 }
 
+void TestDecisionStore::messagesInEnglish_data()
+{
+    QTest::addColumn<QString>("action"); // "open", "save", "replace" or "recovered"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // %1 the file's path
+    QTest::newRow("open, missing")
+        << "open"
+        << "missing.wwd"
+        << "Could not open the decision file %1: the file was not found.";
+    QTest::newRow("open, a folder") << "open"
+                                    << "folder.wwd"
+                                    << "Could not open the decision file %1: this is not an "
+                                       "ordinary file.";
+    QTest::newRow("open, too large") << "open"
+                                     << "large.wwd"
+                                     << "Could not open the decision file %1: the file is too "
+                                        "large.";
+    QTest::newRow("open, a bad row") << "open"
+                                     << "row.wwd"
+                                     << "Could not open the decision file %1: in the list of pros, "
+                                        "item 2: the priority “abc” is neither a list word nor a "
+                                        "whole number from 1 to 100.";
+    QTest::newRow("save, a named pipe") << "save"
+                                        << "pipe.wwd"
+                                        << "Could not save the decision file %1: this is not an "
+                                           "ordinary file.";
+    QTest::newRow("save, a description over the limit")
+        << "save"
+        << "long.wwd"
+        << "Could not save the decision file %1: the decision's description is longer than 10000 "
+           "characters.";
+    QTest::newRow("open over a decision without a file") << "replace"
+                                                         << "good.wwd"
+                                                         << "Replace the current decision?";
+    QTest::newRow("the unsaved decision gone") << "recovered"
+                                               << ""
+                                               << "The unsaved decision can no longer be found.";
+}
+
+// The messages of a save and an open speak the interface's language, each a whole sentence.
+void TestDecisionStore::messagesInEnglish()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const QString file = path(name);
+    DecisionRecord record = example();
+    if (name == "folder.wwd") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (name == "large.wwd") {
+        writeFile(file, QByteArray(MaxDecisionFileSize + 1, ' '));
+    } else if (name == "row.wwd") {
+        QByteArray badRow = writeDecisionFile(example());
+        badRow.replace("\"3\"", "\"abc\"");
+        writeFile(file, badRow);
+    } else if (name == "pipe.wwd") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (name == "long.wwd") {
+        record.description = QString(MaxDescriptionLength + 1, QLatin1Char('x'));
+    } else if (name == "good.wwd") {
+        writeFile(file, writeDecisionFile(example()));
+    }
+    loadDecisionRecord(record);
+    if (action == "save")
+        decisionKeptIn(file);
+    if (action == "recovered")
+        removeRecoveryFile();
+
+    const EnglishInterface english;
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::No);
+    if (action == "save")
+        QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
+    else if (action == "recovered")
+        QVERIFY(!openRecoveredDecision());
+    else
+        QVERIFY(!openDecisionFile(file));
+    QCOMPARE(
+        messages.texts(), QStringList { message.contains("%1") ? message.arg(file) : message });
+    QCOMPARE(currentDecisionRecord(), record);
+}
+
+// The file dialogs in English: their titles, the filter, and the name proposed for a decision
+// whose description gives none.
+void TestDecisionStore::fileDialogsInEnglish()
+{
+    const EnglishInterface english;
+    Form1->Memo1->setPlainText(QStringLiteral("  \n"));
+    QStringList seen;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            auto *dialog = static_cast<QFileDialog *>(modal);
+            seen << dialog->windowTitle() << dialog->nameFilters().join(QLatin1Char('|'));
+            if (dialog->acceptMode() == QFileDialog::AcceptSave)
+                seen << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        });
+    QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QVERIFY(!openDecisionInteractively(Form1));
+    QCOMPARE(seen,
+        QStringList({ "Save decision", "Weighwise decisions (*.wwd)", "Decision.wwd",
+            "Open decision", "Weighwise decisions (*.wwd)" }));
+}
+
 void TestDecisionStore::commandLine_data()
 {
+    QTest::addColumn<QString>("language"); // as the program's settings file chooses it
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("output");
-    QTest::newRow("version") << "--version"
+    QTest::newRow("version") << "ru"
+                             << "--version"
                              << "Weighwise " WW_VERSION "\n";
-    QTest::newRow("help") << "--help"
+    QTest::newRow("help") << "ru"
+                          << "--help"
                           << "файл решения (.wwd), который нужно открыть";
+    QTest::newRow("help in English") << "en"
+                                     << "--help"
+                                     << "the decision file (.wwd) to open";
 }
 
 // The program itself (not a window of this test): --version and --help print and end it, also
 // from a terminal with no display at all.
 void TestDecisionStore::commandLine()
 {
+    QFETCH(QString, language);
     QFETCH(QString, option);
     QFETCH(QString, output);
     QProcess program;
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         noDisplay.remove(QString::fromLatin1(name));
+    // A settings file of its own, which chooses the language: neither the user's file nor the
+    // system's locale decides what the program prints.
+    const QString config = path(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config + QStringLiteral("/Weighwise")));
+    writeFile(config + QStringLiteral("/Weighwise/ww.ini"),
+        QStringLiteral("[%1]\n%2=%3\n")
+            .arg(QLatin1String(LanguageSection), QLatin1String(LanguageKey), language)
+            .toUtf8());
+    noDisplay.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(WW_PROGRAM), { option });
     QVERIFY(program.waitForFinished(20000));

@@ -1,5 +1,6 @@
 // The names proposed for a decision's file and for its report.
 #include "keep/filenames.h"
+#include "platform/language.h"
 #include "testsupport.h"
 
 class TestFileNames : public QObject
@@ -10,6 +11,8 @@ private slots:
     void proposedName();
     void reportName_data();
     void reportName();
+    void namesInEnglish_data();
+    void namesInEnglish();
 };
 
 void TestFileNames::proposedName_data()
@@ -99,6 +102,39 @@ void TestFileNames::reportName()
     QFETCH(QString, description);
     QFETCH(QString, name);
     QCOMPARE(reportBaseName(decisionFile, description), name);
+}
+
+void TestFileNames::namesInEnglish_data()
+{
+    QTest::addColumn<QString>("decisionFile"); // "-": the decision's own name is asked for
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a decision, nothing to name it after") << "-"
+                                                          << " /\\:*? "
+                                                          << "Decision";
+    QTest::newRow("a decision, a description") << "-"
+                                               << "Moving: to Kazan"
+                                               << "Moving to Kazan";
+    QTest::newRow("a report of a file") << "/tmp/Переезд в Казань.wwd"
+                                        << ""
+                                        << "Переезд в Казань — report";
+    QTest::newRow("a report, nothing to name it after") << ""
+                                                        << ""
+                                                        << "Decision — report";
+}
+
+// The proposed names in English: what a name holds of the user's texts stays as typed.
+void TestFileNames::namesInEnglish()
+{
+    QFETCH(QString, decisionFile);
+    QFETCH(QString, description);
+    QFETCH(QString, name);
+    applyLanguage(Language::English, qApp);
+    const QString proposed = decisionFile == QLatin1String("-")
+        ? proposedDecisionName(description)
+        : reportBaseName(decisionFile, description);
+    applyLanguage(Language::Russian, qApp);
+    QCOMPARE(proposed, name);
 }
 
 WW_TEST_MAIN(TestFileNames)

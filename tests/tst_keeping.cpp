@@ -3,12 +3,17 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "platform/language.h"
 #include "randomdecisions.h"
 #include "wizardsupport.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <optional>
+
+Q_DECLARE_METATYPE(DecisionRecord)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -38,6 +43,149 @@ int walkToTheResult()
     return frmResult->isVisible() ? Verdict : -2;
 }
 
+// The next run of the program, in `language`: the windows made anew, the main window active.
+bool restartIn(Language language)
+{
+    if (!closeProgram(programWindows()).isEmpty())
+        return false;
+    applyLanguage(language, qApp);
+    createWindows(FormBuild::Now);
+    Form1->show();
+    return activate(Form1);
+}
+
+// A list word, or a step-3 comparison, as the interface in `language` shows it; a typed value is
+// shown as typed.
+QString shownIn(Language language, const QString &word)
+{
+    static const QHash<QString, QString> english {
+        { QStringLiteral("одинаковый"), QStringLiteral("equal") },
+        { QStringLiteral("незначительный"), QStringLiteral("slight") },
+        { QStringLiteral("существенный"), QStringLiteral("substantial") },
+        { QStringLiteral("значительный"), QStringLiteral("considerable") },
+        { QStringLiteral("достоверно"), QStringLiteral("certain") },
+        { QStringLiteral("высокая"), QStringLiteral("high") },
+        { QStringLiteral("50 на 50"), QStringLiteral("fifty-fifty") },
+        { QStringLiteral("\"плюс\" незначительно весомее"),
+            QStringLiteral("\"pro\" is slightly weightier") },
+        { QStringLiteral("\"плюс\" и \"минус\" имеют одинаковый вес"),
+            QStringLiteral("\"pro\" and \"con\" weigh the same") },
+        { QStringLiteral("\"минус\" существенно весомее"),
+            QStringLiteral("\"con\" is substantially weightier") },
+    };
+    return language == Language::English ? english.value(word, word) : word;
+}
+
+QString verdictIn(Language language, int verdict)
+{
+    if (language == Language::English)
+        return verdict > 0
+            ? QStringLiteral("Accept")
+            : (verdict < 0 ? QStringLiteral("Do not accept") : QStringLiteral("50/50"));
+    return verdict > 0 ? QStringLiteral("Принять")
+                       : (verdict < 0 ? QStringLiteral("Не принимать") : QStringLiteral("50/50"));
+}
+
+// Chooses `word` (a list word, or a value typed) in a drop-down as the user does: a list word
+// picked from the list in the words the interface shows, a typed value typed and left with Tab.
+void choose(QComboBox *box, const QString &word, const QStringList &listWords, Language language)
+{
+    const QString shown = shownIn(language, word);
+    if (listWords.contains(word)) {
+        const int entry = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(entry == listWords.indexOf(word), qPrintable(shown));
+        QVERIFY(pickFromList(box, entry));
+    } else {
+        click(box);
+        typeOver(box, word);
+        tabAway();
+    }
+    QCOMPARE(box->currentText(), shown);
+}
+
+void enterRows(TForm2 *form, const QList<DecisionRow> &rows, Language language)
+{
+    QVERIFY(activate(form));
+    QStringList titles;
+    for (const DecisionRow &row : rows)
+        titles << row.title;
+    addRows(form, titles);
+    QCOMPARE(activeCount(), int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        choose(activeRows()[i].PriorityBox, rows[i].priority, PriorityGrades, language);
+        choose(activeRows()[i].ProbabilityBox, rows[i].probability, ProbabilityGrades, language);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// `record` made through the windows of the program running in `language`, from the main window
+// to the result: the description typed, the rows added and their grades chosen in that
+// language's words, step 3's comparison chosen and its numbers typed. No message on the way.
+void makeDecision(const DecisionRecord &record, Language language)
+{
+    MessageLog messages;
+    Form1->Memo1->setPlainText(record.description);
+    click(Form1->BitBtn1);
+    enterRows(PlusForm, record.pluses, language);
+    if (QTest::currentTestFailed())
+        return;
+    click(PlusForm->BitBtn4);
+    enterRows(MinusForm, record.minuses, language);
+    if (QTest::currentTestFailed())
+        return;
+    click(MinusForm->BitBtn4);
+    QVERIFY(activate(frmReduct));
+    choose(frmReduct->ComboBox1, record.comparison, ComparisonItems, language);
+    for (const auto &[edit, number] : { std::pair { frmReduct->Edit3, record.plusNumber },
+             std::pair { frmReduct->Edit4, record.minusNumber } }) {
+        click(edit);
+        typeOver(edit, number);
+    }
+    click(frmReduct->BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    QCOMPARE(messages.texts(), QStringList());
+}
+
+// The result window's "Сохранить..." to `file`: the title of the dialog it asked with.
+QString saveAtTheResult(const QString &file)
+{
+    FileDialogAnswer answer(file);
+    click(frmResult->saveButton);
+    return answer.asked() ? answer.title() : QString();
+}
+
+// The save question a close of the main window asks, as its box shows it; Escape answers it.
+struct AskedQuestion
+{
+    bool asked = false;
+    QString text;
+    QString buttons; // sorted, joined with "|"
+    QString defaultButton;
+};
+
+AskedQuestion questionOnClose()
+{
+    AskedQuestion question;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            auto *box = static_cast<QMessageBox *>(modal);
+            question.text = box->text();
+            QStringList texts;
+            for (QAbstractButton *b : box->buttons())
+                texts << b->text();
+            texts.sort();
+            question.buttons = texts.join(QLatin1Char('|'));
+            question.defaultButton
+                = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    Form1->close();
+    question.asked = answerer.acted();
+    return question;
+}
+
 } // namespace
 
 class TestKeeping : public QObject
@@ -59,6 +207,11 @@ private slots:
     void noQuestionWithoutChanges_data();
     void noQuestionWithoutChanges();
     void saveQuestionBox();
+    void saveQuestionInEnglish();
+    void sameFileInEitherLanguage_data();
+    void sameFileInEitherLanguage();
+    void fileOpensInTheOtherLanguage_data();
+    void fileOpensInTheOtherLanguage();
     void newDecisionKey_data();
     void newDecisionKey();
     void unsavedDecisionComesBack_data();
@@ -93,6 +246,7 @@ void TestKeeping::init()
 void TestKeeping::cleanup()
 {
     const QString fault = closeProgram(programWindows());
+    applyLanguage(Language::Russian, qApp); // a test in English ends in Russian
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -455,26 +609,139 @@ void TestKeeping::saveQuestionBox()
 {
     QVERIFY(!opened(movingHouse()).isEmpty());
     Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
-    QString buttons;
-    QString defaultButton;
-    ModalAnswerer answerer(
-        [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
-        [&](QWidget *modal) {
-            auto *box = static_cast<QMessageBox *>(modal);
-            QStringList texts;
-            for (QAbstractButton *b : box->buttons())
-                texts << b->text();
-            texts.sort();
-            buttons = texts.join(QLatin1Char('|'));
-            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-    Form1->close();
-    QVERIFY(answerer.acted());
-    QCOMPARE(buttons, QStringLiteral("&Не сохранять|&Сохранить|Отмена"));
-    QCOMPARE(defaultButton, QStringLiteral("&Сохранить"));
+    const AskedQuestion question = questionOnClose();
+    QVERIFY(question.asked);
+    QCOMPARE(question.buttons, QStringLiteral("&Не сохранять|&Сохранить|Отмена"));
+    QCOMPARE(question.defaultButton, QStringLiteral("&Сохранить"));
     QVERIFY(Form1->isVisible()); // Escape is "Отмена"
     QVERIFY(hasUnsavedChanges());
+}
+
+// The same box in English: the question and its three buttons, "Save" the default, Escape for
+// "Cancel".
+void TestKeeping::saveQuestionInEnglish()
+{
+    QVERIFY(restartIn(Language::English));
+    QVERIFY(!opened(movingHouse()).isEmpty());
+    Form1->Memo1->appendPlainText(QStringLiteral("with the family"));
+    const AskedQuestion question = questionOnClose();
+    QVERIFY(question.asked);
+    QCOMPARE(question.text, QStringLiteral("Save changes to the decision “Переезд в Казань”?"));
+    QCOMPARE(question.buttons, QStringLiteral("&Don't save|&Save|Cancel"));
+    QCOMPARE(question.defaultButton, QStringLiteral("&Save"));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(hasUnsavedChanges());
+}
+
+void TestKeeping::sameFileInEitherLanguage_data()
+{
+    QTest::addColumn<DecisionRecord>("record"); // the list words as the file holds them
+    QTest::addColumn<int>("verdict");
+
+    DecisionRecord example;
+    example.description = ExampleDescription;
+    example.pluses = exampleOnePluses();
+    example.minuses = exampleOneMinuses();
+    QTest::newRow("the first worked example") << example << 1;
+
+    DecisionRecord moving = movingHouse();
+    moving.comparison = QStringLiteral("\"плюс\" незначительно весомее");
+    QTest::newRow("a comparison chosen") << moving << 1;
+
+    DecisionRecord typed = movingHouse();
+    typed.pluses[1].priority = QStringLiteral("7");
+    typed.minuses[0].probability = QStringLiteral("30%");
+    typed.comparison = QStringLiteral("\"минус\" существенно весомее");
+    typed.plusNumber = QStringLiteral("150");
+    typed.minusNumber = QStringLiteral("40");
+    QTest::newRow("typed grades and numbers") << typed << -1;
+}
+
+// The language decides what the windows show, never what the file holds: the same decision made
+// in English (English words chosen in the drop-downs) and in Russian, saved at the result, gives
+// the same bytes, with the list words as they stand.
+void TestKeeping::sameFileInEitherLanguage()
+{
+    QFETCH(DecisionRecord, record);
+    QFETCH(int, verdict);
+    QHash<int, QByteArray> bytes;
+    for (const Language language : { Language::Russian, Language::English }) {
+        const bool english = language == Language::English;
+        QVERIFY(restartIn(language));
+        makeDecision(record, language);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Verdict, verdict);
+        QCOMPARE(frmResult->Label1->text(), verdictIn(language, verdict));
+        const QString file
+            = path(english ? QStringLiteral("English.wwd") : QStringLiteral("Русский.wwd"));
+        QCOMPARE(saveAtTheResult(file),
+            english ? QStringLiteral("Save decision") : QStringLiteral("Сохранить решение"));
+        QCOMPARE(currentDecisionFile, file);
+        bytes.insert(int(language), fileBytes(file));
+    }
+    QCOMPARE(bytes.value(int(Language::English)), bytes.value(int(Language::Russian)));
+    const DecisionFileResult read = readDecisionFile(bytes.value(int(Language::English)));
+    QVERIFY(read.record);
+    QCOMPARE(*read.record, record);
+}
+
+void TestKeeping::fileOpensInTheOtherLanguage_data()
+{
+    QTest::addColumn<Language>("savedIn");
+    QTest::addColumn<Language>("openedIn");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("saved in English, opened in Russian")
+        << Language::English << Language::Russian
+        << QStringLiteral("\"плюс\" незначительно весомее") << 1;
+    QTest::newRow("saved in Russian, opened in English")
+        << Language::Russian << Language::English << ComparisonItems.at(SameWeightItem) << -1;
+}
+
+// A file saved in one language opens in the other with that language's words in the drop-downs
+// and on step 3, as its own file (nothing changed), and walks to the same verdict.
+void TestKeeping::fileOpensInTheOtherLanguage()
+{
+    QFETCH(Language, savedIn);
+    QFETCH(Language, openedIn);
+    QFETCH(QString, comparison);
+    QFETCH(int, verdict);
+    DecisionRecord record = movingHouse();
+    record.comparison = comparison;
+    QVERIFY(restartIn(savedIn));
+    makeDecision(record, savedIn);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Verdict, verdict);
+    const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
+    QVERIFY(!saveAtTheResult(file).isEmpty());
+
+    QVERIFY(restartIn(openedIn));
+    {
+        FileDialogAnswer answer(file);
+        QTest::keyClick(Form1, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(answer.asked());
+        QCOMPARE(answer.title(),
+            openedIn == Language::English ? QStringLiteral("Open decision")
+                                          : QStringLiteral("Открыть решение"));
+    }
+    QCOMPARE(currentDecisionFile, file);
+    QCOMPARE(currentDecisionRecord(), record);
+    for (int i = 0; i < record.pluses.size(); ++i) {
+        QCOMPARE(
+            PlusRows[i].PriorityBox->currentText(), shownIn(openedIn, record.pluses[i].priority));
+        QCOMPARE(PlusRows[i].ProbabilityBox->currentIndex(),
+            ProbabilityGrades.indexOf(record.pluses[i].probability));
+    }
+    QCOMPARE(
+        MinusRows[1].ProbabilityBox->currentText(), shownIn(openedIn, QStringLiteral("высокая")));
+    QCOMPARE(walkToTheResult(), verdict);
+    QCOMPARE(frmReduct->ComboBox1->currentText(), shownIn(openedIn, comparison));
+    QCOMPARE(frmResult->Label1->text(), verdictIn(openedIn, verdict));
+    QCoreApplication::processEvents();
+    QVERIFY(!hasUnsavedChanges());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
 }
 
 void TestKeeping::newDecisionKey_data()

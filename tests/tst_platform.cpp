@@ -1,5 +1,7 @@
 // Message boxes, the general error report, the up-down spinner and readable text colours.
+#include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/look.h"
 #include "platform/updown.h"
 #include "testsupport.h"
@@ -23,6 +25,8 @@ private slots:
     void realMessageAndQuestion();
     void standardButtonsInRussian();
     void typedMarkupShownAsTyped();
+    void errorsInEnglish_data();
+    void errorsInEnglish();
     void upDownHalves();
 };
 
@@ -143,6 +147,48 @@ void TestPlatform::standardButtonsInRussian()
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
     QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Нет"));
+}
+
+void TestPlatform::errorsInEnglish_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown") << 0 << "Unknown error.";
+    QTest::newRow("division by zero") << 1 << "Floating point division by zero.";
+    QTest::newRow("invalid operation") << 2 << "Invalid floating point operation.";
+    QTest::newRow("overflow") << 3 << "Floating point overflow.";
+    QTest::newRow("not an integer") << 4 << "'7 %' is not a valid integer value.";
+    QTest::newRow("not a number") << 5 << "'1,2,3' is not a valid floating point value.";
+}
+
+// The general error report in English. The toolkit's own messages are English in either
+// language.
+void TestPlatform::errorsInEnglish()
+{
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    applyLanguage(Language::English, qApp);
+    MessageLog log;
+    runGuarded([error] {
+        switch (error) {
+        case 1:
+            throw DivisionByZeroError();
+        case 2:
+            throw InvalidFloatOperationError();
+        case 3:
+            throw FloatOverflowError();
+        case 4:
+            StrToInt(QStringLiteral("7 %"));
+            break;
+        case 5:
+            StrToFloat(QStringLiteral("1,2,3"));
+            break;
+        default:
+            throw 42;
+        }
+    });
+    applyLanguage(Language::Russian, qApp);
+    QCOMPARE(log.texts(), QStringList { message });
 }
 
 void TestPlatform::upDownHalves()

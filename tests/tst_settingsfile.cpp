@@ -3,6 +3,7 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/profile.h"
 #include "testsupport.h"
 
@@ -53,6 +54,8 @@ private slots:
     void saveFailureKeepsOldFile();
     void saveIntoUnwritablePlaces_data();
     void saveIntoUnwritablePlaces();
+    void writeErrorInEitherLanguage_data();
+    void writeErrorInEitherLanguage();
     void fullDiskKeepsOldFile();
     void specialFilesReadAsNone_data();
     void specialFilesReadAsNone();
@@ -345,6 +348,53 @@ void TestSettingsFile::saveIntoUnwritablePlaces()
     } catch (const SettingsWriteError &e) {
         QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
     }
+}
+
+void TestSettingsFile::writeErrorInEitherLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message"); // %1 the settings file, %2 its folder
+    QTest::newRow("a folder") << false << "folder"
+                              << "Не удалось записать файл настроек %1: это не обычный файл";
+    QTest::newRow("a folder, English")
+        << true << "folder"
+        << "Could not write the settings file %1: this is not an ordinary file";
+    QTest::newRow("no folder") << false << "file"
+                               << "Не удалось записать файл настроек %1: нельзя создать папку %2";
+    QTest::newRow("no folder, English")
+        << true << "file"
+        << "Could not write the settings file %1: cannot create the folder %2";
+}
+
+// The settings write error names the file and why, in the interface's language.
+void TestSettingsFile::writeErrorInEitherLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QString path;
+    if (setup == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("ww.ini"));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        writeFile(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
+        path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
+    }
+    setSettingsFilePath(path);
+    LoadCoefficients();
+    applyLanguage(english ? Language::English : Language::Russian, qApp);
+    QString error;
+    try {
+        SaveCoefficients();
+    } catch (const SettingsWriteError &e) {
+        error = e.message();
+    }
+    applyLanguage(Language::Russian, qApp);
+    QCOMPARE(error,
+        message.arg(QDir::toNativeSeparators(path),
+            QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // in mid-write, and the menu entries' texts.
 #include "keep/userstate.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "randomdecisions.h"
 #include "recoverydecisions.h"
 #include "testsupport.h"
@@ -87,6 +88,8 @@ private slots:
     void recoveryFileWholeAfterKill();
     void recoveryEntryText_data();
     void recoveryEntryText();
+    void recoveryEntryInEnglish_data();
+    void recoveryEntryInEnglish();
     void recentEntryText_data();
     void recentEntryText();
 
@@ -506,6 +509,34 @@ void TestUserState::recoveryEntryText()
     decision.saved = QDateTime(QDate(2024, 3, 7), QTime(9, 5, 59));
     const QString date = QStringLiteral("Несохранённое решение, 07.03.2024 09:05");
     QCOMPARE(::recoveryEntryText(decision), shown.isEmpty() ? date : date + ": " + shown);
+}
+
+void TestUserState::recoveryEntryInEnglish_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("morning") << QTime(9, 5, 59) << "Переезд"
+                             << "Unsaved decision from Mar 7, 2024 9:05 AM: Переезд";
+    QTest::newRow("evening, no description") << QTime(17, 33) << ""
+                                             << "Unsaved decision from Mar 7, 2024 5:33 PM";
+    QTest::newRow("ampersand") << QTime(0, 1) << "Cats & dogs"
+                               << "Unsaved decision from Mar 7, 2024 12:01 AM: Cats && dogs";
+}
+
+// In English the entry gives its date in English words and order.
+void TestUserState::recoveryEntryInEnglish()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, description);
+    QFETCH(QString, text);
+    RecoveredDecision decision;
+    decision.record.description = description;
+    decision.saved = QDateTime(QDate(2024, 3, 7), time);
+    applyLanguage(Language::English, qApp);
+    const QString shown = ::recoveryEntryText(decision);
+    applyLanguage(Language::Russian, qApp);
+    QCOMPARE(shown, text);
 }
 
 void TestUserState::recentEntryText_data()

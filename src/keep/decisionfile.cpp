@@ -3,6 +3,7 @@
 #include "bicalc.h"
 #include "platform/convert.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,100 +43,143 @@ QJsonArray rowsArray(const QList<DecisionRow> &rows)
 
 // ---- reading ---------------------------------------------------------------------------------
 
-// What a problem says about one text value: its name, and the sentence for its absence.
+// A problem's sentence in the interface's language; one that counts, with its count.
+QString problemText(const char *source)
+{
+    return QCoreApplication::translate("DecisionFile", source);
+}
+QString countedProblemText(const char *source, qsizetype count)
+{
+    return QCoreApplication::translate("DecisionFile", source, nullptr, int(count));
+}
+
+// The sentences a problem says about one text value: its absence, a value of another type, and
+// a text that is too long.
 struct TextField
 {
     QString key;
-    QString name; // "приоритет"
-    QString missing; // "нет приоритета"
+    const char *missing; // "нет приоритета"
+    const char *notString; // "приоритет — не строка в кавычках"
+    const char *tooLong; // "приоритет длиннее %n символов"
 };
 
-const TextField TitleField { TitleKey, QStringLiteral("название"), QStringLiteral("нет названия") };
-const TextField PriorityField { PriorityKey, QStringLiteral("приоритет"),
-    QStringLiteral("нет приоритета") };
-const TextField ProbabilityField { ProbabilityKey, QStringLiteral("вероятность"),
-    QStringLiteral("нет вероятности") };
-const TextField DescriptionField { DescriptionKey, QStringLiteral("описание решения"),
-    QStringLiteral("нет описания решения") };
-const TextField PlusNumberField { PlusNumberKey,
-    QStringLiteral("численный показатель плюса на шаге 3"),
-    QStringLiteral("нет численного показателя плюса на шаге 3") };
-const TextField ComparisonField { ComparisonKey, QStringLiteral("сравнение на шаге 3"),
-    QStringLiteral("нет сравнения на шаге 3") };
-const TextField MinusNumberField { MinusNumberKey,
-    QStringLiteral("численный показатель минуса на шаге 3"),
-    QStringLiteral("нет численного показателя минуса на шаге 3") };
+const TextField TitleField { TitleKey, QT_TRANSLATE_NOOP("DecisionFile", "нет названия"),
+    QT_TRANSLATE_NOOP("DecisionFile", "название — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "название длиннее %n символов") };
+const TextField PriorityField { PriorityKey, QT_TRANSLATE_NOOP("DecisionFile", "нет приоритета"),
+    QT_TRANSLATE_NOOP("DecisionFile", "приоритет — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "приоритет длиннее %n символов") };
+const TextField ProbabilityField { ProbabilityKey,
+    QT_TRANSLATE_NOOP("DecisionFile", "нет вероятности"),
+    QT_TRANSLATE_NOOP("DecisionFile", "вероятность — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "вероятность длиннее %n символов") };
+const TextField DescriptionField { DescriptionKey,
+    QT_TRANSLATE_NOOP("DecisionFile", "нет описания решения"),
+    QT_TRANSLATE_NOOP("DecisionFile", "описание решения — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "описание решения длиннее %n символов") };
+const TextField PlusNumberField {
+    PlusNumberKey, QT_TRANSLATE_NOOP("DecisionFile", "нет численного показателя плюса на шаге 3"),
+    QT_TRANSLATE_NOOP(
+        "DecisionFile", "численный показатель плюса на шаге 3 — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "численный показатель плюса на шаге 3 длиннее %n символов")
+};
+const TextField ComparisonField { ComparisonKey,
+    QT_TRANSLATE_NOOP("DecisionFile", "нет сравнения на шаге 3"),
+    QT_TRANSLATE_NOOP("DecisionFile", "сравнение на шаге 3 — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "сравнение на шаге 3 длиннее %n символов") };
+const TextField MinusNumberField {
+    MinusNumberKey, QT_TRANSLATE_NOOP("DecisionFile", "нет численного показателя минуса на шаге 3"),
+    QT_TRANSLATE_NOOP(
+        "DecisionFile", "численный показатель минуса на шаге 3 — не строка в кавычках"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "численный показатель минуса на шаге 3 длиннее %n символов")
+};
 
+// The sentences a problem says about a list, each naming the list in its own words.
 struct ListField
 {
     QString key;
-    QString missing; // "нет списка „плюсов“"
-    QString name; // "список „плюсов“"
-    QString in; // "в списке „плюсов“"
+    const char *missing; // "нет списка „плюсов“"
+    const char *notArray; // "список „плюсов“ — не массив JSON"
+    const char *tooMany; // "в списке „плюсов“ больше %n пунктов"
+    const char *inRow; // "в списке „плюсов“, пункт %1: %2", %2 the row's problem
 };
 
-const ListField PlusList { PlusesKey, QStringLiteral("нет списка „плюсов“"),
-    QStringLiteral("список „плюсов“"), QStringLiteral("в списке „плюсов“") };
-const ListField MinusList { MinusesKey, QStringLiteral("нет списка „минусов“"),
-    QStringLiteral("список „минусов“"), QStringLiteral("в списке „минусов“") };
+const ListField PlusList { PlusesKey, QT_TRANSLATE_NOOP("DecisionFile", "нет списка „плюсов“"),
+    QT_TRANSLATE_NOOP("DecisionFile", "список „плюсов“ — не массив JSON"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "в списке „плюсов“ больше %n пунктов"),
+    QT_TRANSLATE_NOOP("DecisionFile", "в списке „плюсов“, пункт %1: %2") };
+const ListField MinusList { MinusesKey, QT_TRANSLATE_NOOP("DecisionFile", "нет списка „минусов“"),
+    QT_TRANSLATE_NOOP("DecisionFile", "список „минусов“ — не массив JSON"),
+    QT_TRANSLATE_N_NOOP("DecisionFile", "в списке „минусов“ больше %n пунктов"),
+    QT_TRANSLATE_NOOP("DecisionFile", "в списке „минусов“, пункт %1: %2") };
 
-const QString NotString = QStringLiteral(" — не строка в кавычках");
-const QString NotObject = QStringLiteral(" — не объект JSON");
-const QString NotDecisionFile = QStringLiteral("это не файл решения");
+QString notDecisionFile()
+{
+    return QCoreApplication::translate("DecisionFile", "это не файл решения");
+}
 
-// Why the JSON parser gave up, in the program's language whatever translation Qt has.
+// Why the JSON parser gave up, in the interface's language whatever translation Qt has.
 QString parseErrorText(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("объект не закрыт");
+        return QCoreApplication::translate("DecisionFile", "объект не закрыт");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("нет двоеточия после имени");
+        return QCoreApplication::translate("DecisionFile", "нет двоеточия после имени");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("массив не закрыт");
+        return QCoreApplication::translate("DecisionFile", "массив не закрыт");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("нет запятой между значениями");
+        return QCoreApplication::translate("DecisionFile", "нет запятой между значениями");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("недопустимое значение");
+        return QCoreApplication::translate("DecisionFile", "недопустимое значение");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("текст обрывается на числе");
+        return QCoreApplication::translate("DecisionFile", "текст обрывается на числе");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("недопустимое число");
+        return QCoreApplication::translate("DecisionFile", "недопустимое число");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("недопустимая последовательность после „\\“");
+        return QCoreApplication::translate(
+            "DecisionFile", "недопустимая последовательность после „\\“");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("недопустимые байты UTF-8");
+        return QCoreApplication::translate("DecisionFile", "недопустимые байты UTF-8");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("строка не закрыта");
+        return QCoreApplication::translate("DecisionFile", "строка не закрыта");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("нет объекта");
+        return QCoreApplication::translate("DecisionFile", "нет объекта");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("слишком глубокая вложенность");
+        return QCoreApplication::translate("DecisionFile", "слишком глубокая вложенность");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("слишком большой документ");
+        return QCoreApplication::translate("DecisionFile", "слишком большой документ");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("лишнее после конца данных");
+        return QCoreApplication::translate("DecisionFile", "лишнее после конца данных");
     case QJsonParseError::NoError:
         break;
     }
-    return QStringLiteral("ошибка разбора");
+    return QCoreApplication::translate("DecisionFile", "ошибка разбора");
 }
 
-// A value as a problem quotes it: long texts cut short (never inside a surrogate pair).
-QString quotedShort(const QString &text)
+// A value as a problem quotes it (the sentence puts the quotation marks round it): long texts cut
+// short, never inside a surrogate pair.
+QString shortened(const QString &text)
 {
     constexpr qsizetype Shown = 40;
     if (text.size() <= Shown)
-        return u'„' + text + u'“';
+        return text;
     qsizetype cut = Shown;
     if (text.at(cut - 1).isHighSurrogate())
         --cut;
-    return u'„' + text.left(cut) + QStringLiteral("…“");
+    return text.left(cut) + QChar(0x2026);
 }
 
 QString tooLong(const TextField &field, qsizetype longest)
 {
-    return field.name + QStringLiteral(" длиннее %1 символов").arg(IntToStr(int(longest)));
+    return countedProblemText(field.tooLong, longest);
+}
+
+QString notComparisonItem(const QString &comparison)
+{
+    return QCoreApplication::translate(
+        "DecisionFile", "сравнение на шаге 3 „%1“ — не пункт списка сравнений")
+        .arg(shortened(comparison));
 }
 
 // Brings a file of an older version up to the current layout, one version at a time, so that the
@@ -167,9 +211,9 @@ public:
     {
         const auto found = object.constFind(field.key);
         if (found == object.constEnd())
-            return fail(field.missing);
+            return fail(problemText(field.missing));
         if (!found->isString())
-            return fail(field.name + NotString);
+            return fail(problemText(field.notString));
         text = found->toString();
         return text.size() <= longest || fail(tooLong(field, longest));
     }
@@ -177,21 +221,23 @@ public:
     bool readRow(const QJsonValue &value, DecisionRow &row)
     {
         if (!value.isObject())
-            return fail(QStringLiteral("не объект JSON"));
+            return fail(QCoreApplication::translate("DecisionFile", "не объект JSON"));
         const QJsonObject object = value.toObject();
         if (!readText(object, TitleField, MaxDecisionLineLength, row.title)
             || !readText(object, PriorityField, MaxDecisionLineLength, row.priority))
             return false;
         if (!isRowPriority(row.priority)) {
-            return fail(QStringLiteral("приоритет ") + quotedShort(row.priority)
-                + QStringLiteral(" — не слово списка и не целое число от 1 до 100"));
+            return fail(QCoreApplication::translate(
+                "DecisionFile", "приоритет „%1“ — не слово списка и не целое число от 1 до 100")
+                            .arg(shortened(row.priority)));
         }
         if (!readText(object, ProbabilityField, MaxDecisionLineLength, row.probability))
             return false;
         if (!isRowProbability(row.probability)) {
-            return fail(QStringLiteral("вероятность ") + quotedShort(row.probability)
-                + QStringLiteral(" — не слово списка и не целое число от 0 до 100 со "
-                                 "знаком „%“, как „30%“"));
+            return fail(QCoreApplication::translate("DecisionFile",
+                "вероятность „%1“ — не слово списка и не целое число от 0 до 100 со знаком „%“, "
+                "как „30%“")
+                            .arg(shortened(row.probability)));
         }
         return true;
     }
@@ -200,20 +246,17 @@ public:
     {
         const auto found = top.constFind(list.key);
         if (found == top.constEnd())
-            return fail(list.missing);
+            return fail(problemText(list.missing));
         if (!found->isArray())
-            return fail(list.name + QStringLiteral(" — не массив JSON"));
+            return fail(problemText(list.notArray));
         const QJsonArray array = found->toArray();
-        if (array.size() > MaxRows) {
-            return fail(
-                list.in + QStringLiteral(" больше %1 пунктов").arg(IntToStr(MaxRows)));
-        }
+        if (array.size() > MaxRows)
+            return fail(countedProblemText(list.tooMany, MaxRows));
         rows.reserve(array.size());
         for (qsizetype i = 0; i < array.size(); ++i) {
             DecisionRow row;
             if (!readRow(array.at(i), row)) {
-                problem = list.in + QStringLiteral(", пункт ") + IntToStr(int(i + 1))
-                    + QStringLiteral(": ") + problem;
+                problem = problemText(list.inRow).arg(IntToStr(int(i + 1)), problem);
                 return false;
             }
             rows.append(row);
@@ -225,16 +268,17 @@ public:
     {
         const auto found = top.constFind(Step3Key);
         if (found == top.constEnd())
-            return fail(QStringLiteral("нет численных показателей шага 3"));
-        if (!found->isObject())
-            return fail(QStringLiteral("численные показатели шага 3") + NotObject);
+            return fail(
+                QCoreApplication::translate("DecisionFile", "нет численных показателей шага 3"));
+        if (!found->isObject()) {
+            return fail(QCoreApplication::translate(
+                "DecisionFile", "численные показатели шага 3 — не объект JSON"));
+        }
         const QJsonObject step3 = found->toObject();
         if (!readText(step3, ComparisonField, MaxDecisionLineLength, record.comparison))
             return false;
-        if (!ComparisonItems.contains(record.comparison)) {
-            return fail(QStringLiteral("сравнение на шаге 3 ") + quotedShort(record.comparison)
-                + QStringLiteral(" — не пункт списка сравнений"));
-        }
+        if (!ComparisonItems.contains(record.comparison))
+            return fail(notComparisonItem(record.comparison));
         return readText(step3, PlusNumberField, MaxDecisionLineLength, record.plusNumber)
             && readText(step3, MinusNumberField, MaxDecisionLineLength, record.minusNumber);
     }
@@ -244,21 +288,24 @@ public:
     {
         const QJsonValue format = top.value(FormatKey);
         if (!format.isString() || format.toString() != FormatName)
-            return fail(NotDecisionFile);
+            return fail(notDecisionFile());
         const auto found = top.constFind(VersionKey);
         if (found == top.constEnd())
-            return fail(QStringLiteral("не указана версия файла"));
+            return fail(QCoreApplication::translate("DecisionFile", "не указана версия файла"));
         if (!found->isDouble())
-            return fail(QStringLiteral("версия файла указана не числом"));
+            return fail(
+                QCoreApplication::translate("DecisionFile", "версия файла указана не числом"));
         const double number = found->toDouble();
         if (number > DecisionFileVersion && number == std::floor(number)) {
-            return fail(QStringLiteral("файл создан более новой версией программы (версия файла "
-                                       "%1); откройте его в ней или обновите Weighwise")
+            return fail(QCoreApplication::translate("DecisionFile",
+                "файл создан более новой версией программы (версия файла %1); откройте его в ней "
+                "или обновите Weighwise")
                             .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
         }
         if (number < 1 || number > DecisionFileVersion || number != std::floor(number)) {
-            return fail(QStringLiteral("версия файла %1 не поддерживается")
-                            .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
+            return fail(
+                QCoreApplication::translate("DecisionFile", "версия файла %1 не поддерживается")
+                    .arg(QString::number(number, 'g', QLocale::FloatingPointShortest)));
         }
         version = int(number);
         return true;
@@ -267,15 +314,18 @@ public:
     bool readRecord(const QByteArray &bytes, DecisionRecord &record)
     {
         if (bytes.isEmpty())
-            return fail(QStringLiteral("файл пуст"));
+            return fail(QCoreApplication::translate("DecisionFile", "файл пуст"));
         if (bytes.size() > MaxDecisionFileSize)
-            return fail(QStringLiteral("файл слишком большой"));
+            return fail(QCoreApplication::translate("DecisionFile", "файл слишком большой"));
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
-            return fail(NotDecisionFile + QStringLiteral(": ") + parseErrorText(error.error));
-        if (!document.isObject())
-            return fail(NotDecisionFile + QStringLiteral(": содержимое") + NotObject);
+            return fail(QCoreApplication::translate("DecisionFile", "это не файл решения: %1")
+                            .arg(parseErrorText(error.error)));
+        if (!document.isObject()) {
+            return fail(QCoreApplication::translate(
+                "DecisionFile", "это не файл решения: содержимое — не объект JSON"));
+        }
         QJsonObject top = document.object();
         int version = 0;
         if (!readIdentity(top, version))
@@ -321,8 +371,7 @@ QString decisionSaveProblem(const DecisionRecord &record)
     if (record.description.size() > MaxDescriptionLength)
         return tooLong(DescriptionField, MaxDescriptionLength);
     if (!ComparisonItems.contains(record.comparison))
-        return QStringLiteral("сравнение на шаге 3 ") + quotedShort(record.comparison)
-            + QStringLiteral(" — не пункт списка сравнений");
+        return notComparisonItem(record.comparison);
     return {};
 }
 

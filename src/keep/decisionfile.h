@@ -106,6 +106,6 @@ constexpr int DecisionFileVersion = 2;
 // saying so: a newer program may have added a value this one would drop or misread.
 // The problem names the first fault in reading order (format, version, description, the pluses,
 // the minuses, step 3; rows top down; title, priority, probability; the comparison, then the
-// numbers) in Russian, fit to follow
+// numbers) in the interface's language, fit to follow the open's message
 // "Не удалось открыть файл решения <path>: ".
 DecisionFileResult readDecisionFile(const QByteArray &bytes);

@@ -28,7 +28,10 @@ const QKeySequence SaveDecisionAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Решения Weighwise (*.wwd)");
+QString fileFilter()
+{
+    return QCoreApplication::translate("DecisionStore", "Решения Weighwise (*.wwd)");
+}
 
 void remember(const QString &path, KeptHow how)
 {
@@ -42,7 +45,8 @@ void remember(const QString &path, KeptHow how)
 bool mayReplaceDecision()
 {
     if (currentDecisionFile.isEmpty() && PlusCount + MinusCount > 0
-        && askYesNo(QStringLiteral("Заменить текущее решение?")) != QMessageBox::Yes)
+        && askYesNo(QCoreApplication::translate("DecisionStore", "Заменить текущее решение?"))
+            != QMessageBox::Yes)
         return false;
     return mayLeaveDecision(QApplication::activeWindow() ? QApplication::activeWindow() : Form1);
 }
@@ -64,11 +68,11 @@ QString openProblem(const QString &path, QByteArray &content)
     case FileRead::Read:
         return {};
     case FileRead::Missing:
-        return QStringLiteral("файл не найден");
+        return QCoreApplication::translate("DecisionStore", "файл не найден");
     case FileRead::NotRegular:
         return notRegularFileReason();
     case FileRead::TooLarge:
-        return QStringLiteral("файл слишком большой");
+        return QCoreApplication::translate("DecisionStore", "файл слишком большой");
     case FileRead::Failed:
         break;
     }
@@ -99,7 +103,9 @@ bool saveDecision(QWidget *parent, SaveName name)
                   .filePath(proposedDecisionName(Form1 ? Form1->description() : QString())
                       + QLatin1Char('.') + QString::fromLatin1(DecisionFileSuffix))
             : path;
-        QFileDialog dialog(parent, QStringLiteral("Сохранить решение"), proposed, FileFilter);
+        QFileDialog dialog(parent,
+            QCoreApplication::translate("DecisionStore", "Сохранить решение", "the dialog's title"),
+            proposed, fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DecisionFileSuffix));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -108,8 +114,9 @@ bool saveDecision(QWidget *parent, SaveName name)
     }
     const QString reason = writeDecisionTo(path);
     if (!reason.isEmpty()) {
-        showErrorReport(QStringLiteral("Не удалось сохранить файл решения %1: %2")
-                            .arg(QDir::toNativeSeparators(path), reason));
+        showErrorReport(
+            QCoreApplication::translate("DecisionStore", "Не удалось сохранить файл решения %1: %2")
+                .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     remember(path, KeptHow::Saved);
@@ -123,7 +130,8 @@ bool mayLeaveDecision(QWidget *parent)
         return true;
     }
     switch (askSaveChanges(
-        QStringLiteral("Сохранить изменения в решении «%1»?").arg(decisionName()))) {
+        QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
+            .arg(decisionName()))) {
     case QMessageBox::Save:
         return saveDecision(parent, SaveName::AskWhenUnnamed);
     case QMessageBox::Discard:
@@ -138,8 +146,9 @@ bool openDecisionInteractively(QWidget *parent)
     QString path;
     {
         // The dialog goes before the decision is replaced, which may take its parent with it.
-        QFileDialog dialog(
-            parent, QStringLiteral("Открыть решение"), fileDialogFolder(), FileFilter);
+        QFileDialog dialog(parent,
+            QCoreApplication::translate("DecisionStore", "Открыть решение", "the dialog's title"),
+            fileDialogFolder(), fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -161,8 +170,9 @@ bool openDecisionFile(const QString &path)
     if (!read.record) {
         // A file that no longer opens leaves the recent decisions.
         forgetRecentFile(path);
-        showErrorReport(QStringLiteral("Не удалось открыть файл решения %1: %2")
-                            .arg(QDir::toNativeSeparators(path), problem));
+        showErrorReport(
+            QCoreApplication::translate("DecisionStore", "Не удалось открыть файл решения %1: %2")
+                .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
     if (!mayReplaceDecision())
@@ -176,7 +186,8 @@ bool openRecoveredDecision()
 {
     const std::optional<RecoveredDecision> recovered = readRecoveryFile();
     if (!recovered) {
-        showErrorReport(QStringLiteral("Несохранённое решение больше не найдено"));
+        showErrorReport(QCoreApplication::translate(
+            "DecisionStore", "Несохранённое решение больше не найдено"));
         return false;
     }
     if (!mayReplaceDecision())

@@ -1,5 +1,6 @@
 #include "filenames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QRegularExpression>
@@ -92,7 +93,9 @@ QString proposedDecisionName(const QString &description)
             --cut;
         name = withoutDotsAndBlanksAtEnds(name.left(cut));
     }
-    return name.isEmpty() ? QStringLiteral("Решение") : name;
+    return name.isEmpty() ? QCoreApplication::translate("FileNames", "Решение",
+               "the name proposed for a decision whose description gives none")
+                          : name;
 }
 
 QString reportBaseName(const QString &decisionFile, const QString &description)
@@ -102,5 +105,6 @@ QString reportBaseName(const QString &decisionFile, const QString &description)
         name = QFileInfo(decisionFile).completeBaseName();
     if (name.isEmpty())
         name = proposedDecisionName(description);
-    return name + QStringLiteral(" — отчёт");
+    return QCoreApplication::translate("FileNames", "%1 — отчёт", "the name proposed for a report")
+        .arg(name);
 }

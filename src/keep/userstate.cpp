@@ -2,7 +2,9 @@
 
 #include "filenames.h"
 #include "platform/files.h"
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,7 +92,7 @@ QString makeFolder(const QString &folder)
         if (!root.mkdir(
                 part, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
             && !QFileInfo(part).isDir())
-            return QStringLiteral("не удалось создать папку %1")
+            return QCoreApplication::translate("UserState", "не удалось создать папку %1")
                 .arg(QDir::toNativeSeparators(part));
     }
     return {};
@@ -303,12 +305,16 @@ void removeRecoveryFile()
 
 QString recoveryEntryText(const RecoveredDecision &decision)
 {
-    QString text = QStringLiteral("Несохранённое решение, ")
-        + decision.saved.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // The date in the words and order of the interface's language.
+    const QString date = textLocale().toString(decision.saved.toLocalTime(),
+        QCoreApplication::translate("UserState", "dd.MM.yyyy HH:mm",
+            "the date and time format of the unsaved decision's menu entry"));
     const QString line = firstLineOf(decision.record.description, RecoveryEntryDescriptionLength);
-    if (!line.isEmpty())
-        text += QStringLiteral(": ") + line;
-    return menuText(text);
+    if (line.isEmpty())
+        return menuText(
+            QCoreApplication::translate("UserState", "Несохранённое решение, %1").arg(date));
+    return menuText(
+        QCoreApplication::translate("UserState", "Несохранённое решение, %1: %2").arg(date, line));
 }
 
 QString recentEntryText(int index, const QString &path)

@@ -182,7 +182,9 @@ int StrToInt(const QString &text)
 {
     int value = 0;
     if (!parseInt(text, value))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(
+            QCoreApplication::translate("Conversion", "'%1' is not a valid integer value")
+                .arg(text));
     return value;
 }
 
@@ -199,7 +201,9 @@ double StrToFloat(const QString &text)
 {
     double value = 0;
     if (!parseFloat(text, value))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw ConversionError(
+            QCoreApplication::translate("Conversion", "'%1' is not a valid floating point value")
+                .arg(text));
     return value;
 }
 

@@ -65,9 +65,11 @@ QMessageBox::StandardButton askSaveChanges(const QString &text)
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, boxParent());
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("SaveQuestion", "&Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("SaveQuestion", "&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("SaveQuestion", "Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int result = box.exec();
@@ -103,6 +105,6 @@ void runGuarded(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         showErrorReport(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showErrorReport(QStringLiteral("Неизвестная ошибка"));
+        showErrorReport(QCoreApplication::translate("ErrorReport", "Неизвестная ошибка"));
     }
 }

@@ -2,6 +2,7 @@
 // the user sees in the general error report.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -32,7 +33,7 @@ class DivisionByZeroError : public AppError
 {
 public:
     DivisionByZeroError()
-        : AppError(QStringLiteral("Floating point division by zero"))
+        : AppError(QCoreApplication::translate("Errors", "Floating point division by zero"))
     {
     }
 };
@@ -42,7 +43,7 @@ class InvalidFloatOperationError : public AppError
 {
 public:
     InvalidFloatOperationError()
-        : AppError(QStringLiteral("Invalid floating point operation"))
+        : AppError(QCoreApplication::translate("Errors", "Invalid floating point operation"))
     {
     }
 };
@@ -52,7 +53,7 @@ class FloatOverflowError : public AppError
 {
 public:
     FloatOverflowError()
-        : AppError(QStringLiteral("Floating point overflow"))
+        : AppError(QCoreApplication::translate("Errors", "Floating point overflow"))
     {
     }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -31,7 +32,10 @@ FileRead readRegularFile(const QString &fileName, QByteArray &content, QString *
     qint64 maxSize = MaxFileSize);
 
 // Why a save refuses a file that exists but is no ordinary file (nor a link to one).
-inline QString notRegularFileReason() { return QStringLiteral("это не обычный файл"); }
+inline QString notRegularFileReason()
+{
+    return QCoreApplication::translate("Files", "это не обычный файл");
+}
 
 // Replaces the file with `content` in one step: a temporary file beside it, every write, the
 // flush and the commit checked, then a rename. Only an ordinary file (or a link to one) or a

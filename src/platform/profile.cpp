@@ -485,13 +485,15 @@ QString IniProfile::readString(const QString &section, const QString &key) const
 void IniProfile::writeStrings(const QList<IniWrite> &writes)
 {
     const auto fail = [this](const QString &reason) {
-        throw SettingsWriteError(QStringLiteral("Не удалось записать файл настроек %1: %2")
-                                     .arg(QDir::toNativeSeparators(m_fileName), reason));
+        throw SettingsWriteError(
+            QCoreApplication::translate("SettingsFile", "Не удалось записать файл настроек %1: %2")
+                .arg(QDir::toNativeSeparators(m_fileName), reason));
     };
-    const QString tooLarge = QStringLiteral("файл больше %1 МиБ").arg(MaxFileSize >> 20);
+    const QString tooLarge
+        = QCoreApplication::translate("SettingsFile", "файл больше %1 МиБ").arg(MaxFileSize >> 20);
     const QFileInfo info(m_fileName);
     if (!QDir().mkpath(info.absolutePath()))
-        fail(QStringLiteral("нельзя создать папку %1")
+        fail(QCoreApplication::translate("SettingsFile", "нельзя создать папку %1")
                  .arg(QDir::toNativeSeparators(info.absolutePath())));
 
     // Keys and sections we do not know must survive the save: never write over a file we could
