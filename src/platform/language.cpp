@@ -112,7 +112,12 @@ Language resolvedLanguage(LanguageChoice choice, const QLocale &system)
     case LanguageChoice::System:
         break;
     }
-    return system.language() == QLocale::Russian ? Language::Russian : Language::English;
+    // The language the system's messages are in (LANGUAGE, LC_MESSAGES, LANG on Linux), which
+    // may differ from the one its numbers follow.
+    const QStringList languages = system.uiLanguages();
+    const QLocale::Language first
+        = languages.isEmpty() ? system.language() : QLocale(languages.first()).language();
+    return first == QLocale::Russian ? Language::Russian : Language::English;
 }
 
 void applyLanguage(Language language, QCoreApplication *app)
