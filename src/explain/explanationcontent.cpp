@@ -217,7 +217,8 @@ ContentTable comparisonTable(const Explanation &e)
         QString outcome = variantText(e.comparisons[item]);
         if (item == e.input.chosenItem) {
             //: The result of the comparison chosen in step 3, in the table of comparisons.
-            outcome = QCoreApplication::translate("ExplanationContent", "%1 (выбрано)").arg(outcome);
+            outcome
+                = QCoreApplication::translate("ExplanationContent", "%1 (выбрано)").arg(outcome);
         }
         // The item with the quotes inside it as they are within quotes, without the outer ones.
         table.rows << QStringList { quoted(shownGrade(ComparisonItems.at(item))).mid(1).chopped(1),
@@ -287,17 +288,20 @@ QString comparisonSummaryOf(const Explanation &e)
         for (const Run &run : runs[k]) {
             const QString range = itemRange(run.first, run.last);
             //: Two or more runs of comparisons that give one result: "при …" and "при …".
-            ranges = ranges.isEmpty()
-                ? range
-                : QCoreApplication::translate("ExplanationContent", "%1 и %2", "runs of comparisons").arg(ranges, range);
+            ranges = ranges.isEmpty() ? range
+                                      : QCoreApplication::translate(
+                                          "ExplanationContent", "%1 и %2", "runs of comparisons")
+                                            .arg(ranges, range);
         }
         //: The runs of comparisons and the result in quotes that they give.
-        const QString part = QCoreApplication::translate("ExplanationContent", "%1 — %2", "runs of comparisons and their result")
+        const QString part = QCoreApplication::translate(
+            "ExplanationContent", "%1 — %2", "runs of comparisons and their result")
                                  .arg(ranges, quoted(variantText(verdicts[k])));
         //: The parts of the summary of the comparisons, one after another.
-        parts = parts.isEmpty()
-            ? part
-            : QCoreApplication::translate("ExplanationContent", "%1, %2", "parts of the comparisons' summary").arg(parts, part);
+        parts = parts.isEmpty() ? part
+                                : QCoreApplication::translate("ExplanationContent", "%1, %2",
+                                    "parts of the comparisons' summary")
+                                      .arg(parts, part);
     }
     //: The end of the summary of the comparisons: %1 the parts before, %2 the result in quotes
     //: that every other comparison gives.
@@ -373,14 +377,14 @@ QString changeText(const Explanation &e, const GradeChange &change)
     if (title.isEmpty()) {
         //: A single grade change: the pro's number, the grade before and after, and the result
         //: it gives, each in quotes.
-        const char *plusPriority = QT_TRANSLATE_NOOP("ExplanationContent",
-            "Плюс %1: приоритет %2 → %3 — %4");
-        const char *plusProbability = QT_TRANSLATE_NOOP("ExplanationContent",
-            "Плюс %1: вероятность %2 → %3 — %4");
-        const char *minusPriority = QT_TRANSLATE_NOOP("ExplanationContent",
-            "Минус %1: приоритет %2 → %3 — %4");
-        const char *minusProbability = QT_TRANSLATE_NOOP("ExplanationContent",
-            "Минус %1: вероятность %2 → %3 — %4");
+        const char *plusPriority
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: приоритет %2 → %3 — %4");
+        const char *plusProbability
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: вероятность %2 → %3 — %4");
+        const char *minusPriority
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: приоритет %2 → %3 — %4");
+        const char *minusProbability
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: вероятность %2 → %3 — %4");
         const char *text = plus ? (priority ? plusPriority : plusProbability)
                                 : (priority ? minusPriority : minusProbability);
         return QCoreApplication::translate("ExplanationContent", text)
@@ -388,14 +392,14 @@ QString changeText(const Explanation &e, const GradeChange &change)
     }
     //: A single grade change: the pro's number, its title, the grade before and after, and the
     //: result it gives, each but the number in quotes.
-    const char *plusPriority = QT_TRANSLATE_NOOP("ExplanationContent",
-        "Плюс %1 %2: приоритет %3 → %4 — %5");
-    const char *plusProbability = QT_TRANSLATE_NOOP("ExplanationContent",
-        "Плюс %1 %2: вероятность %3 → %4 — %5");
-    const char *minusPriority = QT_TRANSLATE_NOOP("ExplanationContent",
-        "Минус %1 %2: приоритет %3 → %4 — %5");
-    const char *minusProbability = QT_TRANSLATE_NOOP("ExplanationContent",
-        "Минус %1 %2: вероятность %3 → %4 — %5");
+    const char *plusPriority
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: приоритет %3 → %4 — %5");
+    const char *plusProbability
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: вероятность %3 → %4 — %5");
+    const char *minusPriority
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: приоритет %3 → %4 — %5");
+    const char *minusProbability
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: вероятность %3 → %4 — %5");
     const char *text = plus ? (priority ? plusPriority : plusProbability)
                             : (priority ? minusPriority : minusProbability);
     return QCoreApplication::translate("ExplanationContent", text)
@@ -443,8 +447,8 @@ ExplanationContent explanationContent(const Explanation &e)
     c.headline = headlineOf(e.weighing);
     if (!e.weighed())
         return c;
-    c.totals = QCoreApplication::translate("ExplanationContent",
-        "Сумма вкладов: «плюсы» — %1; «минусы» — %2.")
+    c.totals = QCoreApplication::translate(
+        "ExplanationContent", "Сумма вкладов: «плюсы» — %1; «минусы» — %2.")
                    .arg(groupedFigure(e.weighing.plusTotal), groupedFigure(e.weighing.minusTotal));
     if (e.closeCall()) {
         c.closeCall = QCoreApplication::translate("ExplanationContent",
@@ -486,11 +490,13 @@ ExplanationContent explanationContent(const Explanation &e)
         "ExplanationContent", "Результат изменится, если заменить одну оценку:");
     for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
         ContentChangeGroup group;
-        //: The heading of the pros' single changes.
-        group.heading = list == DecisionList::Pluses
-            ? QCoreApplication::translate("ExplanationContent", "Плюсы")
+        if (list == DecisionList::Pluses) {
+            //: The heading of the pros' single changes.
+            group.heading = QCoreApplication::translate("ExplanationContent", "Плюсы");
+        } else {
             //: The heading of the cons' single changes.
-            : QCoreApplication::translate("ExplanationContent", "Минусы");
+            group.heading = QCoreApplication::translate("ExplanationContent", "Минусы");
+        }
         for (const GradeChange &change : e.flips) {
             if (change.list == list)
                 group.changes << ContentChange { changeText(e, change),

@@ -290,9 +290,8 @@ void ExplanationWindow::retranslate()
     }
     // A change's label that had the focus (a click on it to select its text) is made anew.
     QWidget *focused = focusWidget();
-    const int focusedChange = focused && focused->parentWidget() == changesList
-        ? changesLayout->indexOf(focused)
-        : -1;
+    const int focusedChange
+        = focused && focused->parentWidget() == changesList ? changesLayout->indexOf(focused) : -1;
 
     retranslateUi(this);
     if (m_explanation) {

@@ -270,6 +270,7 @@
     </message>
     <message>
         <source>Минусы</source>
+        <extracomment>The heading of the cons&apos; single changes.</extracomment>
         <translation>Cons</translation>
     </message>
     <message>
