@@ -5,6 +5,7 @@
 #include "explain/explanation.h"
 #include "explain/explanationcontent.h"
 #include "explain/explanationwindow.h"
+#include "platform/language.h"
 #include "wizardsupport.h"
 
 #include <algorithm>
@@ -68,6 +69,15 @@ const QString Example1Minuses = QStringLiteral("одинаковый|досто�
 const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
 const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
 
+// The interface in English for one scope, and in Russian again after it, also when a check fails.
+class EnglishScope
+{
+public:
+    EnglishScope() { applyLanguage(Language::English, qApp); }
+    ~EnglishScope() { applyLanguage(Language::Russian, qApp); }
+    EnglishScope(const EnglishScope &) = delete;
+    EnglishScope &operator=(const EnglishScope &) = delete;
+};
 
 } // namespace
 
@@ -94,6 +104,12 @@ private slots:
     void everyChangeWithItsReason();
     void howItCountsAndColumnMeanings();
     void plainTextCopy();
+    void russianPluralForms_data();
+    void russianPluralForms();
+    void englishHeadline_data();
+    void englishHeadline();
+    void englishWorkedExample();
+    void englishChanges();
 };
 
 void TestExplanation::init() { SetStandardCoefficients(); }
@@ -525,6 +541,176 @@ void TestExplanation::plainTextCopy()
         at = found + part.size();
     }
     QVERIFY(!explanationPlainText(c, QString()).contains(QStringLiteral("Решение:")));
+}
+
+// The headline's "раз" in each of its Russian forms, whichever side is heavier: a whole ratio is
+// counted (its last digits pick the form, also beyond an int), a fraction reads "раза". (A ratio
+// is never 1: the "one" form is that of 21 and 101.)
+void TestExplanation::russianPluralForms_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("times");
+    QTest::newRow("2") << 2.0 << "в 2 раза";
+    QTest::newRow("5") << 5.0 << "в 5 раз";
+    QTest::newRow("11") << 11.0 << "в 11 раз";
+    QTest::newRow("21") << 21.0 << "в 21 раз";
+    QTest::newRow("22") << 22.0 << "в 22 раза";
+    QTest::newRow("25") << 25.0 << "в 25 раз";
+    QTest::newRow("101") << 101.0 << "в 101 раз";
+    QTest::newRow("104") << 104.0 << "в 104 раза";
+    QTest::newRow("111") << 111.0 << "в 111 раз";
+    QTest::newRow("112") << 112.0 << "в 112 раз";
+    QTest::newRow("beyond an int") << 3.0e9 << "в 3\u00a0000\u00a0000\u00a0000 раз";
+    QTest::newRow("a fraction") << 2.5 << "в 2,5 раза";
+}
+
+void TestExplanation::russianPluralForms()
+{
+    QFETCH(double, ratio);
+    QFETCH(QString, times);
+    SeparatorScope comma(QLatin1Char(','));
+    Explanation e;
+    e.weighing.ratio = ratio;
+    e.weighing.verdict = 1;
+    QCOMPARE(explanationContent(e).headline,
+        QStringLiteral("Результат «Принять». «Плюсы» весомее «минусов» ") + times + u'.');
+    e.weighing.ratio = 1 / ratio;
+    e.weighing.verdict = -1;
+    QCOMPARE(explanationContent(e).headline,
+        QStringLiteral("Результат «Не принимать». «Минусы» весомее «плюсов» ") + times + u'.');
+}
+
+void TestExplanation::englishHeadline_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+    const QString accept = QStringLiteral("Result: “Accept”. The pros weigh ");
+    const QString reject = QStringLiteral("Result: “Do not accept”. The cons weigh ");
+    const QString overCons = QStringLiteral(" as much as the cons.");
+    const QString overPros = QStringLiteral(" as much as the pros.");
+    QTest::newRow("example 1") << 1.8125 / 1.3125 << QChar(u'.')
+                               << accept + "1.38 times" + overCons;
+    // The words follow the interface, the numbers the system's locale.
+    QTest::newRow("example 1, decimal comma")
+        << 1.8125 / 1.3125 << QChar(u',') << accept + "1,38 times" + overCons;
+    QTest::newRow("example 2") << 1.8125 / 13.125 << QChar(u'.')
+                               << reject + "7.24 times" + overPros;
+    QTest::newRow("2") << 2.0 << QChar(u'.') << accept + "2 times" + overCons;
+    QTest::newRow("5") << 5.0 << QChar(u'.') << accept + "5 times" + overCons;
+    QTest::newRow("21") << 21.0 << QChar(u'.') << accept + "21 times" + overCons;
+    QTest::newRow("22, cons") << 1 / 22.0 << QChar(u'.') << reject + "22 times" + overPros;
+    QTest::newRow("thousands, grouped")
+        << 1234.0 << QChar(u'.') << accept + "1,230 times" + overCons;
+    QTest::newRow("just above 1") << 1.0001 << QChar(u'.') << accept + "1.0001 times" + overCons;
+    QTest::newRow("tie") << 1.0 << QChar(u'.')
+                         << QStringLiteral(
+                                "Result: “50/50”. The pros and the cons weigh the same.");
+}
+
+void TestExplanation::englishHeadline()
+{
+    QFETCH(double, ratio);
+    QFETCH(QChar, separator);
+    SeparatorScope numbers(separator);
+    EnglishScope english;
+    Explanation e;
+    e.weighing.ratio = ratio;
+    e.weighing.verdict = ratio > 1 ? 1 : ratio < 1 ? -1 : 0;
+    QTEST(explanationContent(e).headline, "text");
+}
+
+// The first worked example in English: every part in English words, the grade words as the
+// interface shows them, “quotes” with ‘quotes’ inside, the numbers as the system writes them.
+void TestExplanation::englishWorkedExample()
+{
+    SeparatorScope point(QLatin1Char('.'));
+    EnglishScope english;
+    const ExplanationContent c
+        = explanationContent(explainDecision(input(Example1Pluses, Example1Minuses, 5)));
+    QCOMPARE(c.title, QStringLiteral("Why this result"));
+    QCOMPARE(c.headline,
+        QStringLiteral("Result: “Accept”. The pros weigh 1.38 times as much as the cons."));
+    QCOMPARE(c.totals, QStringLiteral("Total contributions: pros 1.81, cons 1.31."));
+    QCOMPARE(c.howHeading, QStringLiteral("How it is calculated"));
+    QVERIFY2(
+        c.how.first().startsWith(QStringLiteral("The weight shows")), qPrintable(c.how.first()));
+    QCOMPARE(c.pluses.heading, QStringLiteral("Pros: each item's contribution"));
+    QStringList titles;
+    for (const ContentColumn &column : c.pluses.columns)
+        titles << column.title;
+    QCOMPARE(titles,
+        QStringList(
+            { "No.", "Item", "Priority", "Probability", "Weight", "Contribution", "Share" }));
+    QCOMPARE(c.pluses.rows.at(0).mid(2, 2), QStringList({ "substantial", "high" }));
+    QCOMPARE(c.pluses.rows.at(1).mid(2, 2), QStringList({ "equal", "fifty-fifty" }));
+    QCOMPARE(c.pluses.rows.at(0).at(4), QStringLiteral("1.75"));
+    QCOMPARE(c.comparisonSummary,
+        QStringLiteral("With the comparisons from “‘pro’ is an order of magnitude weightier” to "
+                       "“‘con’ is negligibly weightier”: “Accept”; with the others: “Do not "
+                       "accept”."));
+    QCOMPARE(c.comparisons.rows.first().first(),
+        QStringLiteral("‘pro’ is an order of magnitude weightier"));
+    QCOMPARE(c.comparisons.rows.at(5).last(), QStringLiteral("Accept (chosen)"));
+    QCOMPARE(c.noChanges, QStringLiteral("No single grade change alters the result."));
+    const QString copy = explanationPlainText(c, QStringLiteral("Buy a car"));
+    QVERIFY2(copy.startsWith(QStringLiteral("Why this result\n\nDecision:\nBuy a car\n\n")),
+        qPrintable(copy));
+    QVERIFY(!copy.contains(QRegularExpression(QStringLiteral("[«»а-яА-Я]"))));
+}
+
+// The single changes in English, with the grade words the interface shows; a title's own quotes
+// turned into the inner ones; a variant that cannot be weighed said so in English.
+void TestExplanation::englishChanges()
+{
+    EnglishScope english;
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles[0] = QStringLiteral("Buy \"Gazelle\" from «Avtodom»");
+    in.pluses.titles[1] = QStringLiteral("Second pro");
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    QCOMPARE(
+        c.changesHeading, QStringLiteral("The result would change if one grade were replaced:"));
+    QCOMPARE(c.changes.size(), 2);
+    QCOMPARE(c.changes[0].heading, QStringLiteral("Pros"));
+    QCOMPARE(c.changes[1].heading, QStringLiteral("Cons"));
+    QStringList texts;
+    for (const ContentChangeGroup &group : c.changes) {
+        for (const ContentChange &change : group.changes)
+            texts << change.text;
+    }
+    QCOMPARE(texts,
+        QStringList({ "Pro 1 “Buy ‘Gazelle’ from ‘Avtodom’”: priority “equal” → “considerable” — "
+                      "“50/50”",
+            "Pro 2 “Second pro”: probability “certain” → “fifty-fifty” — “50/50”",
+            "Con 1: priority “considerable” → “equal” — “50/50”",
+            "Con 1: probability “certain” → “fifty-fifty” — “50/50”" }));
+    QVERIFY2(c.changes[0].changes[0].reason.startsWith(
+                 QStringLiteral("Every con is weighed through the top pro")),
+        qPrintable(c.changes[0].changes[0].reason));
+    QVERIFY(explanationPlainText(c, QString())
+                .contains(QStringLiteral("\n    Why: ") + c.changes[1].changes[1].reason));
+
+    // As in failingVariantsHaveNoVerdict: the last comparison and a probability of 0 on the top
+    // minus cannot be weighed.
+    DecisionInput failing = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"),
+        Example1Minuses, SameWeightItem);
+    failing.scale[10] = 0;
+    iKP3 = 0; // "50 на 50"
+    const ExplanationContent f = explanationContent(explainDecision(failing));
+    QVERIFY2(
+        f.comparisonSummary.endsWith(QStringLiteral("; with the others: “cannot be computed”.")),
+        qPrintable(f.comparisonSummary));
+    QCOMPARE(f.comparisons.rows.at(10).last(), QStringLiteral("cannot be computed"));
+    QStringList failingChanges;
+    for (const ContentChangeGroup &group : f.changes) {
+        for (const ContentChange &change : group.changes) {
+            if (!change.verdict)
+                failingChanges << change.text;
+        }
+    }
+    QCOMPARE(failingChanges,
+        QStringList({ "Pro 1: probability “high” → “fifty-fifty” — “cannot be computed”",
+            "Con 1: probability “certain” → “fifty-fifty” — “cannot be computed”" }));
 }
 
 WW_TEST_MAIN(TestExplanation)

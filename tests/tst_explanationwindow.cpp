@@ -6,6 +6,7 @@
 #include "bivars.h"
 #include "explain/contributionchart.h"
 #include "explain/explanationwindow.h"
+#include "platform/language.h"
 #include "platform/look.h"
 #include "wizardsupport.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTableWidget>
 
@@ -76,6 +78,49 @@ QString accessibleName(QObject *object)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+// Every text the window shows or gives a screen reader, with where it is: the window's, each
+// label's, each table's (name, headers with their tooltips, cells), the chart's and the buttons'.
+QStringList windowTexts(ExplanationWindow &window)
+{
+    QStringList texts { window.windowTitle(), window.accessibleName(),
+        window.accessibleDescription(), window.scrollArea->accessibleName(),
+        window.chart->accessibleName(), window.chart->accessibleDescription() };
+    for (const ChartBar &bar : window.chart->bars())
+        texts << QStringLiteral("bar:") + bar.label;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        texts << label->objectName() + QLatin1Char(':') + label->text();
+    for (QTableWidget *table : window.findChildren<QTableWidget *>()) {
+        texts << table->objectName() + QLatin1Char(':') + table->accessibleName();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(column);
+            texts << header->text() << plainTip(header->toolTip());
+            for (int row = 0; row < table->rowCount(); ++row)
+                texts << table->item(row, column)->text();
+        }
+    }
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        texts << button->text() + QLatin1Char('|') + button->accessibleDescription();
+    return texts;
+}
+
+// The interface in English for one scope, and in Russian again after it, also when a check fails;
+// the windows get their LanguageChange (which Qt posts) before the scope goes on.
+class EnglishScope
+{
+public:
+    EnglishScope() { apply(Language::English); }
+    ~EnglishScope() { apply(Language::Russian); }
+    EnglishScope(const EnglishScope &) = delete;
+    EnglishScope &operator=(const EnglishScope &) = delete;
+
+private:
+    static void apply(Language language)
+    {
+        applyLanguage(language, qApp);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
 } // namespace
 
 class TestExplanationWindow : public QObject
@@ -96,6 +141,7 @@ private slots:
     void contrast();
     void chartLabels_data();
     void chartLabels();
+    void languageChangeWhileOpen();
 
 private:
     std::unique_ptr<QTextDocument> m_description;
@@ -442,6 +488,75 @@ void TestExplanationWindow::chartLabels()
     QCOMPARE(chart.titleAt(rows[0].labelRect.center().toPoint()), title);
     QCOMPARE(chart.titleAt(rows[1].labelRect.center().toPoint()), QStringLiteral("Расходы"));
     QVERIFY(chart.titleAt(rows[0].barRect.center().toPoint()).isEmpty());
+}
+
+// The language changed while the window is open: every text at once in English, the explanation
+// made anew from its decision, and what the user did kept (a selected row, the scroll place, the
+// copy's notice); back in Russian, every text is as it was.
+void TestExplanationWindow::languageChangeWhileOpen()
+{
+    SeparatorScope point(QLatin1Char('.'));
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles[1] = QStringLiteral("Второй плюс");
+    ExplanationWindow window;
+    window.showExplanation(explainDecision(in));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.minusTable->selectRow(1);
+    QScrollBar *scroll = window.scrollArea->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    click(window.copyButton);
+    QCOMPARE(window.copiedLabel->text(), QStringLiteral("Скопировано"));
+    const QStringList russian = windowTexts(window);
+
+    {
+        EnglishScope english;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Why this result"));
+        QCOMPARE(window.headlineLabel->text(),
+            QStringLiteral("Result: “Accept”. The pros weigh 1.33 times as much as the cons."));
+        QCOMPARE(window.accessibleDescription(), window.headlineLabel->text());
+        QCOMPARE(window.scrollArea->accessibleName(), QStringLiteral("Explanation of the result"));
+        QCOMPARE(window.chart->accessibleName(), QStringLiteral("Contributions chart"));
+        QCOMPARE(
+            window.plusTable->accessibleName(), QStringLiteral("Pros: each item's contribution"));
+        QCOMPARE(window.plusTable->horizontalHeaderItem(2)->text(), QStringLiteral("Priority"));
+        QCOMPARE(plainTip(window.plusTable->horizontalHeaderItem(3)->toolTip()),
+            QStringLiteral("How likely it is to happen"));
+        QCOMPARE(window.plusTable->item(0, 2)->text(), QStringLiteral("equal"));
+        QCOMPARE(window.plusTable->item(1, 3)->text(), QStringLiteral("certain"));
+        QCOMPARE(window.comparisonTable->item(SameWeightItem, 1)->text(),
+            QStringLiteral("Accept (chosen)"));
+        QCOMPARE(window.changesList->findChildren<QLabel *>(QStringLiteral("change")).at(1)->text(),
+            QStringLiteral("Pro 2 “Второй плюс”: probability “certain” → “fifty-fifty” — “50/50”"));
+        QCOMPARE(window.copyButton->text(), QStringLiteral("&Copy"));
+        QCOMPARE(window.closeButton->text(), QStringLiteral("C&lose"));
+        QCOMPARE(window.copiedLabel->text(), QStringLiteral("Copied"));
+        QVERIFY(window.copyButton->accessibleDescription().startsWith(QStringLiteral("Copied")));
+        QVERIFY(window.plainText().contains(
+            QStringLiteral("\nDecision:\nВзять ссуду\nна квартиру\n\nResult: “Accept”.")));
+        // Nothing Russian is left but the decision's own words.
+        for (const QString &text : windowTexts(window)) {
+            QString rest = text;
+            rest.remove(QStringLiteral("Второй плюс"));
+            QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[«»а-яА-ЯёЁ]"))),
+                qPrintable(text));
+        }
+        QCOMPARE(window.minusTable->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(window.minusTable->selectionModel()->selectedRows().first().row(), 1);
+        QCOMPARE(scroll->value(), scrolled);
+        QVERIFY(window.isVisible());
+    }
+
+    QCOMPARE(windowTexts(window), russian);
+    QCOMPARE(window.minusTable->selectionModel()->selectedRows().first().row(), 1);
+    QCOMPARE(scroll->value(), scrolled);
+    // The notice ends as always, in the language of the moment.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
+    QCOMPARE(window.copyButton->accessibleDescription(),
+        QStringLiteral("Скопировать всё объяснение в буфер обмена"));
 }
 
 WW_TEST_MAIN(TestExplanationWindow)

@@ -3,28 +3,42 @@
 #include "bivars.h"
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 
 QString quoted(const QString &text)
 {
-    QString inner;
-    inner.reserve(text.size());
+    // The interface language's marks: «» with „“ inside in Russian, “” with ‘’ inside in English.
+    const QLocale locale = textLocale();
+    const QString outer = locale.quoteString(QString());
+    const QString inner = locale.quoteString(QString(), QLocale::AlternateQuotation);
+    const QChar outerOpen = outer.front();
+    const QChar outerClose = outer.back();
+    const QChar innerOpen = inner.front();
+    const QChar innerClose = inner.back();
+    QString result;
+    result.reserve(text.size() + 2);
+    result += outerOpen;
     bool opening = true;
     for (const QChar c : text) {
         if (c == u'"') {
-            inner += opening ? u'„' : u'“';
+            result += opening ? innerOpen : innerClose;
             opening = !opening;
-        } else if (c == u'«') {
-            inner += u'„';
-        } else if (c == u'»') {
-            inner += u'“';
+        } else if (c == u'«' || c == outerOpen) {
+            result += innerOpen;
+        } else if (c == u'»' || c == outerClose) {
+            result += innerClose;
         } else {
-            inner += c;
+            result += c;
         }
     }
-    return u'«' + inner + u'»';
+    result += outerClose;
+    return result;
 }
 
 namespace {
@@ -116,5 +130,7 @@ QString figureText(double value)
 
 QString variantText(const VariantVerdict &verdict)
 {
-    return verdict ? verdictCaption(*verdict) : QStringLiteral("не вычисляется");
+    //: What a variant of the decision that cannot be weighed gives instead of a result.
+    return verdict ? verdictCaption(*verdict)
+                   : QCoreApplication::translate("Explanation", "не вычисляется");
 }

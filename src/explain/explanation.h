@@ -69,11 +69,12 @@ Explanation explainDecision(const DecisionInput &input);
 
 // ---- texts ------------------------------------------------------------------------------------
 
-// A text in quotes the usual Russian way: «text», quotes inside it turned into „лапки“ (straight
-// ones opening and closing in turn).
+// A text in the quotes of the interface's language: «text» in Russian, “text” in English; quotes
+// inside it become the inner ones, „лапки“ or ‘single’ (straight ones opening and closing in turn).
 QString quoted(const QString &text);
 
 // About three significant digits, with the user's decimal separator: "1,38", "0,656", "13,1".
 QString figureText(double value);
-// "Принять", "Не принимать", "50/50"; "не вычисляется" for a variant with no verdict.
+// "Принять", "Не принимать", "50/50"; "не вычисляется" for a variant with no verdict (in the
+// interface's language).
 QString variantText(const VariantVerdict &verdict);

@@ -2,10 +2,13 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -74,39 +77,65 @@ QStringList sharesOf(const QList<RowWeight> &rows, double total)
     return shares;
 }
 
-const QString Pluses = QStringLiteral("«плюсы»");
-const QString Minuses = QStringLiteral("«минусы»");
-
-// "в 1,38 раза", "в 2 раза", "в 10 раз": a ratio above 1, with as many digits as it takes not to
-// read as 1.
-QString times(double ratio)
+// A ratio above 1 as the headline gives it, with as many digits as it takes not to read as 1:
+// "1,38", "2", "1\u00a0230", "1,0001".
+QString ratioFigure(double ratio)
 {
     QString figure = groupedFigure(ratio);
     for (int digits = 4; figure == QLatin1String("1") && digits <= 15; ++digits)
         figure = FloatToStr(QString::number(ratio, 'g', digits).toDouble());
-    QString word = QStringLiteral("раза");
-    if (!figure.contains(decimalSeparator()) && !figure.contains(QLatin1Char('E'))) {
-        QString digits = figure;
-        digits.remove(QChar(0x00a0)).remove(QLocale().groupSeparator());
-        const long long whole = digits.toLongLong();
-        const long long lastTwo = whole % 100;
-        const long long last = whole % 10;
-        if ((lastTwo >= 11 && lastTwo <= 14) || last < 2 || last > 4)
-            word = QStringLiteral("раз");
-    }
-    return QStringLiteral("в ") + figure + QLatin1Char(' ') + word;
+    return figure;
 }
 
+// The count that picks the plural form for a figure that is a whole number ("в 2 раза", "в 5
+// раз"); none for a fraction or a figure in E notation, which reads "в 1,38 раза". The count is
+// kept within an int with its last nine digits, which are all a plural rule looks at.
+std::optional<int> pluralCount(const QString &figure)
+{
+    if (figure.contains(decimalSeparator()) || figure.contains(QLatin1Char('E')))
+        return std::nullopt;
+    QString digits = figure;
+    digits.remove(QChar(0x00a0)).remove(QLocale().groupSeparator());
+    const long long whole = digits.toLongLong(); // 0 for a figure that is no number ("inf")
+    return whole <= INT_MAX ? int(whole) : int(whole % 1000000000 + 1000000000);
+}
+
+// The verdict and by how much. The figure is a placeholder of its own rather than %n, so that it
+// keeps the grouping of the tables ("1\u00a0230") and any size; the count only picks the form.
 QString headlineOf(const Weighing &w)
 {
-    QString balance;
-    if (w.verdict > 0)
-        balance = QStringLiteral("«Плюсы» весомее «минусов» ") + times(w.ratio);
-    else if (w.verdict < 0)
-        balance = QStringLiteral("«Минусы» весомее «плюсов» ") + times(1 / w.ratio);
-    else
-        balance = QStringLiteral("«Плюсы» и «минусы» весят одинаково");
-    return QStringLiteral("Результат %1. %2.").arg(quoted(verdictCaption(w.verdict)), balance);
+    const QString verdict = quoted(verdictCaption(w.verdict));
+    if (w.verdict == 0) {
+        return QCoreApplication::translate(
+            "ExplanationContent", "Результат %1. «Плюсы» и «минусы» весят одинаково.")
+            .arg(verdict);
+    }
+    const bool plus = w.verdict > 0;
+    const QString figure = ratioFigure(plus ? w.ratio : 1 / w.ratio);
+    const std::optional<int> n = pluralCount(figure);
+    QString text;
+    if (plus && n) {
+        //: %1 is the result in quotes, %2 a whole number: how many times the pros outweigh
+        //: the cons.
+        text = QCoreApplication::translate(
+            "ExplanationContent", "Результат %1. «Плюсы» весомее «минусов» в %2 раз.", nullptr, *n);
+    } else if (n) {
+        //: %1 is the result in quotes, %2 a whole number: how many times the cons outweigh
+        //: the pros.
+        text = QCoreApplication::translate(
+            "ExplanationContent", "Результат %1. «Минусы» весомее «плюсов» в %2 раз.", nullptr, *n);
+    } else if (plus) {
+        //: %1 is the result in quotes, %2 a fraction such as 1,38: how many times the pros
+        //: outweigh the cons.
+        text = QCoreApplication::translate(
+            "ExplanationContent", "Результат %1. «Плюсы» весомее «минусов» в %2 раза.");
+    } else {
+        //: %1 is the result in quotes, %2 a fraction such as 1,38: how many times the cons
+        //: outweigh the pros.
+        text = QCoreApplication::translate(
+            "ExplanationContent", "Результат %1. «Минусы» весомее «плюсов» в %2 раза.");
+    }
+    return text.arg(verdict, figure);
 }
 
 // ---- the tables ------------------------------------------------------------------------------
@@ -114,22 +143,32 @@ QString headlineOf(const Weighing &w)
 QList<ContentColumn> rowColumns()
 {
     return {
-        { QStringLiteral("№"), QStringLiteral("Место пункта в списке, сверху вниз"), true },
-        { QStringLiteral("Пункт"), QStringLiteral("Наименование пункта"), false },
-        { QStringLiteral("Приоритет"),
-            QStringLiteral("Во сколько раз пункт весомее пункта под ним"), false },
-        { QStringLiteral("Вероятность"), QStringLiteral("Насколько вероятно, что это случится"),
+        //: The column of the items' numbers in a table.
+        { QCoreApplication::translate("ExplanationContent", "№"),
+            QCoreApplication::translate("ExplanationContent", "Место пункта в списке, сверху вниз"),
+            true },
+        { QCoreApplication::translate("ExplanationContent", "Пункт"),
+            QCoreApplication::translate("ExplanationContent", "Наименование пункта"), false },
+        { QCoreApplication::translate("ExplanationContent", "Приоритет"),
+            QCoreApplication::translate(
+                "ExplanationContent", "Во сколько раз пункт весомее пункта под ним"),
             false },
-        { QStringLiteral("Вес"),
-            QStringLiteral("Важность пункта: нижний «плюс» весит 1, каждый пункт выше — вес "
-                           "пункта под ним, умноженный на приоритет"),
+        { QCoreApplication::translate("ExplanationContent", "Вероятность"),
+            QCoreApplication::translate(
+                "ExplanationContent", "Насколько вероятно, что это случится"),
+            false },
+        { QCoreApplication::translate("ExplanationContent", "Вес"),
+            QCoreApplication::translate("ExplanationContent",
+                "Важность пункта: нижний «плюс» весит 1, каждый пункт выше — вес пункта под ним, "
+                "умноженный на приоритет"),
             true },
-        { QStringLiteral("Вклад"),
-            QStringLiteral("Вес, умноженный на вероятность: сколько пункт добавляет к сумме "
-                           "своего списка"),
+        { QCoreApplication::translate("ExplanationContent", "Вклад"),
+            QCoreApplication::translate("ExplanationContent",
+                "Вес, умноженный на вероятность: сколько пункт добавляет к сумме своего списка"),
             true },
-        { QStringLiteral("Доля"),
-            QStringLiteral("Какую часть суммы вкладов своего списка составляет вклад пункта"),
+        { QCoreApplication::translate("ExplanationContent", "Доля"),
+            QCoreApplication::translate("ExplanationContent",
+                "Какую часть суммы вкладов своего списка составляет вклад пункта"),
             true },
     };
 }
@@ -140,15 +179,16 @@ ContentTable rowTable(const Explanation &e, DecisionList list)
     const ListTexts &texts = plus ? e.input.pluses : e.input.minuses;
     const QList<RowWeight> &weights = plus ? e.weighing.pluses : e.weighing.minuses;
     ContentTable table;
-    table.heading = plus ? QStringLiteral("Плюсы: вклад каждого пункта")
-                         : QStringLiteral("Минусы: вклад каждого пункта");
+    table.heading = plus
+        ? QCoreApplication::translate("ExplanationContent", "Плюсы: вклад каждого пункта")
+        : QCoreApplication::translate("ExplanationContent", "Минусы: вклад каждого пункта");
     table.columns = rowColumns();
     table.stretched = 1;
     const QStringList shares
         = sharesOf(weights, plus ? e.weighing.plusTotal : e.weighing.minusTotal);
     for (qsizetype row = 0; row < weights.size(); ++row) {
         table.rows << QStringList { QString::number(row + 1), texts.titles.value(row),
-            texts.priorities.value(row), texts.probabilities.value(row),
+            shownGrade(texts.priorities.value(row)), shownGrade(texts.probabilities.value(row)),
             groupedFigure(weights[row].weight), groupedFigure(weights[row].contribution),
             shares.at(row) };
     }
@@ -158,23 +198,31 @@ ContentTable rowTable(const Explanation &e, DecisionList list)
 ContentTable comparisonTable(const Explanation &e)
 {
     ContentTable table;
-    table.heading = QStringLiteral("Результат при каждом сравнении на шаге 3");
+    table.heading = QCoreApplication::translate(
+        "ExplanationContent", "Результат при каждом сравнении на шаге 3");
     table.columns = {
-        { QStringLiteral("Сравнение на шаге 3"),
-            QStringLiteral("Во сколько раз самый важный «плюс» весомее самого важного «минуса» "
-                           "или наоборот"),
+        { QCoreApplication::translate("ExplanationContent", "Сравнение на шаге 3"),
+            QCoreApplication::translate("ExplanationContent",
+                "Во сколько раз самый важный «плюс» весомее самого важного «минуса» или наоборот"),
             false },
-        { QStringLiteral("Результат"),
-            QStringLiteral("Какой был бы результат при этом сравнении, если всё остальное "
-                           "оставить как есть"),
+        //: The column of the results in the table of step 3's comparisons.
+        { QCoreApplication::translate("ExplanationContent", "Результат"),
+            QCoreApplication::translate("ExplanationContent",
+                "Какой был бы результат при этом сравнении, если всё остальное оставить как "
+                "есть"),
             false },
     };
     table.marked = e.input.chosenItem;
     for (int item = 0; item < ComparisonCount; ++item) {
         QString outcome = variantText(e.comparisons[item]);
-        if (item == e.input.chosenItem)
-            outcome += QStringLiteral(" (выбрано)");
-        table.rows << QStringList { quoted(ComparisonItems.at(item)).mid(1).chopped(1), outcome };
+        if (item == e.input.chosenItem) {
+            //: The result of the comparison chosen in step 3, in the table of comparisons.
+            outcome
+                = QCoreApplication::translate("ExplanationContent", "%1 (выбрано)").arg(outcome);
+        }
+        // The item with the quotes inside it as they are within quotes, without the outer ones.
+        table.rows << QStringList { quoted(shownGrade(ComparisonItems.at(item))).mid(1).chopped(1),
+            outcome };
         table.verdicts << e.comparisons[item];
     }
     return table;
@@ -182,13 +230,19 @@ ContentTable comparisonTable(const Explanation &e)
 
 // ---- step 3 in words -------------------------------------------------------------------------
 
-QString itemRange(int first, int last, bool plural)
+QString itemText(int item) { return quoted(shownGrade(ComparisonItems.at(item))); }
+
+// The comparisons from `first` to `last`, as the summary names them after "при".
+QString itemRange(int first, int last)
 {
-    if (first == last)
-        return (plural ? QStringLiteral("сравнении ") : QString())
-            + quoted(ComparisonItems.at(first));
-    return QStringLiteral("сравнениях от %1 до %2")
-        .arg(quoted(ComparisonItems.at(first)), quoted(ComparisonItems.at(last)));
+    if (first == last) {
+        //: One comparison of step 3 (in quotes) in the summary of the comparisons.
+        return QCoreApplication::translate("ExplanationContent", "при сравнении %1")
+            .arg(itemText(first));
+    }
+    //: A run of step 3's comparisons (in quotes) in the summary of the comparisons.
+    return QCoreApplication::translate("ExplanationContent", "при сравнениях от %1 до %2")
+        .arg(itemText(first), itemText(last));
 }
 
 QString comparisonSummaryOf(const Explanation &e)
@@ -215,7 +269,8 @@ QString comparisonSummaryOf(const Explanation &e)
             runs[k] << Run { item, item };
     }
     if (verdicts.size() == 1) {
-        return QStringLiteral("При любом сравнении на шаге 3 результат один: %1.")
+        return QCoreApplication::translate(
+            "ExplanationContent", "При любом сравнении на шаге 3 результат один: %1.")
             .arg(quoted(variantText(verdicts.first())));
     }
     // The verdict of the chosen comparison first; the last verdict is "the rest".
@@ -225,16 +280,33 @@ QString comparisonSummaryOf(const Explanation &e)
         verdicts.move(chosen, 0);
         runs.move(chosen, 0);
     }
-    QStringList parts;
+    // "при сравнении «…» — «50/50», при сравнениях от «…» до «…» и при сравнении «…» — «Принять»,
+    // при остальных — «Не принимать».": each verdict with its runs, the last one as the rest.
+    QString parts;
     for (qsizetype k = 0; k + 1 < verdicts.size(); ++k) {
-        QStringList ranges;
-        for (const Run &run : runs[k])
-            ranges << itemRange(run.first, run.last, true);
-        parts << QStringLiteral("при ") + ranges.join(QStringLiteral(" и при "))
-                + QStringLiteral(" — ") + quoted(variantText(verdicts[k]));
+        QString ranges;
+        for (const Run &run : runs[k]) {
+            const QString range = itemRange(run.first, run.last);
+            //: Two or more runs of comparisons that give one result: "при …" and "при …".
+            ranges = ranges.isEmpty() ? range
+                                      : QCoreApplication::translate(
+                                          "ExplanationContent", "%1 и %2", "runs of comparisons")
+                                            .arg(ranges, range);
+        }
+        //: The runs of comparisons and the result in quotes that they give.
+        const QString part = QCoreApplication::translate(
+            "ExplanationContent", "%1 — %2", "runs of comparisons and their result")
+                                 .arg(ranges, quoted(variantText(verdicts[k])));
+        //: The parts of the summary of the comparisons, one after another.
+        parts = parts.isEmpty() ? part
+                                : QCoreApplication::translate("ExplanationContent", "%1, %2",
+                                    "parts of the comparisons' summary")
+                                      .arg(parts, part);
     }
-    parts << QStringLiteral("при остальных — ") + quoted(variantText(verdicts.last()));
-    QString text = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    //: The end of the summary of the comparisons: %1 the parts before, %2 the result in quotes
+    //: that every other comparison gives.
+    QString text = QCoreApplication::translate("ExplanationContent", "%1, при остальных — %2.")
+                       .arg(parts, quoted(variantText(verdicts.last())));
     text[0] = text[0].toUpper();
     return text;
 }
@@ -243,11 +315,10 @@ QString numbersOf(const Explanation &e)
 {
     if (!e.numbersUsed())
         return QString();
-    return QStringLiteral(
-        "На шаге 3 введены числа: %1 для «плюса» и %2 для «минуса». Поэтому вклад "
-        "самого важного «минуса» взят из веса самого важного «плюса» через "
-        "отношение этих чисел и выбранное сравнение, без вероятности "
-        "«плюса».")
+    return QCoreApplication::translate("ExplanationContent",
+        "На шаге 3 введены числа: %1 для «плюса» и %2 для «минуса». Поэтому вклад самого важного "
+        "«минуса» взят из веса самого важного «плюса» через отношение этих чисел и выбранное "
+        "сравнение, без вероятности «плюса».")
         .arg(groupedFigure(e.input.plusValue), groupedFigure(e.input.minusValue));
 }
 
@@ -278,31 +349,61 @@ QString reasonOf(const GradeChange &change, int verdict)
     if (plus ? weaker != better : weaker == better)
         return QString();
     if (plus) {
-        return QStringLiteral("Все «минусы» взвешиваются через самый важный «плюс»: эта оценка "
-                              "меняет его вклад, а с ним — вклады всех «минусов», сильнее, чем "
-                              "сумму «плюсов».");
+        return QCoreApplication::translate("ExplanationContent",
+            "Все «минусы» взвешиваются через самый важный «плюс»: эта оценка меняет его вклад, а с "
+            "ним — вклады всех «минусов», сильнее, чем сумму «плюсов».");
     }
     if (change.grade == Grade::Probability) {
-        return QStringLiteral("Вклад самого важного «минуса» задан сравнением на шаге 3, а его "
-                              "вероятность меняет только вес; от этого веса считаются веса "
-                              "«минусов» под ним.");
+        return QCoreApplication::translate("ExplanationContent",
+            "Вклад самого важного «минуса» задан сравнением на шаге 3, а его вероятность меняет "
+            "только вес; от этого веса считаются веса «минусов» под ним.");
     }
-    return QStringLiteral("Приоритет говорит, во сколько раз пункт весомее пункта под ним, "
-                          "поэтому он меняет веса «минусов» ниже, а не вес самого пункта.");
+    return QCoreApplication::translate("ExplanationContent",
+        "Приоритет говорит, во сколько раз пункт весомее пункта под ним, поэтому он меняет веса "
+        "«минусов» ниже, а не вес самого пункта.");
 }
 
+// "Плюс 1 «Надёжность»: приоритет «незначительный» → «одинаковый» — «Принять»": each kind of
+// change a sentence of its own, with the row's title in quotes when it has one.
 QString changeText(const Explanation &e, const GradeChange &change)
 {
     const bool plus = change.list == DecisionList::Pluses;
+    const bool priority = change.grade == Grade::Priority;
     const QString title = (plus ? e.input.pluses : e.input.minuses).titles.value(change.row);
-    QString text = (plus ? QStringLiteral("Плюс ") : QStringLiteral("Минус "))
-        + QString::number(change.row + 1);
-    if (!title.isEmpty())
-        text += QLatin1Char(' ') + quoted(title);
-    text += change.grade == Grade::Priority ? QStringLiteral(": приоритет ")
-                                            : QStringLiteral(": вероятность ");
-    return text + quoted(change.from) + QStringLiteral(" → ") + quoted(change.to)
-        + QStringLiteral(" — ") + quoted(variantText(change.verdict));
+    const QString number = QString::number(change.row + 1);
+    const QString from = quoted(shownGrade(change.from));
+    const QString to = quoted(shownGrade(change.to));
+    const QString verdict = quoted(variantText(change.verdict));
+    if (title.isEmpty()) {
+        //: A single grade change: the pro's number, the grade before and after, and the result
+        //: it gives, each in quotes.
+        const char *plusPriority
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: приоритет %2 → %3 — %4");
+        const char *plusProbability
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: вероятность %2 → %3 — %4");
+        const char *minusPriority
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: приоритет %2 → %3 — %4");
+        const char *minusProbability
+            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: вероятность %2 → %3 — %4");
+        const char *text = plus ? (priority ? plusPriority : plusProbability)
+                                : (priority ? minusPriority : minusProbability);
+        return QCoreApplication::translate("ExplanationContent", text)
+            .arg(number, from, to, verdict);
+    }
+    //: A single grade change: the pro's number, its title, the grade before and after, and the
+    //: result it gives, each but the number in quotes.
+    const char *plusPriority
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: приоритет %3 → %4 — %5");
+    const char *plusProbability
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: вероятность %3 → %4 — %5");
+    const char *minusPriority
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: приоритет %3 → %4 — %5");
+    const char *minusProbability
+        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: вероятность %3 → %4 — %5");
+    const char *text = plus ? (priority ? plusPriority : plusProbability)
+                            : (priority ? minusPriority : minusProbability);
+    return QCoreApplication::translate("ExplanationContent", text)
+        .arg(number, quoted(title), from, to, verdict);
 }
 
 QList<ChartBar> chartOf(const Explanation &e)
@@ -313,6 +414,7 @@ QList<ChartBar> chartOf(const Explanation &e)
         const ListTexts &texts = plus ? e.input.pluses : e.input.minuses;
         const QList<RowWeight> &weights = plus ? e.weighing.pluses : e.weighing.minuses;
         for (qsizetype row = 0; row < weights.size(); ++row) {
+            // A sign and a number, no words: "+1 Надёжность", "−2".
             QString label
                 = (plus ? QStringLiteral("+") : QStringLiteral("−")) + QString::number(row + 1);
             const QString title = texts.titles.value(row);
@@ -327,54 +429,74 @@ QList<ChartBar> chartOf(const Explanation &e)
 
 } // namespace
 
+namespace {
+
+// The window's title, as the content gives it to the window and the copy.
+QString explanationTitle()
+{
+    return QCoreApplication::translate("ExplanationContent", "Почему такой результат");
+}
+
+} // namespace
+
 ExplanationContent explanationContent(const Explanation &e)
 {
     ExplanationContent c;
-    c.title = QStringLiteral("Почему такой результат");
+    c.title = explanationTitle();
     c.verdict = e.weighing.verdict;
     c.headline = headlineOf(e.weighing);
     if (!e.weighed())
         return c;
-    c.totals = QStringLiteral("Сумма вкладов: %1 — %2; %3 — %4.")
-                   .arg(Pluses, groupedFigure(e.weighing.plusTotal), Minuses,
-                       groupedFigure(e.weighing.minusTotal));
+    c.totals = QCoreApplication::translate(
+        "ExplanationContent", "Сумма вкладов: «плюсы» — %1; «минусы» — %2.")
+                   .arg(groupedFigure(e.weighing.plusTotal), groupedFigure(e.weighing.minusTotal));
     if (e.closeCall()) {
-        c.closeCall = QStringLiteral("Суммы «плюсов» и «минусов» различаются меньше чем на "
-                                     "10\u00a0%: результат неустойчив, его может изменить "
-                                     "небольшая поправка оценок.");
+        c.closeCall = QCoreApplication::translate("ExplanationContent",
+            "Суммы «плюсов» и «минусов» различаются меньше чем на 10\u00a0%: результат неустойчив, "
+            "его может изменить небольшая поправка оценок.");
     }
 
-    c.howHeading = QStringLiteral("Как считается");
+    c.howHeading = QCoreApplication::translate("ExplanationContent", "Как считается");
     c.how = {
-        QStringLiteral("Вес показывает, насколько пункт важен: нижний «плюс» весит 1, а каждый "
-                       "пункт выше весит больше пункта под ним во столько раз, сколько говорит "
-                       "его приоритет."),
-        QStringLiteral("Вклад — это вес, умноженный на вероятность, а доля — часть, которую "
-                       "вклад пункта составляет в сумме вкладов своего списка."),
-        QStringLiteral("«Минусы» привязаны к «плюсам» сравнением на шаге 3: вклад самого важного "
-                       "«минуса» равен вкладу самого важного «плюса», умноженному на это "
-                       "сравнение, а веса «минусов» ниже считаются от его веса по их "
-                       "приоритетам."),
-        QStringLiteral("Если сумма вкладов «плюсов» больше суммы вкладов «минусов», решение "
-                       "стоит принять, если меньше — не стоит, если они равны — 50/50."),
+        QCoreApplication::translate("ExplanationContent",
+            "Вес показывает, насколько пункт важен: нижний «плюс» весит 1, а каждый пункт выше "
+            "весит больше пункта под ним во столько раз, сколько говорит его приоритет."),
+        QCoreApplication::translate("ExplanationContent",
+            "Вклад — это вес, умноженный на вероятность, а доля — часть, которую вклад пункта "
+            "составляет в сумме вкладов своего списка."),
+        QCoreApplication::translate("ExplanationContent",
+            "«Минусы» привязаны к «плюсам» сравнением на шаге 3: вклад самого важного «минуса» "
+            "равен вкладу самого важного «плюса», умноженному на это сравнение, а веса «минусов» "
+            "ниже считаются от его веса по их приоритетам."),
+        QCoreApplication::translate("ExplanationContent",
+            "Если сумма вкладов «плюсов» больше суммы вкладов «минусов», решение стоит принять, "
+            "если меньше — не стоит, если они равны — 50/50."),
     };
 
     c.pluses = rowTable(e, DecisionList::Pluses);
     c.minuses = rowTable(e, DecisionList::Minuses);
 
-    c.chartHeading = QStringLiteral("Вклады на одной шкале: «плюсы» и «минусы»");
+    c.chartHeading = QCoreApplication::translate(
+        "ExplanationContent", "Вклады на одной шкале: «плюсы» и «минусы»");
     c.chart = chartOf(e);
 
-    c.comparisonHeading = QStringLiteral("Если бы на шаге 3 было выбрано другое сравнение");
+    c.comparisonHeading = QCoreApplication::translate(
+        "ExplanationContent", "Если бы на шаге 3 было выбрано другое сравнение");
     c.comparisonSummary = comparisonSummaryOf(e);
     c.numbers = numbersOf(e);
     c.comparisons = comparisonTable(e);
 
-    c.changesHeading = QStringLiteral("Результат изменится, если заменить одну оценку:");
+    c.changesHeading = QCoreApplication::translate(
+        "ExplanationContent", "Результат изменится, если заменить одну оценку:");
     for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
         ContentChangeGroup group;
-        group.heading
-            = list == DecisionList::Pluses ? QStringLiteral("Плюсы") : QStringLiteral("Минусы");
+        if (list == DecisionList::Pluses) {
+            //: The heading of the pros' single changes.
+            group.heading = QCoreApplication::translate("ExplanationContent", "Плюсы");
+        } else {
+            //: The heading of the cons' single changes.
+            group.heading = QCoreApplication::translate("ExplanationContent", "Минусы");
+        }
         for (const GradeChange &change : e.flips) {
             if (change.list == list)
                 group.changes << ContentChange { changeText(e, change),
@@ -383,16 +505,20 @@ ExplanationContent explanationContent(const Explanation &e)
         if (!group.changes.isEmpty())
             c.changes << group;
     }
-    if (c.changes.isEmpty())
-        c.noChanges = QStringLiteral("Ни одна замена одной оценки не меняет результат.");
+    if (c.changes.isEmpty()) {
+        c.noChanges = QCoreApplication::translate(
+            "ExplanationContent", "Ни одна замена одной оценки не меняет результат.");
+    }
     return c;
 }
 
 ExplanationContent failedExplanationContent(const QString &reason)
 {
     ExplanationContent c;
-    c.title = QStringLiteral("Почему такой результат");
-    c.failure = QStringLiteral("Результат не вычисляется: ") + reason;
+    c.title = explanationTitle();
+    //: %1 is the reason, a sentence of its own.
+    c.failure = QCoreApplication::translate("ExplanationContent", "Результат не вычисляется: %1")
+                    .arg(reason);
     c.headline = c.failure;
     return c;
 }
@@ -416,7 +542,10 @@ QString explanationPlainText(const ExplanationContent &c, const QString &descrip
 {
     QStringList lines { c.title };
     if (!description.trimmed().isEmpty())
-        lines << QString() << QStringLiteral("Решение:") << description.trimmed();
+        lines << QString()
+              //: Above the description of the decision in the copied explanation.
+              << QCoreApplication::translate("ExplanationContent", "Решение:")
+              << description.trimmed();
     lines << QString() << c.headline;
     if (!c.failure.isEmpty() || c.totals.isEmpty())
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -438,7 +567,10 @@ QString explanationPlainText(const ExplanationContent &c, const QString &descrip
         for (const ContentChange &change : group.changes) {
             lines << QStringLiteral("  ") + change.text;
             if (!change.reason.isEmpty())
-                lines << QStringLiteral("    Почему: ") + change.reason;
+                lines << QStringLiteral("    ")
+                        //: A single change's reason in the copied explanation.
+                        + QCoreApplication::translate("ExplanationContent", "Почему: %1")
+                              .arg(change.reason);
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString CopyDescription = QStringLiteral("Скопировать всё объяснение в буфер обмена");
-
 // A table shows every row, with no scroll bar of its own: the window scrolls as a whole. The
 // column `stretched` takes the width the others leave; a text too long for it is shortened on
 // screen and shown whole in its tooltip, and a screen reader reads it whole.
@@ -100,12 +98,14 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
 
 void ExplanationWindow::explainCurrentDecision(int shownItem)
 {
+    const DecisionInput input = currentDecisionInput(shownItem);
     try {
-        showExplanation(explanationContent(explainDecision(currentDecisionInput(shownItem))));
+        showExplanation(explainDecision(input));
     } catch (const AppError &error) {
         // The verdict on screen was weighed from these rows, so this is not expected; if it
         // happens, the window says why rather than showing figures of another decision.
         showExplanation(failedExplanationContent(error.message()));
+        m_failedInput = input;
     }
     endCopiedNotice();
     show();
@@ -118,6 +118,20 @@ void ExplanationWindow::explainCurrentDecision(int shownItem)
 }
 
 void ExplanationWindow::showExplanation(const ExplanationContent &content)
+{
+    m_explanation.reset();
+    m_failedInput.reset();
+    fill(content);
+}
+
+void ExplanationWindow::showExplanation(const Explanation &explanation)
+{
+    m_failedInput.reset();
+    m_explanation = explanation;
+    fill(explanationContent(explanation));
+}
+
+void ExplanationWindow::fill(const ExplanationContent &content)
 {
     m_content = content;
     const ExplanationContent &c = m_content;
@@ -138,8 +152,10 @@ void ExplanationWindow::showExplanation(const ExplanationContent &content)
     chartHeading->setText(c.chartHeading);
     chart->setBars(c.chart);
     QStringList figures;
-    for (const ChartBar &bar : c.chart)
-        figures << bar.label + QStringLiteral(": ") + bar.figure;
+    for (const ChartBar &bar : c.chart) {
+        //: A bar of the chart as a screen reader reads it: its label and its contribution.
+        figures << tr("%1: %2").arg(bar.label, bar.figure);
+    }
     chart->setAccessibleDescription(figures.join(QStringLiteral("; ")));
     comparisonHeading->setText(c.comparisonHeading);
     comparisonLabel->setText(c.comparisonSummary);
@@ -251,6 +267,64 @@ void ExplanationWindow::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyColours();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ExplanationWindow::retranslate()
+{
+    const int scrolled = scrollArea->verticalScrollBar()->value();
+    struct Selection
+    {
+        QTableWidget *table;
+        QList<int> rows;
+        int currentRow;
+        int currentColumn;
+    };
+    QList<Selection> selections;
+    for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
+        Selection selection { table, {}, table->currentRow(), table->currentColumn() };
+        for (const QModelIndex &index : table->selectionModel()->selectedRows())
+            selection.rows << index.row();
+        selections << selection;
+    }
+    // A change's label that had the focus (a click on it to select its text) is made anew.
+    QWidget *focused = focusWidget();
+    const int focusedChange
+        = focused && focused->parentWidget() == changesList ? changesLayout->indexOf(focused) : -1;
+
+    retranslateUi(this);
+    if (m_explanation) {
+        fill(explanationContent(*m_explanation));
+    } else if (m_failedInput) {
+        try {
+            fill(explanationContent(explainDecision(*m_failedInput)));
+        } catch (const AppError &error) {
+            fill(failedExplanationContent(error.message()));
+        }
+    } else {
+        fill(m_content); // content made by hand keeps its texts; the form's are retranslated
+    }
+    if (m_copiedTimer->isActive())
+        showCopiedNotice();
+
+    for (const Selection &selection : selections) {
+        QTableWidget *table = selection.table;
+        if (selection.currentRow >= 0 && selection.currentRow < table->rowCount())
+            table->setCurrentCell(
+                selection.currentRow, selection.currentColumn, QItemSelectionModel::NoUpdate);
+        for (const int row : selection.rows) {
+            if (row < table->rowCount())
+                table->selectRow(row);
+        }
+    }
+    if (focusedChange >= 0 && focusedChange < changesLayout->count()) {
+        if (QWidget *label = changesLayout->itemAt(focusedChange)->widget())
+            label->setFocus(Qt::OtherFocusReason);
+    }
+    // The new texts are laid out before the scroll bar takes its old place again.
+    content->layout()->activate();
+    scrollArea->verticalScrollBar()->setValue(scrolled);
 }
 
 QString ExplanationWindow::plainText() const
@@ -262,15 +336,19 @@ QString ExplanationWindow::plainText() const
 void ExplanationWindow::copyToClipboard()
 {
     QGuiApplication::clipboard()->setText(plainText());
-    copiedLabel->setText(QStringLiteral("Скопировано"));
-    copyButton->setAccessibleDescription(
-        QStringLiteral("Скопировано: всё объяснение в буфере обмена"));
+    showCopiedNotice();
     m_copiedTimer->start();
+}
+
+void ExplanationWindow::showCopiedNotice()
+{
+    copiedLabel->setText(tr("Скопировано"));
+    copyButton->setAccessibleDescription(tr("Скопировано: всё объяснение в буфере обмена"));
 }
 
 void ExplanationWindow::endCopiedNotice()
 {
     m_copiedTimer->stop();
     copiedLabel->clear();
-    copyButton->setAccessibleDescription(CopyDescription);
+    copyButton->setAccessibleDescription(tr("Скопировать всё объяснение в буфер обмена"));
 }

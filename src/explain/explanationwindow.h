@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QTableWidget;
 class QTimer;
 
@@ -21,12 +23,12 @@ public:
     // it, modal to the whole program, the headline focused. A decision that cannot be weighed
     // shows why instead.
     void explainCurrentDecision(int shownItem);
-    // Fills the window from `content` (without showing it).
+    // Fills the window from `content` (without showing it). Content made by hand stays as it is
+    // when the interface's language changes; the window's own texts follow the language.
     void showExplanation(const ExplanationContent &content);
-    void showExplanation(const Explanation &explanation)
-    {
-        showExplanation(explanationContent(explanation));
-    }
+    // Fills the window from `explanation`, whose content is made anew in the interface's
+    // language whenever that changes.
+    void showExplanation(const Explanation &explanation);
     const ExplanationContent &shownContent() const { return m_content; }
     // The text "Копировать" puts on the clipboard: the main window's description, then the
     // explanation.
@@ -41,12 +43,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fill(const ExplanationContent &content);
+    // The window in the interface's language: its form's texts, the content made anew from what
+    // it was made from, the tables' selections, the scroll position and the copy's notice kept.
+    void retranslate();
     void fillTable(QTableWidget *table, const ContentTable &content);
     void fillChanges();
     // The coloured texts, readable on the palette as it is now.
     void applyColours();
+    void showCopiedNotice();
     void endCopiedNotice();
 
     ExplanationContent m_content;
+    // What the content was made from: the explanation, or the decision that could not be weighed
+    // (weighed again for its reason in the new language); neither for content made by hand.
+    std::optional<Explanation> m_explanation;
+    std::optional<DecisionInput> m_failedInput;
     QTimer *m_copiedTimer = nullptr;
 };
