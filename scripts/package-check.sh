@@ -216,10 +216,12 @@ esac
 echo "A .wwd file has the type $mime_type and the icon $mime_icon, and the program is offered for it."
 
 # The installed program, given the file as the desktop entry gives it (%f), must show its
-# description in the main window.
-"${in_home[@]}" timeout 120 scripts/xvfb.sh dbus-run-session -- bash -c '
-    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    trap "kill $launcher 2>/dev/null" EXIT
-    /usr/bin/python3 tests/atspi/open_check.py /usr/bin/ww "$1"' open-check "$sample" ||
-    fail "The installed program did not show the description of the decision file it opened"
+# description in the main window: on a Russian system in Russian, on an English one in English.
+for locale in ru_RU.UTF-8 en_US.UTF-8; do
+    "${in_home[@]}" LC_ALL=$locale timeout 120 scripts/xvfb.sh dbus-run-session -- bash -c '
+        GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately &
+        launcher=$!
+        trap "kill $launcher 2>/dev/null" EXIT
+        /usr/bin/python3 tests/atspi/open_check.py /usr/bin/ww "$1"' open-check "$sample" ||
+        fail "The installed program ($locale) did not show the description of the decision file it opened"
+done

@@ -5,7 +5,8 @@ reads over the AT-SPI accessibility bus the description its main window shows.
 Usage: open_check.py [--expect TEXT] PROGRAM [FILE]
 
 Starts PROGRAM with FILE as its one argument (or with none), waits for the main window's
-description (the text control named «Описание решения») and requires that its text equal the
+description (the text control named «Описание решения», or "Description of the decision"
+where the system's messages are not Russian) and requires that its text equal the
 "description" of FILE, read here with Python's own JSON reader, or TEXT when given. The text is
 read again until it matches or 20 seconds have gone by, so a program that fills the window after
 it first shows it passes too. Prints what the window shows; the exit code is 1 when it differs,
@@ -24,7 +25,18 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_check import Atspi, GLib, find, find_application, shown_windows, text_of  # noqa: E402
 
-MEMO = "Описание решения"
+def memo_name():
+    """The description's name in the language the program speaks on this system as it starts
+    with no language chosen: Russian when the system's messages are Russian, English otherwise."""
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+        value = os.environ.get(variable, "")
+        if value:
+            return "Описание решения" if value.split(":")[0].startswith("ru") else \
+                "Description of the decision"
+    return "Description of the decision"
+
+
+MEMO = memo_name()
 TIMEOUT = 20
 
 
