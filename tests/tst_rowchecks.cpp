@@ -336,7 +336,7 @@ void TestRowChecks::anotherWindowIsNoLossOfFocus()
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->currentText(), QStringLiteral("abc"));
     tabAway();
-    QCOMPARE(log.texts(), QStringList { RowValueMessage });
+    QCOMPARE(log.texts(), QStringList { rowValueMessage() });
     QCOMPARE(box->currentText(), QStringLiteral("одинаковый"));
 }
 
