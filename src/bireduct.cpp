@@ -85,8 +85,8 @@ void TfrmReduct::retranslateControls()
     const QStringList comparisons = shownGrades(ComparisonItems);
     for (int i = 0; i < ComboBox1->count() && i < comparisons.size(); ++i)
         ComboBox1->setItemText(i, comparisons.at(i));
-    if (isVisible())
-        showTopItems();
+    // The tops again, their probabilities in the new language (each showing shows them anew).
+    showTopItems();
 }
 
 void TfrmReduct::showTopItems()
