@@ -99,8 +99,8 @@ void nameRow(const ItemRow &row, int n)
     row.TitleEdit->setAccessibleName(
         QCoreApplication::translate("TForm2", "Наименование, пункт %1").arg(item));
     row.TitleEdit->setAccessibleDescription(rowKeysDescription());
-    nameRowBox(row.PriorityBox,
-        QCoreApplication::translate("TForm2", "Приоритет, пункт %1").arg(item));
+    nameRowBox(
+        row.PriorityBox, QCoreApplication::translate("TForm2", "Приоритет, пункт %1").arg(item));
     nameRowBox(row.ProbabilityBox,
         QCoreApplication::translate("TForm2", "Вероятность, пункт %1").arg(item));
 }

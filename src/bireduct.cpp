@@ -24,7 +24,8 @@ namespace {
 QString topItemText(const ItemRow &row)
 {
     const QString title = row.TitleEdit ? row.TitleEdit->text() : QString();
-    const QString probability = row.ProbabilityBox ? shownRowText(row.ProbabilityBox, ProbabilityGrades) : QString();
+    const QString probability
+        = row.ProbabilityBox ? shownRowText(row.ProbabilityBox, ProbabilityGrades) : QString();
     return title + QStringLiteral(" [") + probability + QStringLiteral("]");
 }
 

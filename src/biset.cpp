@@ -91,7 +91,8 @@ void TfrmSetting::buildControls()
 // room for it above the group boxes.
 void TfrmSetting::fitHint()
 {
-    Label14->resize(Label14->width(), qMax(m_hintHeight, Label14->heightForWidth(Label14->width())));
+    Label14->resize(
+        Label14->width(), qMax(m_hintHeight, Label14->heightForWidth(Label14->width())));
 }
 
 void TfrmSetting::retranslateControls()

@@ -220,9 +220,9 @@ void TestWindowLanguage::englishTexts_data()
     for (const auto &r : rows) {
         const QString tag = QStringLiteral("%1: %2").arg(QLatin1String(r.window),
             *r.control ? QLatin1String(r.control) : QLatin1String("title"));
-        QTest::newRow(qPrintable(tag)) << QString::fromLatin1(r.window)
-                                       << QString::fromLatin1(r.control)
-                                       << QString::fromLatin1(r.text);
+        QTest::newRow(qPrintable(tag))
+            << QString::fromLatin1(r.window) << QString::fromLatin1(r.control)
+            << QString::fromLatin1(r.text);
     }
 }
 
@@ -235,8 +235,8 @@ void TestWindowLanguage::englishTexts()
     QFETCH(QString, text);
     switchLanguage(Language::English);
     // The change builds none of the windows that wait for their first showing.
-    QVERIFY(!frmReduct->built() && !frmResult->built() && !frmSetting->built()
-        && !frmAbout->built());
+    QVERIFY(
+        !frmReduct->built() && !frmResult->built() && !frmSetting->built() && !frmAbout->built());
     QWidget *w = bringUp(window, exampleOne());
     QVERIFY(w);
     QCOMPARE(mainText(w, control), text);
@@ -251,9 +251,9 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 {
     DecisionRecord record;
     record.description = QStringLiteral("Holiday by the sea");
-    record.pluses = { { QStringLiteral("Sea"), QStringLiteral("существенный"),
-                          QStringLiteral("высокая") },
-        { QStringLiteral("Tan"), QStringLiteral("3"), QStringLiteral("30%") } };
+    record.pluses
+        = { { QStringLiteral("Sea"), QStringLiteral("существенный"), QStringLiteral("высокая") },
+              { QStringLiteral("Tan"), QStringLiteral("3"), QStringLiteral("30%") } };
     record.minuses = { { QStringLiteral("Costs"), QStringLiteral("одинаковый"),
         QStringLiteral("достоверно") } };
     record.comparison = ComparisonItems.at(3);
@@ -316,7 +316,8 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 
         // Step 3, hidden behind the result: its comparison and the tops in English.
         QCOMPARE(frmReduct->ComboBox1->currentIndex(), 3);
-        QCOMPARE(frmReduct->ComboBox1->currentText(), QStringLiteral("\"pro\" is slightly weightier"));
+        QCOMPARE(
+            frmReduct->ComboBox1->currentText(), QStringLiteral("\"pro\" is slightly weightier"));
         QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Sea [high]"));
         QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("abc"));
 
@@ -370,8 +371,8 @@ void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
     QCOMPARE(frmReduct->Label3->text(), warning);
     QCOMPARE(frmReduct->BitBtn2->accessibleDescription(), warning);
     QCOMPARE(frmReduct->ComboBox1->currentIndex(), 8);
-    QCOMPARE(frmReduct->ComboBox1->currentText(),
-        QStringLiteral("\"con\" is substantially weightier"));
+    QCOMPARE(
+        frmReduct->ComboBox1->currentText(), QStringLiteral("\"con\" is substantially weightier"));
     QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("1000"));
     QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("250"));
     QVERIFY(frmReduct->Memo1->toPlainText().startsWith(QStringLiteral("Here are the largest")));
@@ -427,13 +428,14 @@ void TestWindowLanguage::settingsKeepTheirEdits()
     QVERIFY(frmSetting->Label14->text().startsWith(QStringLiteral("Set the coefficients")));
     QVERIFY(frmSetting->Label14->heightForWidth(frmSetting->Label14->width())
         <= frmSetting->Label14->height());
-    QCOMPARE(frmSetting->Edit2->accessibleName(),
-        QStringLiteral("Priority coefficient \"negligible\""));
+    QCOMPARE(
+        frmSetting->Edit2->accessibleName(), QStringLiteral("Priority coefficient \"negligible\""));
     QCOMPARE(cyrillicTexts({ frmSetting }), QStringList());
     {
         MessageLog log;
         typeOver(frmSetting->Edit3, QStringLiteral("0"));
-        QCOMPARE(log.texts(), QStringList { QStringLiteral("The value entered must be at least 1") });
+        QCOMPARE(
+            log.texts(), QStringList { QStringLiteral("The value entered must be at least 1") });
         QCOMPARE(frmSetting->Edit3->text(), QStringLiteral("1"));
         typeOver(frmSetting->Edit3, FloatToStr(iKW3));
         QCOMPARE(log.count(), 1);

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>%1 — Weighwise v1.1</source>
-        <extracomment>The main window's title: the decision file's name, "*" in front while the decision differs from its file.</extracomment>
+        <extracomment>The main window&apos;s title: the decision file&apos;s name, &quot;*&quot; in front while the decision differs from its file.</extracomment>
         <translation>%1 — Weighwise v1.1</translation>
     </message>
 </context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Введите наименование и нажмите Enter или кнопку «Добавить»</source>
-        <translation>Type the title and press Enter or the "Add" button</translation>
+        <translation>Type the title and press Enter or the &quot;Add&quot; button</translation>
     </message>
     <message>
         <source>Добавить</source>
@@ -188,12 +188,12 @@
         <translation>You must enter a whole number from 0 to 100</translation>
     </message>
     <message>
-        <source>Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее значимые "плюсы" оказались вверху списка. Для каждого пункта определите насколько он приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the positive sides of the decision, sorted by priority so that the most significant "pros" are at the top of the list. For each item, decide how much more it matters than the one before it. Roughly estimate the probability of each item.</translation>
+        <source>Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее значимые &quot;плюсы&quot; оказались вверху списка. Для каждого пункта определите насколько он приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
+        <translation>Describe the positive sides of the decision, sorted by priority so that the most significant &quot;pros&quot; are at the top of the list. For each item, decide how much more it matters than the one before it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
-        <source>Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее существенные "минусы" оказались вверху списка. Определите приоритетность каждого пункта относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the negative sides of the decision, sorted by priority so that the most serious "cons" are at the top of the list. Decide the priority of each item relative to the one before it. Roughly estimate the probability of each item.</translation>
+        <source>Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее существенные &quot;минусы&quot; оказались вверху списка. Определите приоритетность каждого пункта относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
+        <translation>Describe the negative sides of the decision, sorted by priority so that the most serious &quot;cons&quot; are at the top of the list. Decide the priority of each item relative to the one before it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
         <source>Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его</source>
@@ -247,15 +247,15 @@
 
 1. Назначение.
 
-     Программа помогает принять решение, у которого есть как положительные, так и отрицательные последствия - "плюсы" и "минусы". Тот, кто принимает решение, перечисляет все последствия, располагает их по значимости - от самого существенного к наименее существенному - и указывает вероятность каждого из них.
+     Программа помогает принять решение, у которого есть как положительные, так и отрицательные последствия - &quot;плюсы&quot; и &quot;минусы&quot;. Тот, кто принимает решение, перечисляет все последствия, располагает их по значимости - от самого существенного к наименее существенному - и указывает вероятность каждого из них.
 
 2. Принцип работы.
 
-     Для "плюсов" и для "минусов" формируются сводные показатели, которые затем сравниваются между собой. Перевесившая сторона определяет совет: принимать решение или нет. Приоритет каждого пункта относительно предыдущего выражается словесными оценками ("несущественный", "значительный" и другими), за которыми стоят числовые коэффициенты. Эти коэффициенты задаются в меню "Настройки", и от них зависят результаты. Кроме готовых оценок можно вводить собственные коэффициенты приоритета и значения вероятности.
+     Для &quot;плюсов&quot; и для &quot;минусов&quot; формируются сводные показатели, которые затем сравниваются между собой. Перевесившая сторона определяет совет: принимать решение или нет. Приоритет каждого пункта относительно предыдущего выражается словесными оценками (&quot;несущественный&quot;, &quot;значительный&quot; и другими), за которыми стоят числовые коэффициенты. Эти коэффициенты задаются в меню &quot;Настройки&quot;, и от них зависят результаты. Кроме готовых оценок можно вводить собственные коэффициенты приоритета и значения вероятности.
 
 3. Условия использования.
 
-     Программа предназначена для некоммерческого использования. Она предоставляется "как есть": автор не несет ответственности за какой-либо ущерб, прямой или косвенный, связанный с ее использованием.
+     Программа предназначена для некоммерческого использования. Она предоставляется &quot;как есть&quot;: автор не несет ответственности за какой-либо ущерб, прямой или косвенный, связанный с ее использованием.
 
 4. Условия распространения.
 
@@ -268,15 +268,15 @@
 
 1. Purpose.
 
-     The program helps you take a decision that has both positive and negative consequences, "pros" and "cons". Whoever takes the decision lists all its consequences, orders them by significance, from the most significant to the least, and gives the probability of each.
+     The program helps you take a decision that has both positive and negative consequences, &quot;pros&quot; and &quot;cons&quot;. Whoever takes the decision lists all its consequences, orders them by significance, from the most significant to the least, and gives the probability of each.
 
 2. How it works.
 
-     Summary figures are formed for the "pros" and for the "cons" and then compared with each other. The side that outweighs the other gives the advice: to take the decision or not. The priority of each item relative to the one before it is expressed by verbal grades ("negligible", "considerable" and others), behind which stand numeric coefficients. These coefficients are set in the "Settings" menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
+     Summary figures are formed for the &quot;pros&quot; and for the &quot;cons&quot; and then compared with each other. The side that outweighs the other gives the advice: to take the decision or not. The priority of each item relative to the one before it is expressed by verbal grades (&quot;negligible&quot;, &quot;considerable&quot; and others), behind which stand numeric coefficients. These coefficients are set in the &quot;Settings&quot; menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
 
 3. Terms of use.
 
-     The program is intended for non-commercial use. It is provided "as is": the author is not liable for any damage, direct or indirect, connected with its use.
+     The program is intended for non-commercial use. It is provided &quot;as is&quot;: the author is not liable for any damage, direct or indirect, connected with its use.
 
 4. Terms of distribution.
 
@@ -306,14 +306,14 @@
         <translation>Explanation of step 3</translation>
     </message>
     <message>
-        <source>Перед Вами самый большой "плюс" и самый большой "минус" принимаемого решения. 
+        <source>Перед Вами самый большой &quot;плюс&quot; и самый большой &quot;минус&quot; принимаемого решения. 
 Вы должны определить, что из них перевешивает. Если данные аспекты могут быть
-выраженны численно (например, если "плюсом" является сумма предполагаемого
-дохода, а "минус" сумма возможных расходов) введите их в форме. В противном случае
+выраженны численно (например, если &quot;плюсом&quot; является сумма предполагаемого
+дохода, а &quot;минус&quot; сумма возможных расходов) введите их в форме. В противном случае
 выберете приблизительную оценку в выпадающем списке.</source>
-        <translation>Here are the largest "pro" and the largest "con" of the decision you are taking.
+        <translation>Here are the largest &quot;pro&quot; and the largest &quot;con&quot; of the decision you are taking.
 You have to decide which of the two outweighs the other. If they can be put
-in numbers (for example, if the "pro" is an expected income and the "con"
+in numbers (for example, if the &quot;pro&quot; is an expected income and the &quot;con&quot;
 the possible expenses), enter the numbers in the form. Otherwise choose
 a rough grade from the drop-down list.</translation>
     </message>
@@ -394,8 +394,8 @@ a rough grade from the drop-down list.</translation>
         <translation>Next &gt;&gt;</translation>
     </message>
     <message>
-        <source>Внимание! В списках "плюсов" и "минусов" должны присутствовать значения.</source>
-        <translation>Warning! Both the "pros" and the "cons" lists must hold items.</translation>
+        <source>Внимание! В списках &quot;плюсов&quot; и &quot;минусов&quot; должны присутствовать значения.</source>
+        <translation>Warning! Both the &quot;pros&quot; and the &quot;cons&quot; lists must hold items.</translation>
     </message>
     <message>
         <source>Введенное значение должно быть больше 1</source>
@@ -434,7 +434,7 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Почему такой результат: вклад каждого пункта и что изменило бы результат</source>
-        <translation>Why this result: each item's contribution and what would change the result</translation>
+        <translation>Why this result: each item&apos;s contribution and what would change the result</translation>
     </message>
     <message>
         <source>&amp;Почему?</source>
@@ -494,7 +494,7 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Результат: %1. %2</source>
-        <extracomment>The result window's description for a screen reader: the verdict, then what it means.</extracomment>
+        <extracomment>The result window&apos;s description for a screen reader: the verdict, then what it means.</extracomment>
         <translation>Result: %1. %2</translation>
     </message>
     <message>
@@ -509,8 +509,8 @@ a rough grade from the drop-down list.</translation>
         <translation>Expert coefficients</translation>
     </message>
     <message>
-        <source>Установите коэффициенты таким образом, чтобы они отражали Ваше восприятие числового выражения для каждой из экспертных оценок. Например, если "существенно" для Вас - это разница в полтора раза, установите напротив слова "существенный" значение 1,5</source>
-        <translation>Set the coefficients so that they show what each expert grade means to you in numbers. For example, if "substantially" means one and a half times to you, set 1.5 next to the word "substantial".</translation>
+        <source>Установите коэффициенты таким образом, чтобы они отражали Ваше восприятие числового выражения для каждой из экспертных оценок. Например, если &quot;существенно&quot; для Вас - это разница в полтора раза, установите напротив слова &quot;существенный&quot; значение 1,5</source>
+        <translation>Set the coefficients so that they show what each expert grade means to you in numbers. For example, if &quot;substantially&quot; means one and a half times to you, set 1.5 next to the word &quot;substantial&quot;.</translation>
     </message>
     <message>
         <source>Коэффициенты приоритетов</source>
@@ -522,11 +522,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «несущественный»</source>
-        <translation>Priority coefficient "negligible"</translation>
+        <translation>Priority coefficient &quot;negligible&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «несущественный»</source>
-        <translation>Change the priority coefficient "negligible"</translation>
+        <translation>Change the priority coefficient &quot;negligible&quot;</translation>
     </message>
     <message>
         <source>Стрелка вверх прибавляет 0,05, стрелка вниз отнимает 0,05</source>
@@ -538,11 +538,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «незначительный»</source>
-        <translation>Priority coefficient "slight"</translation>
+        <translation>Priority coefficient &quot;slight&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «незначительный»</source>
-        <translation>Change the priority coefficient "slight"</translation>
+        <translation>Change the priority coefficient &quot;slight&quot;</translation>
     </message>
     <message>
         <source>существенный</source>
@@ -550,11 +550,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «существенный»</source>
-        <translation>Priority coefficient "substantial"</translation>
+        <translation>Priority coefficient &quot;substantial&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «существенный»</source>
-        <translation>Change the priority coefficient "substantial"</translation>
+        <translation>Change the priority coefficient &quot;substantial&quot;</translation>
     </message>
     <message>
         <source>значительный</source>
@@ -562,11 +562,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «значительный»</source>
-        <translation>Priority coefficient "considerable"</translation>
+        <translation>Priority coefficient &quot;considerable&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «значительный»</source>
-        <translation>Change the priority coefficient "considerable"</translation>
+        <translation>Change the priority coefficient &quot;considerable&quot;</translation>
     </message>
     <message>
         <source>Коэффициенты сравнения</source>
@@ -574,35 +574,35 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «несущественный»</source>
-        <translation>Comparison coefficient "negligible"</translation>
+        <translation>Comparison coefficient &quot;negligible&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «несущественный»</source>
-        <translation>Change the comparison coefficient "negligible"</translation>
+        <translation>Change the comparison coefficient &quot;negligible&quot;</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «незначительный»</source>
-        <translation>Comparison coefficient "slight"</translation>
+        <translation>Comparison coefficient &quot;slight&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «незначительный»</source>
-        <translation>Change the comparison coefficient "slight"</translation>
+        <translation>Change the comparison coefficient &quot;slight&quot;</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «существенный»</source>
-        <translation>Comparison coefficient "substantial"</translation>
+        <translation>Comparison coefficient &quot;substantial&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «существенный»</source>
-        <translation>Change the comparison coefficient "substantial"</translation>
+        <translation>Change the comparison coefficient &quot;substantial&quot;</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «значительный»</source>
-        <translation>Comparison coefficient "considerable"</translation>
+        <translation>Comparison coefficient &quot;considerable&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «значительный»</source>
-        <translation>Change the comparison coefficient "considerable"</translation>
+        <translation>Change the comparison coefficient &quot;considerable&quot;</translation>
     </message>
     <message>
         <source>на порядок</source>
@@ -610,11 +610,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «на порядок»</source>
-        <translation>Comparison coefficient "order of magnitude"</translation>
+        <translation>Comparison coefficient &quot;order of magnitude&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «на порядок»</source>
-        <translation>Change the comparison coefficient "order of magnitude"</translation>
+        <translation>Change the comparison coefficient &quot;order of magnitude&quot;</translation>
     </message>
     <message>
         <source>Коэффициенты вероятностей</source>
@@ -626,11 +626,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «достоверно»</source>
-        <translation>Probability coefficient "certain"</translation>
+        <translation>Probability coefficient &quot;certain&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «достоверно»</source>
-        <translation>Change the probability coefficient "certain"</translation>
+        <translation>Change the probability coefficient &quot;certain&quot;</translation>
     </message>
     <message>
         <source>высокая</source>
@@ -638,11 +638,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «высокая»</source>
-        <translation>Probability coefficient "high"</translation>
+        <translation>Probability coefficient &quot;high&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «высокая»</source>
-        <translation>Change the probability coefficient "high"</translation>
+        <translation>Change the probability coefficient &quot;high&quot;</translation>
     </message>
     <message>
         <source>50 на 50</source>
@@ -650,11 +650,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «50 на 50»</source>
-        <translation>Probability coefficient "fifty-fifty"</translation>
+        <translation>Probability coefficient &quot;fifty-fifty&quot;</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «50 на 50»</source>
-        <translation>Change the probability coefficient "fifty-fifty"</translation>
+        <translation>Change the probability coefficient &quot;fifty-fifty&quot;</translation>
     </message>
     <message>
         <source>ОК</source>
