@@ -23,3 +23,6 @@ void TfrmAbout::buildControls()
     move(192, 106);
     connectGuarded(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+// Every text of the window is the form's own.
+void TfrmAbout::retranslateControls() { retranslateUi(this); }

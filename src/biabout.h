@@ -14,6 +14,7 @@ public:
 
 protected:
     void buildControls() override;
+    void retranslateControls() override;
 };
 
 extern TfrmAbout *frmAbout;

@@ -7,6 +7,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "language/languagedialog.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
 #include "platform/look.h"
@@ -22,6 +23,9 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    // The example the program starts with, in the language it starts in. Once shown it is the
+    // decision's description like any typed text, and a change of language leaves it as it is.
+    Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
     setDialogFont(this);
     setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
@@ -29,7 +33,6 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The focus starts on the first control of the tab order.
     BitBtn1->setFocus();
-    m_designedTitle = windowTitle();
     newDecisionAction->setShortcut(NewDecisionKey);
     openDecisionAction->setShortcut(OpenDecisionKey);
     saveDecisionAction->setShortcut(SaveDecisionKey);
@@ -40,6 +43,7 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(N3, &QAction::triggered, this, &TForm1::N3Click);
     connectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
     connectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connectGuarded(languageAction, &QAction::triggered, this, &TForm1::languageClick);
     connectGuarded(openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
     connectGuarded(saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
     connectGuarded(saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
@@ -49,6 +53,16 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(recentDecisionsMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentDecisions);
     // The description is part of the decision kept in a file.
     connect(Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts leave the description alone: it is not the form's (see above).
+        retranslateUi(this);
+        showTitle();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -101,6 +115,8 @@ void TForm1::N5Click() { frmAbout->exec(); }
 
 void TForm1::N6Click() { frmSetting->exec(); }
 
+void TForm1::languageClick() { chooseLanguage(this); }
+
 void TForm1::openDecisionClick() { openDecisionInteractively(this); }
 
 void TForm1::saveDecisionClick() { saveDecision(this, SaveName::AskWhenUnnamed); }
@@ -115,7 +131,7 @@ void TForm1::fillRecentDecisions()
     menu->clear();
     if (const std::optional<RecoveredDecision> recovered = readRecoveryFile()) {
         QAction *entry = menu->addAction(recoveryEntryText(*recovered));
-        entry->setToolTip(QStringLiteral("Решение без файла, которое программа сохранила сама"));
+        entry->setToolTip(tr("Решение без файла, которое программа сохранила сама"));
         connectGuarded(entry, &QAction::triggered, this, [] { openRecoveredDecision(); });
         menu->addSeparator();
     }
@@ -128,17 +144,26 @@ void TForm1::fillRecentDecisions()
     }
     if (!files.isEmpty())
         menu->addSeparator();
-    QAction *clear = menu->addAction(QStringLiteral("&Очистить список"));
+    QAction *clear = menu->addAction(tr("&Очистить список"));
     clear->setEnabled(!files.isEmpty());
     connectGuarded(clear, &QAction::triggered, this, [] { clearRecentFiles(); });
 }
 
 void TForm1::showDecisionName(const QString &name, bool changed)
 {
-    if (name.isEmpty()) {
-        setWindowTitle(m_designedTitle);
+    m_decisionName = name;
+    m_changed = changed;
+    showTitle();
+}
+
+void TForm1::showTitle()
+{
+    if (m_decisionName.isEmpty()) {
+        setWindowTitle(tr("Weighwise v1.1"));
         return;
     }
-    setWindowTitle((changed ? QStringLiteral("*") : QString()) + name + QStringLiteral(" — ")
-        + m_designedTitle);
+    const QString shown = (m_changed ? QStringLiteral("*") : QString()) + m_decisionName;
+    //: The main window's title: the decision file's name, "*" in front while the decision
+    //: differs from its file.
+    setWindowTitle(tr("%1 — Weighwise v1.1").arg(shown));
 }

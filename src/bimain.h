@@ -17,6 +17,7 @@ public:
     void N3Click(); // "Выход"
     void N5Click(); // "О программе..."
     void N6Click(); // "Экспертные оценки"
+    void languageClick(); // "Язык..."
     void openDecisionClick(); // "Открыть решение..."
     void saveDecisionClick(); // "Сохранить решение"
     void saveDecisionAsClick(); // "Сохранить решение как..."
@@ -26,7 +27,7 @@ public:
     void fillRecentDecisions();
 
     // The title names the decision's file, "*" in front while the decision differs from it; a
-    // decision without a file has the designed title.
+    // decision without a file has the designed title. The title follows the interface's language.
     void showDecisionName(const QString &name, bool changed);
 
     // The description as typed, and set as if typed (the later windows read it through
@@ -35,11 +36,16 @@ public:
     void setDescription(const QString &text);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QString m_designedTitle;
+    void showTitle();
+
+    // What the title shows: the decision's file name (none: the designed title) and its mark.
+    QString m_decisionName;
+    bool m_changed = false;
 };
 
 extern TForm1 *Form1;

@@ -19,26 +19,36 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 QPointer<TForm2> PlusForm;
 QPointer<TForm2> MinusForm;
 
-const QString RowValueMessage = QStringLiteral("Вы должны ввести целое число от 0 до 100");
+QString rowValueMessage()
+{
+    return QCoreApplication::translate("TForm2", "Вы должны ввести целое число от 0 до 100");
+}
 
 // None of these is a key that a line edit or an editable drop-down uses itself.
 const QKeySequence MoveRowUpKey(Qt::CTRL | Qt::Key_Up);
 const QKeySequence MoveRowDownKey(Qt::CTRL | Qt::Key_Down);
 const QKeySequence DeleteRowKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
 
-const QString PlusInstruction = QStringLiteral(
-    "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
-    "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
-    "приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.");
+QString plusInstruction()
+{
+    return QCoreApplication::translate("TForm2",
+        "Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
+        "значимые \"плюсы\" оказались вверху списка. Для каждого пункта определите насколько он "
+        "приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.");
+}
 
-const QString MinusInstruction = QStringLiteral(
-    "Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
-    "существенные \"минусы\" оказались вверху списка. Определите приоритетность каждого пункта "
-    "относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.");
+QString minusInstruction()
+{
+    return QCoreApplication::translate("TForm2",
+        "Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее "
+        "существенные \"минусы\" оказались вверху списка. Определите приоритетность каждого пункта "
+        "относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.");
+}
 
 namespace {
 
@@ -47,7 +57,8 @@ QString keyName(const QKeySequence &key) { return key.toString(QKeySequence::Nat
 
 QString rowKeysDescription()
 {
-    return QStringLiteral("Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его")
+    return QCoreApplication::translate(
+        "TForm2", "Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его")
         .arg(keyName(DeleteRowKey));
 }
 
@@ -82,11 +93,28 @@ void nameRow(const ItemRow &row, int n)
     row.TitleEdit->setObjectName(QStringLiteral("le%1").arg(n));
     row.PriorityBox->setObjectName(QStringLiteral("c1%1").arg(n));
     row.ProbabilityBox->setObjectName(QStringLiteral("c2%1").arg(n));
-    // A screen reader names each control by its column and row, renumbered with the names.
-    const QString item = QStringLiteral(", пункт ") + IntToStr(n);
-    row.TitleEdit->setAccessibleName(QStringLiteral("Наименование") + item);
-    nameRowBox(row.PriorityBox, QStringLiteral("Приоритет") + item);
-    nameRowBox(row.ProbabilityBox, QStringLiteral("Вероятность") + item);
+    // A screen reader names each control by its column and row, renumbered with the names, and
+    // hears what the row keys do from its title.
+    const QString item = IntToStr(n);
+    row.TitleEdit->setAccessibleName(
+        QCoreApplication::translate("TForm2", "Наименование, пункт %1").arg(item));
+    row.TitleEdit->setAccessibleDescription(rowKeysDescription());
+    nameRowBox(
+        row.PriorityBox, QCoreApplication::translate("TForm2", "Приоритет, пункт %1").arg(item));
+    nameRowBox(row.ProbabilityBox,
+        QCoreApplication::translate("TForm2", "Вероятность, пункт %1").arg(item));
+}
+
+// A row drop-down in the language now in use: its list holds that language's words, and a list
+// word it shows becomes the same word in that language. Nothing the decision holds changes.
+void retranslateRowBox(QComboBox *box, const QStringList &grades)
+{
+    const QString text = shownRowText(box, grades);
+    const QStringList shown = shownGrades(grades);
+    const QSignalBlocker quiet(box);
+    for (int i = 0; i < box->count() && i < shown.size(); ++i)
+        box->setItemText(i, shown.at(i));
+    showEntry(box, text);
 }
 
 QComboBox *newRowBox(QWidget *area, int left, int top)
@@ -158,10 +186,7 @@ TForm2::TForm2(QWidget *owner)
     setWizardWindowFrame(this);
     setFixedSize(size()); // as the form gives it
     Edit1->setFocus();
-    const QString deleteKey = keyName(DeleteRowKey);
-    BitBtn5->setToolTip(QStringLiteral("Удалить текущий пункт (%1)").arg(deleteKey));
-    BitBtn5->setAccessibleDescription(
-        QStringLiteral("Удалить текущий пункт; в строке списка то же делает %1").arg(deleteKey));
+    showCodeTexts();
 
     Edit1->installEventFilter(this);
     connectGuarded(btnAdd, &QPushButton::clicked, this, &TForm2::btnAddClick);
@@ -170,6 +195,47 @@ TForm2::TForm2(QWidget *owner)
     connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     addFileShortcuts(this);
+}
+
+void TForm2::showListTexts(std::uint8_t list)
+{
+    m_list = list;
+    if (list == 0) {
+        setWindowTitle(tr("Шаг 1"));
+        Label1->setText(plusInstruction());
+    } else {
+        setWindowTitle(tr("Шаг 2"));
+        Label1->setText(minusInstruction());
+    }
+}
+
+void TForm2::showCodeTexts()
+{
+    const QString deleteKey = keyName(DeleteRowKey);
+    BitBtn5->setToolTip(tr("Удалить текущий пункт (%1)").arg(deleteKey));
+    BitBtn5->setAccessibleDescription(
+        tr("Удалить текущий пункт; в строке списка то же делает %1").arg(deleteKey));
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        showCodeTexts();
+        if (m_list) {
+            showListTexts(*m_list);
+            // The rows of this window's list: names and keys in the new language, each grade
+            // shown as the same word in it, titles and typed numbers as they were.
+            const ItemRow *rows = listRows(*m_list);
+            for (int n = 1; n <= listCount(*m_list); ++n) {
+                const ItemRow &row = rows[n - 1];
+                nameRow(row, n);
+                retranslateRowBox(row.PriorityBox, PriorityGrades);
+                retranslateRowBox(row.ProbabilityBox, ProbabilityGrades);
+            }
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm2::showEvent(QShowEvent *event)
@@ -253,7 +319,6 @@ void TForm2::AddEdits(const QString &title)
     connect(edit, &QLineEdit::textChanged, edit,
         [edit](const QString &text) { edit->setToolTip(plainTextToolTip(text)); });
     showFromBeginning(edit, title);
-    edit->setAccessibleDescription(rowKeysDescription());
     QComboBox *priority = newRowBox(area, PriorityLeft, top);
     QComboBox *probability = newRowBox(area, ProbabilityLeft, top);
     const ItemRow row { edit, priority, probability };
@@ -311,7 +376,7 @@ namespace {
 void refuseEntry(QComboBox *box)
 {
     const QPointer<QComboBox> guard(box);
-    ShowMessage(RowValueMessage);
+    ShowMessage(rowValueMessage());
     if (guard)
         selectFirstEntry(guard);
 }
@@ -413,12 +478,20 @@ void showEntry(QComboBox *box, const QString &text)
     box->setEditText(text);
 }
 
+QString shownRowText(QComboBox *box, const QStringList &grades)
+{
+    // The box's list holds the words of `grades` in their order, in the language it was last
+    // given, so a shown list word is found there by its place whichever language that was.
+    const QString text = box->currentText();
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return index >= 0 && index < grades.size() ? shownGrade(grades.at(index)) : text;
+}
+
 TForm2 *plusListWindow()
 {
     if (!PlusForm) {
         PlusForm = new TForm2(Form1);
-        PlusForm->setWindowTitle(QStringLiteral("Шаг 1"));
-        PlusForm->Label1->setText(PlusInstruction);
+        PlusForm->showListTexts(0);
     }
     return PlusForm;
 }
@@ -427,8 +500,7 @@ TForm2 *minusListWindow()
 {
     if (!MinusForm) {
         MinusForm = new TForm2(plusListWindow());
-        MinusForm->setWindowTitle(QStringLiteral("Шаг 2"));
-        MinusForm->Label1->setText(MinusInstruction);
+        MinusForm->showListTexts(1);
     }
     return MinusForm;
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QKeyEvent;
 
 class TForm2 : public QWidget, public Ui::TForm2
@@ -20,6 +22,10 @@ class TForm2 : public QWidget, public Ui::TForm2
 public:
     // The window is owned by `owner` (destroyed with it) but is a window of its own.
     explicit TForm2(QWidget *owner = nullptr);
+
+    // The caption and the instruction of the list it shows: 0 step 1, the pluses; 1 step 2, the
+    // minuses. They, and the rows of that list, follow the interface's language.
+    void showListTexts(std::uint8_t list);
 
     void AddEdits(const QString &title);
     void ListItemEnter(QObject *sender);
@@ -37,15 +43,23 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     bool rowKey(const QKeyEvent *key);
+    void showCodeTexts(); // the texts of the form's own controls that the form cannot hold
+
+    std::optional<std::uint8_t> m_list; // none until showListTexts
 };
 
 // Shows `text` in a row drop-down, selecting the list entry when it is one.
 void showEntry(QComboBox *box, const QString &text);
+
+// What a row drop-down over `grades` shows, in the interface's language now: a list word as that
+// language's word (also while the box still shows the language before), a typed value as typed.
+QString shownRowText(QComboBox *box, const QStringList &grades);
 
 // Exchange the current row of the active list with the row above or below it.
 void MoveRowUp();
@@ -56,11 +70,11 @@ extern const QKeySequence MoveRowUpKey;
 extern const QKeySequence MoveRowDownKey;
 extern const QKeySequence DeleteRowKey;
 
-// The message of every refused row entry.
-extern const QString RowValueMessage;
-// The instructions of step 1 and step 2.
-extern const QString PlusInstruction;
-extern const QString MinusInstruction;
+// The message of every refused row entry, in the interface's language.
+QString rowValueMessage();
+// The instructions of step 1 and step 2, in the interface's language.
+QString plusInstruction();
+QString minusInstruction();
 
 // The rows of `list` (0 the pluses, 1 the minuses) as their controls show them, top row first.
 QList<RowTexts> rowTextsOf(std::uint8_t list);

@@ -24,7 +24,8 @@ namespace {
 QString topItemText(const ItemRow &row)
 {
     const QString title = row.TitleEdit ? row.TitleEdit->text() : QString();
-    const QString probability = row.ProbabilityBox ? row.ProbabilityBox->currentText() : QString();
+    const QString probability
+        = row.ProbabilityBox ? shownRowText(row.ProbabilityBox, ProbabilityGrades) : QString();
     return title + QStringLiteral(" [") + probability + QStringLiteral("]");
 }
 
@@ -66,6 +67,37 @@ void TfrmReduct::buildControls()
     connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
 }
 
+QString TfrmReduct::emptyListWarning()
+{
+    return tr("Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
+}
+
+void TfrmReduct::retranslateControls()
+{
+    // The designed texts come back, the description of "Далее >>" among them; the warning, when
+    // it is up, is said again in the new language.
+    retranslateUi(this);
+    m_nextDescription = BitBtn2->accessibleDescription();
+    if (m_warningShown) {
+        Label3->setText(emptyListWarning());
+        BitBtn2->setAccessibleDescription(Label3->text());
+    }
+    // The comparison stays the one selected; its words change.
+    const QStringList comparisons = shownGrades(ComparisonItems);
+    for (int i = 0; i < ComboBox1->count() && i < comparisons.size(); ++i)
+        ComboBox1->setItemText(i, comparisons.at(i));
+    // The tops again, their probabilities in the new language (each showing shows them anew).
+    showTopItems();
+}
+
+void TfrmReduct::showTopItems()
+{
+    // An empty list shows nothing rather than an item deleted since or left from the previous
+    // decision.
+    showFromBeginning(Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
+    showFromBeginning(Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
+}
+
 void TfrmReduct::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -103,10 +135,7 @@ void TfrmReduct::setNextComparison(int item)
 
 void TfrmReduct::FormShow()
 {
-    // An empty list shows nothing rather than an item deleted since or left from the previous
-    // decision.
-    showFromBeginning(Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
-    showFromBeginning(Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
+    showTopItems();
     ComboBox1->setCurrentIndex(m_nextComparison.value_or(SameWeightItem));
     m_nextComparison.reset();
 }
@@ -117,6 +146,7 @@ void TfrmReduct::BitBtn1Click()
     if (MinusForm)
         bringToFront(MinusForm);
     Label3->setText(QString());
+    m_warningShown = false;
     BitBtn2->setAccessibleDescription(m_nextDescription);
     hide();
 }
@@ -124,8 +154,8 @@ void TfrmReduct::BitBtn1Click()
 void TfrmReduct::BitBtn2Click()
 {
     if (PlusCount == 0 || MinusCount == 0) {
-        Label3->setText(QStringLiteral(
-            "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения."));
+        Label3->setText(emptyListWarning());
+        m_warningShown = true;
         // The focus stays on "Далее >>", so a screen reader hears the warning from the button.
         BitBtn2->setAccessibleDescription(Label3->text());
         return;
@@ -158,7 +188,7 @@ bool TfrmReduct::takeNumber(QLineEdit *edit, double &value)
 {
     if (tryStrToFloat(edit->text(), value))
         return true;
-    ShowMessage(QStringLiteral("Введенное значение должно быть больше 1"));
+    ShowMessage(tr("Введенное значение должно быть больше 1"));
     edit->clear();
     edit->setFocus();
     return false;

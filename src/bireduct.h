@@ -34,14 +34,18 @@ public:
 
 protected:
     void buildControls() override;
+    void retranslateControls() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     bool takeNumber(QLineEdit *edit, double &value);
+    void showTopItems(); // the top plus and the top minus, as "title [probability]"
+    static QString emptyListWarning();
 
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up
     std::optional<int> m_nextComparison;
+    bool m_warningShown = false; // the empty-list warning is up, until "<< Назад"
 };
 
 extern TfrmReduct *frmReduct;

@@ -82,23 +82,37 @@ void TfrmResult::FormShow()
     m_ending = false;
     Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
     setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
-    QString meaning;
-    Label1->setText(verdictCaption(Verdict));
+    m_shownVerdict = Verdict;
     // The designed blue and red on a light window; lighter ones of the same hue on a dark one.
     setTextColor(Label1, designedColourOn(verdictColour(Verdict), palette().color(QPalette::Window)));
-    if (Verdict > 0) {
-        meaning = QStringLiteral("Плюсы перевешивают минусы: решение стоит принять");
+    showVerdictTexts();
+}
+
+void TfrmResult::showVerdictTexts()
+{
+    const int verdict = *m_shownVerdict;
+    Label1->setText(verdictCaption(verdict));
+    QString meaning;
+    if (verdict > 0) {
+        meaning = tr("Плюсы перевешивают минусы: решение стоит принять");
     } else {
-        meaning = Verdict < 0
-            ? QStringLiteral("Минусы перевешивают плюсы: решение принимать не стоит")
-            : QStringLiteral("Плюсы и минусы весят одинаково");
+        meaning = verdict < 0 ? tr("Минусы перевешивают плюсы: решение принимать не стоит")
+                              : tr("Плюсы и минусы весят одинаково");
     }
     // The colour says nothing to a screen reader, and "50/50" alone says little: the verdict is
     // named in words, on the label and on the window whose focus is on its buttons.
-    const QString verdict = QStringLiteral("Результат: ") + Label1->text();
-    Label1->setAccessibleName(verdict);
+    Label1->setAccessibleName(tr("Результат: %1").arg(Label1->text()));
     Label1->setAccessibleDescription(meaning);
-    setAccessibleDescription(verdict + QStringLiteral(". ") + meaning);
+    //: The result window's description for a screen reader: the verdict, then what it means.
+    setAccessibleDescription(tr("Результат: %1. %2").arg(Label1->text(), meaning));
+}
+
+void TfrmResult::retranslateControls()
+{
+    retranslateUi(this);
+    // The verdict shown stays, said in the new language; the description stays as shown.
+    if (m_shownVerdict)
+        showVerdictTexts();
 }
 
 void TfrmResult::BitBtn1Click()
@@ -134,7 +148,7 @@ void TfrmResult::printButtonClick()
 
 bool TfrmResult::FormClose()
 {
-    if (askYesNo(QStringLiteral("Вернуться к началу?")) == QMessageBox::Yes) {
+    if (askYesNo(tr("Вернуться к началу?")) == QMessageBox::Yes) {
         if (!mayLeaveDecision(this))
             return false;
         restart();

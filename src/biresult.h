@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class ExplanationWindow;
 
 class TfrmResult : public BuiltOnFirstShow<QWidget>, public Ui::TfrmResult
@@ -34,12 +36,14 @@ public:
 
 protected:
     void buildControls() override;
+    void retranslateControls() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void restart();
+    void showVerdictTexts(); // the caption and the screen reader's words of the verdict shown
     // The comparison step 3 shows: it is hidden, not cleared, while the result shows.
     int shownComparison() const;
 
@@ -47,6 +51,7 @@ private:
     // this one must not ask its question a second time.
     bool m_ending = false;
     QPointer<ExplanationWindow> m_explanation;
+    std::optional<int> m_shownVerdict; // none until the window first shows a verdict
 };
 
 extern TfrmResult *frmResult;

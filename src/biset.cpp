@@ -54,10 +54,8 @@ void TfrmSetting::buildControls()
 {
     setupUi(this);
     setDialogFont(this);
-    // The hint grows downwards to hold its whole text, as a word-wrapped label sizes itself;
-    // there is room for it above the group boxes.
-    Label14->resize(
-        Label14->width(), qMax(Label14->height(), Label14->heightForWidth(Label14->width())));
+    m_hintHeight = Label14->height();
+    fitHint();
     // A fixed dialog frame with close and context-help buttons only, at its designed place
     // rather than centred.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -89,6 +87,21 @@ void TfrmSetting::buildControls()
     connectGuarded(BitBtn2, &QPushButton::clicked, this, [this](bool) { BitBtn2Click(); });
 }
 
+// The hint grows downwards to hold its whole text, as a word-wrapped label sizes itself; there is
+// room for it above the group boxes.
+void TfrmSetting::fitHint()
+{
+    Label14->resize(
+        Label14->width(), qMax(m_hintHeight, Label14->heightForWidth(Label14->width())));
+}
+
+void TfrmSetting::retranslateControls()
+{
+    // The form holds no text of the edits: the values as edited stay.
+    retranslateUi(this);
+    fitHint();
+}
+
 void TfrmSetting::showEvent(QShowEvent *event)
 {
     // Every opening starts from the table in memory; a window-system re-show is no opening.
@@ -115,7 +128,7 @@ void TfrmSetting::Edit2Change(QLineEdit *Sender)
     if (m_refusing)
         return;
     const QScopedValueRollback refusing(m_refusing, true);
-    ShowMessage(QStringLiteral("Введенное значение должно быть больше 1"));
+    ShowMessage(tr("Введенное значение должно быть больше 1"));
     Sender->setText(QStringLiteral("1"));
 }
 

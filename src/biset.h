@@ -42,13 +42,16 @@ public:
 
 protected:
     void buildControls() override;
+    void retranslateControls() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void step(QLineEdit *edit, UpDown::Button button);
+    void fitHint();
 
     bool m_refusing = false; // a refused text is being answered and put back to "1"
+    int m_hintHeight = 0; // the hint's designed height, the least it takes
 };
 
 extern TfrmSetting *frmSetting;

@@ -605,7 +605,7 @@ void TestAccessibility::menusPresentTheirEntries_data()
                           << QStringList { "Новое решение", "Открыть решение...",
                                  "Недавние решения", "Сохранить решение",
                                  "Сохранить решение как...", "Выход" };
-    QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки" };
+    QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки", "Язык..." };
     QTest::newRow("?") << "?" << QStringList { "О программе..." };
 }
 

@@ -338,7 +338,7 @@ void TestDecisionStore::uncheckedRowValues()
         const DecisionRow row = readDecisionFile(fileBytes(file)).record->pluses[0];
         QCOMPARE(priority ? row.priority : row.probability, kept);
     } else {
-        QCOMPARE(messages.texts(), QStringList { RowValueMessage });
+        QCOMPARE(messages.texts(), QStringList { rowValueMessage() });
         QVERIFY(box->hasFocus());
     }
 }

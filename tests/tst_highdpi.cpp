@@ -1,6 +1,7 @@
 // The windows at the screen scale factors of usual desktops (100 %, 150 %, 200 %): the designed
 // geometry is kept in Qt's device-independent pixels, so a window covers its designed size times
-// the factor on the screen, and no caption, grade word, number or instruction is clipped.
+// the factor on the screen, and no caption, grade word, number or instruction is clipped, in
+// either language of the interface.
 //
 // Qt takes the scale factor once, when the application starts, so each factor runs in a process
 // of its own: the test program starts itself once per factor.
@@ -12,6 +13,7 @@
 #include "biresult.h"
 #include "biset.h"
 #include "bivars.h"
+#include "platform/language.h"
 #include "wizardsupport.h"
 
 #include <QComboBox>
@@ -27,9 +29,19 @@
 #include <QTableWidget>
 #include <QTextBlock>
 
+Q_DECLARE_METATYPE(Language)
+
 namespace {
 
 const char *const ChildMarker = "WW_HIGHDPI_FACTOR";
+
+// The interface in `language`, with every window told at once (the change reaches the windows as
+// posted events).
+void switchLanguage(Language language)
+{
+    applyLanguage(language, qApp);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
 
 // The room a combo box leaves for its text.
 int comboTextRoom(QComboBox *box)
@@ -158,6 +170,7 @@ void TestHighDpi::init() { createWindows(FormBuild::Now); }
 
 void TestHighDpi::cleanup()
 {
+    switchLanguage(Language::Russian);
     const QString fault = closeProgram(programWindows());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -176,11 +189,13 @@ QWidget *TestHighDpi::showLongestTexts(const QString &window)
     }
     Decision decision;
     decision.pluses = {
-        { QStringLiteral("Своя квартира через пять лет"), QStringLiteral("несущественный") },
-        { QStringLiteral("Ремонт можно сделать сразу"), PriorityGrades.first(),
+        { QStringLiteral("Своя квартира через пять лет"),
+            shownGrade(QStringLiteral("несущественный")), shownGrade(ProbabilityGrades.first()) },
+        { QStringLiteral("Ремонт можно сделать сразу"), shownGrade(PriorityGrades.first()),
             QStringLiteral("100%") },
     };
-    decision.minuses = { { QStringLiteral("Проценты по кредиту") } };
+    decision.minuses = { { QStringLiteral("Проценты по кредиту"),
+        shownGrade(PriorityGrades.first()), shownGrade(ProbabilityGrades.first()) } };
     decision.comparison = 10; // "минус" на порядок весомее: "Не принимать"
     return bringUp(window, decision);
 }
@@ -189,25 +204,48 @@ void TestHighDpi::windows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("designed"); // the designed client size; empty for resizable windows
-    QTest::newRow("main") << "main" << QSize(512, 201);
-    QTest::newRow("about") << "about" << QSize();
-    QTest::newRow("step 1") << "step 1" << QSize(540, 360);
-    QTest::newRow("step 3") << "step 3" << QSize(540, 360);
-    QTest::newRow("result") << "result" << QSize();
-    QTest::newRow("settings") << "settings" << QSize(434, 412);
-    QTest::newRow("why") << "why" << QSize();
+    QTest::addColumn<Language>("language");
+    const struct
+    {
+        const char *window;
+        QSize designed;
+    } windows[] = {
+        { "main", QSize(512, 201) },
+        { "about", QSize() },
+        { "step 1", QSize(540, 360) },
+        { "step 3", QSize(540, 360) },
+        { "result", QSize() },
+        { "settings", QSize(434, 412) },
+        { "why", QSize() },
+    };
+    // The windows are made in Russian, as the program starts; English comes over them, and the
+    // windows made later (the list windows, the explanation) are made in it.
+    for (Language language : { Language::Russian, Language::English }) {
+        for (const auto &w : windows) {
+            const QByteArray tag = language == Language::Russian
+                ? QByteArray(w.window)
+                : QByteArray(w.window) + " in English";
+            QTest::newRow(tag.constData())
+                << QString::fromLatin1(w.window) << w.designed << language;
+        }
+    }
 }
 
 void TestHighDpi::windows()
 {
     QFETCH(QString, window);
     QFETCH(QSize, designed);
+    QFETCH(Language, language);
     const qreal factor = qEnvironmentVariable(ChildMarker, QStringLiteral("1")).toDouble();
+    switchLanguage(language);
     QWidget *w = showLongestTexts(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    if (w == frmResult)
-        QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
+    if (w == frmResult) {
+        QCOMPARE(frmResult->Label1->text(),
+            language == Language::Russian ? QStringLiteral("Не принимать")
+                                          : QStringLiteral("Do not accept"));
+    }
 
     // The designed size stays in device-independent pixels and covers factor times as many
     // pixels of the screen.

@@ -431,7 +431,7 @@ void TestListWindow::roadThroughBothLists()
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { minus });
     QCOMPARE(ActiveList, 1);
     QCOMPARE(minus->windowTitle(), QStringLiteral("Шаг 2"));
-    QCOMPARE(minus->Label1->text(), MinusInstruction);
+    QCOMPARE(minus->Label1->text(), minusInstruction());
     QVERIFY(minus->Label1->text().contains(QStringLiteral("\"минусы\"")));
     QCOMPARE(minus->parentWidget(), plus); // owned by the plus list window
     QVERIFY(minus->isWindow());

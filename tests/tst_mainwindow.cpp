@@ -102,7 +102,7 @@ void TestMainWindow::startsWithTheMainWindowOnly()
         QStringList({ "&Файл", "  &Новое решение\tCtrl+N", "  &Открыть решение...\tCtrl+O",
             "  Не&давние решения", "  —", "  &Сохранить решение\tCtrl+S",
             "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход", "Настройки",
-            "  Экспертные оценки", "?", "  О программе..." }));
+            "  Экспертные оценки", "  Язык...", "?", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()
@@ -148,7 +148,7 @@ void TestMainWindow::nextOpensStepOne()
     QCOMPARE(DescriptionLines.data(), Form1->Memo1->document());
     QCOMPARE(DescriptionLines->toPlainText(), description);
     QCOMPARE(first->windowTitle(), QStringLiteral("Шаг 1"));
-    QCOMPARE(first->Label1->text(), PlusInstruction);
+    QCOMPARE(first->Label1->text(), plusInstruction());
     QVERIFY(first->Label1->text().contains(QStringLiteral("\"плюсы\"")));
     // Owned by the main window, yet a window of its own.
     QCOMPARE(first->parentWidget(), Form1);

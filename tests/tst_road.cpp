@@ -5,6 +5,7 @@
 #include "bicalc.h"
 #include "biresult.h"
 #include "biset.h"
+#include "platform/language.h"
 #include "wizardsupport.h"
 
 #include <QPlainTextEdit>
@@ -71,13 +72,43 @@ void fillEntry(QComboBox *box, const Entry &entry, const QStringList &words)
         typeOver(box, entry.input);
         tabAway(); // the row check runs as the focus leaves
     } else {
-        QVERIFY(pickFromList(box, int(words.indexOf(entry.input))));
+        QVERIFY(pickFromList(box, int(shownGrades(words).indexOf(entry.input))));
     }
     QCOMPARE(box->currentText(), entry.shown);
 }
 
+// The interface in `language`, with every window told at once (the change reaches the windows as
+// posted events).
+void switchLanguage(Language language)
+{
+    applyLanguage(language, qApp);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// What the road reads in each language.
+struct RoadTexts
+{
+    QString stepOne;
+    QString stepTwo;
+    QString captions[3]; // "Не принимать", "50/50", "Принять"
+    QString restartQuestion;
+    QString warningStart;
+};
+
+RoadTexts roadTexts(Language language)
+{
+    if (language == Language::English)
+        return { QStringLiteral("Step 1"), QStringLiteral("Step 2"),
+            { QStringLiteral("Do not accept"), QStringLiteral("50/50"), QStringLiteral("Accept") },
+            QStringLiteral("Go back to the start?"), QStringLiteral("Warning!") };
+    return { QStringLiteral("Шаг 1"), QStringLiteral("Шаг 2"),
+        { QStringLiteral("Не принимать"), QStringLiteral("50/50"), QStringLiteral("Принять") },
+        RestartQuestion, QStringLiteral("Внимание!") };
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(Items)
 Q_DECLARE_METATYPE(Comparison)
 Q_DECLARE_METATYPE(Expected)
@@ -98,7 +129,8 @@ private:
     // the spinner into `items` order: from the top with "up" for the pluses, from the bottom
     // with "down" for the minuses.
     void enterList(TForm2 *form, const Items &items, UpDown::Button sorting);
-    void secondDecisionStartsEmpty(const QString &description, const Comparison &comparison);
+    void secondDecisionStartsEmpty(
+        const QString &description, const Comparison &comparison, const RoadTexts &texts);
 };
 
 void TestRoad::initTestCase()
@@ -114,6 +146,7 @@ void TestRoad::initTestCase()
 // wound back to that point so that the next one starts as after a restart.
 void TestRoad::cleanup()
 {
+    switchLanguage(Language::Russian);
     windBack();
     Form1->show();
 }
@@ -133,6 +166,7 @@ void TestRoad::road_data()
     QTest::addColumn<Items>("minuses");
     QTest::addColumn<Comparison>("comparison");
     QTest::addColumn<Expected>("expected");
+    QTest::addColumn<Language>("language"); // the interface's, switched to on the main window
 
     const QString same = QStringLiteral("одинаковый");
     const QString slight = QStringLiteral("несущественный");
@@ -151,15 +185,17 @@ void TestRoad::road_data()
 
     QTest::newRow("two pluses against one minus, equal weight")
         << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday << cost
-        << Comparison {} << Expected { 1.8125, 1.3125, 1.3125, 1.8125 / 1.3125, 1 };
+        << Comparison {} << Expected { 1.8125, 1.3125, 1.3125, 1.8125 / 1.3125, 1 }
+        << Language::Russian;
     QTest::newRow("the minus an order heavier")
         << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday << cost
-        << Comparison { 10, {}, {} } << Expected { 1.8125, 13.125, 13.125, 1.8125 / 13.125, -1 };
+        << Comparison { 10, {}, {} } << Expected { 1.8125, 13.125, 13.125, 1.8125 / 13.125, -1 }
+        << Language::Russian;
     QTest::newRow("one against one weighs even")
         << QChar(',') << QStringLiteral("Купить машину")
         << Items { { QStringLiteral("Свобода"), pick(same), pick(high) } }
         << Items { { QStringLiteral("Страховка"), pick(major), pick(even) } } << Comparison {}
-        << Expected { 0.75, 0.75, 0.75, 1.0, 0 };
+        << Expected { 0.75, 0.75, 0.75, 1.0, 0 } << Language::Russian;
     // The bottom minus's 50 % typed by the user; the top minus slightly heavier than the top plus.
     QTest::newRow("two minuses outweigh, typed 50")
         << QChar(',') << QStringLiteral("Поехать в отпуск на море") << holiday
@@ -167,7 +203,8 @@ void TestRoad::road_data()
                { QStringLiteral("Расходы"), pick(major), pick(high) },
                { QStringLiteral("Долги"), pick(slight), typed(QStringLiteral("50"), QStringLiteral("50%")) },
            }
-        << Comparison { 7, {}, {} } << Expected { 1.8125, 1.96875, 2.625, 1.8125 / 2.625, -1 };
+        << Comparison { 7, {}, {} } << Expected { 1.8125, 1.96875, 2.625, 1.8125 / 2.625, -1 }
+        << Language::Russian;
     // Magnitudes in the user's own units decide the top-minus term.
     for (const auto &[name, separator, plus, minus] : {
              std::tuple { "numbers 100 and 50", QChar(','), "100", "50" },
@@ -177,7 +214,8 @@ void TestRoad::road_data()
          }) {
         QTest::newRow(name) << separator << QStringLiteral("Взять ссуду в банке") << holiday << cost
                             << Comparison { 5, plus, minus }
-                            << Expected { 1.8125, 0.875, 0.875, 1.8125 / 0.875, 1 };
+                            << Expected { 1.8125, 0.875, 0.875, 1.8125 / 0.875, 1 }
+                            << Language::Russian;
     }
     // Typed priorities and probabilities on both sides; the top plus slightly heavier.
     QTest::newRow("typed grades, the plus heavier")
@@ -192,7 +230,40 @@ void TestRoad::road_data()
                { QStringLiteral("Дорога"), typed(QStringLiteral("2")), pick(certain) },
                { QStringLiteral("Переработки"), pick(same), typed(QStringLiteral("25%")) },
            }
-        << Comparison { 3, {}, {} } << Expected { 5.725, 2.4, 2.7, 5.725 / 2.7, 1 };
+        << Comparison { 3, {}, {} } << Expected { 5.725, 2.4, 2.7, 5.725 / 2.7, 1 }
+        << Language::Russian;
+
+    // In English: the drop-downs list the English words, which weigh as the list words they are.
+    const Items englishHoliday = {
+        { QStringLiteral("Holiday"), pick(QStringLiteral("substantial")),
+            pick(QStringLiteral("high")) },
+        { QStringLiteral("Tan"), pick(QStringLiteral("equal")),
+            pick(QStringLiteral("fifty-fifty")) },
+    };
+    const Items englishCost = { { QStringLiteral("Costs"), pick(QStringLiteral("equal")),
+        pick(QStringLiteral("certain")) } };
+    QTest::newRow("the first worked example in English")
+        << QChar('.') << QStringLiteral("Go on holiday by the sea") << englishHoliday << englishCost
+        << Comparison {} << Expected { 1.8125, 1.3125, 1.3125, 1.8125 / 1.3125, 1 }
+        << Language::English;
+    QTest::newRow("the minus an order heavier in English")
+        << QChar('.') << QStringLiteral("Go on holiday by the sea") << englishHoliday << englishCost
+        << Comparison { 10, {}, {} } << Expected { 1.8125, 13.125, 13.125, 1.8125 / 13.125, -1 }
+        << Language::English;
+    QTest::newRow("typed grades in English")
+        << QChar('.') << QStringLiteral("Change jobs")
+        << Items {
+               { QStringLiteral("Salary"), typed(QStringLiteral("3")),
+                   typed(QStringLiteral("80"), QStringLiteral("80%")) },
+               { QStringLiteral("Experience"), pick(QStringLiteral("slight")), pick(QStringLiteral("high")) },
+               { QStringLiteral("Team"), pick(QStringLiteral("equal")), pick(QStringLiteral("certain")) },
+           }
+        << Items {
+               { QStringLiteral("Commute"), typed(QStringLiteral("2")), pick(QStringLiteral("certain")) },
+               { QStringLiteral("Overtime"), pick(QStringLiteral("equal")), typed(QStringLiteral("25%")) },
+           }
+        << Comparison { 3, {}, {} } << Expected { 5.725, 2.4, 2.7, 5.725 / 2.7, 1 }
+        << Language::English;
 }
 
 void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sorting)
@@ -253,7 +324,10 @@ void TestRoad::road()
     QFETCH(Items, minuses);
     QFETCH(Comparison, comparison);
     QFETCH(Expected, expected);
+    QFETCH(Language, language);
     SeparatorScope scope(separator);
+    switchLanguage(language);
+    const RoadTexts texts = roadTexts(language);
 
     // The description.
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
@@ -268,7 +342,7 @@ void TestRoad::road()
     QVERIFY(PlusForm);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { PlusForm.data() });
     QVERIFY(activate(PlusForm));
-    QCOMPARE(PlusForm->windowTitle(), QStringLiteral("Шаг 1"));
+    QCOMPARE(PlusForm->windowTitle(), texts.stepOne);
     QCOMPARE(PlusCount, 0);
     enterList(PlusForm, pluses, UpDown::Up);
     if (QTest::currentTestFailed())
@@ -279,7 +353,7 @@ void TestRoad::road()
     QVERIFY(MinusForm);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { MinusForm.data() });
     QVERIFY(activate(MinusForm));
-    QCOMPARE(MinusForm->windowTitle(), QStringLiteral("Шаг 2"));
+    QCOMPARE(MinusForm->windowTitle(), texts.stepTwo);
     QCOMPARE(ActiveList, std::uint8_t(1));
     enterList(MinusForm, minuses, UpDown::Down);
     if (QTest::currentTestFailed())
@@ -326,8 +400,8 @@ void TestRoad::road()
     {
         QString caption;
         QColor colour;
-    } looks[] = { { QStringLiteral("Не принимать"), Qt::red }, { QStringLiteral("50/50"), Qt::red },
-        { QStringLiteral("Принять"), Qt::blue } };
+    } looks[] = { { texts.captions[0], Qt::red }, { texts.captions[1], Qt::red },
+        { texts.captions[2], Qt::blue } };
     QCOMPARE(Verdict, expected.verdict);
     QCOMPARE(frmResult->Label1->text(), looks[expected.verdict + 1].caption);
     QCOMPARE(frmResult->Label1->palette().color(QPalette::WindowText),
@@ -349,13 +423,14 @@ void TestRoad::road()
     ModalAnswerer answerer({ QMessageBox::Yes });
     click(frmResult->BitBtn2);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().first().text, RestartQuestion);
-    secondDecisionStartsEmpty(description, comparison);
+    QCOMPARE(answerer.seen().first().text, texts.restartQuestion);
+    secondDecisionStartsEmpty(description, comparison, texts);
 }
 
 // After the restart: the previous description, and both lists empty in new windows; step 3 shows
 // no stale tops but keeps the typed magnitudes.
-void TestRoad::secondDecisionStartsEmpty(const QString &description, const Comparison &comparison)
+void TestRoad::secondDecisionStartsEmpty(
+    const QString &description, const Comparison &comparison, const RoadTexts &texts)
 {
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QVERIFY(!PlusForm);
@@ -378,7 +453,7 @@ void TestRoad::secondDecisionStartsEmpty(const QString &description, const Compa
     QCOMPARE(frmReduct->Edit3->text(), comparison.plusNumber);
     QCOMPARE(frmReduct->Edit4->text(), comparison.minusNumber);
     click(frmReduct->BitBtn2);
-    QVERIFY(frmReduct->Label3->text().startsWith(QStringLiteral("Внимание!")));
+    QVERIFY(frmReduct->Label3->text().startsWith(texts.warningStart));
     click(frmReduct->BitBtn1);
     click(MinusForm->BitBtn3);
     click(PlusForm->BitBtn3);

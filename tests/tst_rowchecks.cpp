@@ -2,7 +2,21 @@
 // probability is rewritten, and that a refused entry gets one message per real loss of focus.
 #include "wizardsupport.h"
 
+#include "platform/language.h"
+
 #include <QAbstractItemView>
+
+namespace {
+
+// The interface in `language`, with every window told at once (the change reaches the windows as
+// posted events).
+void switchLanguage(Language language)
+{
+    applyLanguage(language, qApp);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+} // namespace
 
 class TestRowChecks : public QObject
 {
@@ -15,6 +29,8 @@ private slots:
     void leavingADropDown();
     void enterInADropDown_data();
     void enterInADropDown();
+    void inEnglish_data();
+    void inEnglish();
     void titlesAreNeverChecked();
     void pickedListWordPasses();
     void rewrittenEntryPassesAgain();
@@ -40,6 +56,7 @@ void TestRowChecks::init()
 void TestRowChecks::cleanup()
 {
     setMessageInterceptor({});
+    switchLanguage(Language::Russian);
     const QString fault = closeProgram({ Form1, PlusForm, MinusForm });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -225,6 +242,86 @@ void TestRowChecks::leavingADropDown()
     QCOMPARE(rowTexts().at(1), QStringLiteral("второй/одинаковый/достоверно"));
 }
 
+void TestRowChecks::inEnglish_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("stored"); // what the decision holds: a list word stays Russian
+
+    const struct
+    {
+        const char *english;
+        const char *russian;
+    } priorities[] = { { "equal", "одинаковый" }, { "negligible", "несущественный" },
+        { "slight", "незначительный" }, { "substantial", "существенный" },
+        { "considerable", "значительный" } },
+      probabilities[]
+        = { { "certain", "достоверно" }, { "high", "высокая" }, { "fifty-fifty", "50 на 50" } };
+    for (const auto &word : priorities) {
+        QTest::newRow(qPrintable(QStringLiteral("c1 ") + QLatin1String(word.english)))
+            << "c1" << word.english << false << word.english << QString::fromUtf8(word.russian);
+    }
+    for (const auto &word : probabilities) {
+        QTest::newRow(qPrintable(QStringLiteral("c2 ") + QLatin1String(word.english)))
+            << "c2" << word.english << false << word.english << QString::fromUtf8(word.russian);
+    }
+    QTest::newRow("c1 5") << "c1"
+                          << "5" << false << "5"
+                          << "5";
+    QTest::newRow("c2 30") << "c2"
+                           << "30" << false << "30%"
+                           << "30%";
+    QTest::newRow("c1 0") << "c1"
+                          << "0" << true << "equal"
+                          << "одинаковый";
+    QTest::newRow("c1 capital letter") << "c1"
+                                       << "Considerable" << true << "equal"
+                                       << "одинаковый";
+    QTest::newRow("c1 beginning of a word") << "c1"
+                                            << "subst" << true << "equal"
+                                            << "одинаковый";
+    QTest::newRow("c2 150") << "c2"
+                            << "150" << true << "certain"
+                            << "достоверно";
+    QTest::newRow("c2 capital letter") << "c2"
+                                       << "High" << true << "certain"
+                                       << "достоверно";
+    QTest::newRow("c2 abc") << "c2"
+                            << "abc" << true << "certain"
+                            << "достоверно";
+}
+
+// The rows made in Russian, the interface then switched to English: the English list words pass
+// and are held as the list words they are, and a bad value is refused with the English message
+// and the first English word.
+void TestRowChecks::inEnglish()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, message);
+    QFETCH(QString, after);
+    QFETCH(QString, stored);
+    switchLanguage(Language::English);
+    QComboBox *target
+        = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
+    MessageLog log;
+    click(target);
+    typeOver(target, typed);
+    tabAway();
+    QCOMPARE(log.texts(),
+        message ? QStringList { QStringLiteral("You must enter a whole number from 0 to 100") }
+                : QStringList());
+    QCOMPARE(target->currentText(), after);
+    QCOMPARE(target->count(), box == QLatin1String("c1") ? 5 : 3);
+    const RowTexts row = rowTextsOf(0).first();
+    QCOMPARE(box == QLatin1String("c1") ? row.priority : row.probability, stored);
+    // Every row holds what a decision may hold, so the save's own check passes.
+    QVERIFY(checkListRows(0));
+    QCOMPARE(log.count(), message ? 1 : 0);
+}
+
 void TestRowChecks::titlesAreNeverChecked()
 {
     MessageLog log;
@@ -336,7 +433,7 @@ void TestRowChecks::anotherWindowIsNoLossOfFocus()
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->currentText(), QStringLiteral("abc"));
     tabAway();
-    QCOMPARE(log.texts(), QStringList { RowValueMessage });
+    QCOMPARE(log.texts(), QStringList { rowValueMessage() });
     QCOMPARE(box->currentText(), QStringLiteral("одинаковый"));
 }
 

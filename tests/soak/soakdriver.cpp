@@ -545,7 +545,7 @@ void Soak::settlePending()
     m_pending.reset();
     const CheckOutcome outcome = rowCheck(p.priority, p.text);
     if (outcome.refused) {
-        expect(MessageKind::Plain, RowValueMessage);
+        expect(MessageKind::Plain, rowValueMessage());
         ++m_report.refusals;
     }
     Box &b = modelBox(p.list, p.row, p.priority);

@@ -178,7 +178,7 @@ bool Soak::modelSave(bool ask, const QString &dialogPath)
             b.index = 0;
         p.text = outcome.text;
         if (outcome.refused) {
-            expectAnswer(MessageKind::Plain, RowValueMessage);
+            expectAnswer(MessageKind::Plain, rowValueMessage());
             ++m_report.refusals;
             return false;
         }
