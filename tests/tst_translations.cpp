@@ -205,15 +205,7 @@ QStringList placeholders(const QString &text)
 
 QList<TsMessage> languageMessages(const QString &language, QString &error)
 {
-    QStringList files { sourceDir() + QStringLiteral("/translations/ww_%1.ts").arg(language) };
-    QDirIterator incoming(sourceDir() + QStringLiteral("/translations/incoming"),
-        { QStringLiteral("*_%1.ts").arg(language) }, QDir::Files);
-    while (incoming.hasNext())
-        files << incoming.next();
-    QList<TsMessage> messages;
-    for (const QString &file : files)
-        messages += readTsFile(file, error);
-    return messages;
+    return readTsFile(sourceDir() + QStringLiteral("/translations/ww_%1.ts").arg(language), error);
 }
 
 } // namespace
