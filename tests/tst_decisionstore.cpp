@@ -563,7 +563,7 @@ void TestDecisionStore::commandLine_data()
                           << "файл решения (.wwd), который нужно открыть";
     QTest::newRow("help in English") << "en"
                                      << "--help"
-                                     << "the decision file (.wwd) to open";
+                                     << "The decision file (.wwd) to open";
 }
 
 // The program itself (not a window of this test): --version and --help print and end it, also

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>файл решения (.wwd), который нужно открыть</source>
-        <translation>the decision file (.wwd) to open</translation>
+        <translation>The decision file (.wwd) to open</translation>
     </message>
     <message>
         <source>[файл]</source>
@@ -654,6 +654,11 @@
         <source>Почему: %1</source>
         <extracomment>A single change&apos;s reason in the copied explanation.</extracomment>
         <translation>Why: %1</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <comment>a share in whole percent; Russian puts a no-break space before the sign</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

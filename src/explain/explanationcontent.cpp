@@ -72,8 +72,11 @@ QStringList sharesOf(const QList<RowWeight> &rows, double total)
             ++whole[order[k]];
     }
     for (qsizetype i = 0; i < rows.size(); ++i)
-        shares << (std::isfinite(exact[i]) ? QString::number(whole[i]) + QStringLiteral("\u00a0%")
-                                           : QStringLiteral("—"));
+        shares << (std::isfinite(exact[i])
+                ? QCoreApplication::translate("ExplanationContent", "%1 %",
+                    "a share in whole percent; Russian puts a no-break space before the sign")
+                      .arg(whole[i])
+                : QStringLiteral("—"));
     return shares;
 }
 
