@@ -3,13 +3,16 @@
 can reach in every window of Weighwise has a name, that the main window's menus list their
 entries, and that the Orca screen reader speaks those entries.
 
-Usage: atspi_check.py <ww_screenshots executable> [--dump] [--no-orca] [--orca-log FILE]
+Usage: atspi_check.py <ww_screenshots executable> [--english] [--dump] [--no-orca]
+                      [--orca-log FILE]
 
 Run it inside a session D-Bus with the accessibility bus up and an X display
 (scripts/atspi-check.sh arranges all that). The tool is started with "--tour": it shows the
 program's windows one after another, the same windows and states as the README's screenshots,
-announcing each on its standard output and going on when it reads a line. For each window this
-script walks the accessible tree as a screen reader sees it and reports:
+announcing each on its standard output and going on when it reads a line; with --english the
+windows speak English (the tour is started with "--english" too) and every name, menu entry,
+description and spoken headline looked for is the English one. For each window this script walks
+the accessible tree as a screen reader sees it and reports:
 
 - a window, or a focusable control, without a name (a drop-down counts as named by its description, a label
   relation or a named text field: over this bus Qt names a drop-down by the text it shows);
@@ -17,8 +20,9 @@ script walks the accessible tree as a screen reader sees it and reports:
 - in the list window, row names that do not follow a delete made through the bus itself;
 - in the main window, a menu that does not open from its title's action, is not a popup menu, or
   lists no named entries (each menu's entries are printed);
-- in the result window, with Orca: «Почему?» pressed from the keyboard, and Orca not speaking the
-  explanation's headline (its verdict and its ratio) as the explanation window comes up;
+- in the result window, with Orca: «Почему?» ("Why?") pressed from the keyboard, and Orca not
+  speaking the explanation's headline (its verdict and its ratio) as the explanation window comes
+  up;
 - in the main window, with Orca started on the same display and bus (its own preferences, its
   debug file read for what it says): an entry of a menu that Orca did not speak when the keyboard
   went into that menu (Alt, then Down into the first menu and Right into each next one). What
@@ -49,35 +53,83 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 STATE = Atspi.StateType
 
-# Names that must reach the bus in each window of the tour (texts as the program writes them).
-EXPECTED = {
-    "main": ["Описание решения", "Далее", "Очистить"],
-    "about": ["О программе", "OK"],
-    "list": ["Наименование нового пункта", "Добавить", "Переместить текущий пункт", "Удалить",
-             "Наименование, пункт 1", "Наименование, пункт 4",
-             "Приоритет, пункт 3", "Вероятность, пункт 3"],
-    "step3": ["Самый большой плюс", "Самый большой минус", "Численный показатель плюса",
-              "Численный показатель минуса", "Назад", "Далее"],
-    "result": ["Результат: Принять", "Назад", "Закончить"],
-    "result-reject": ["Результат: Не принимать"],
-    "result-tie": ["Результат: 50/50"],
-    "settings": ["Коэффициент приоритета «несущественный»",
-                 "Изменить коэффициент сравнения «на порядок»",
-                 "Коэффициент вероятности «высокая»", "ОК", "Стандартные", "Отмена"],
+# What the program writes in each language, as a screen reader gets it (menu entries without the
+# "&" of the access key); the Russian texts are the program's own, the English ones its translation.
+TEXTS = {
+    "ru": {
+        # Names that must reach the bus in each window of the tour.
+        "expected": {
+            "main": ["Описание решения", "Далее", "Очистить"],
+            "about": ["О программе", "OK"],
+            "list": ["Наименование нового пункта", "Добавить", "Переместить текущий пункт",
+                     "Удалить", "Наименование, пункт 1", "Наименование, пункт 4",
+                     "Приоритет, пункт 3", "Вероятность, пункт 3"],
+            "step3": ["Самый большой плюс", "Самый большой минус", "Численный показатель плюса",
+                      "Численный показатель минуса", "Назад", "Далее"],
+            "result": ["Результат: Принять", "Назад", "Закончить"],
+            "result-reject": ["Результат: Не принимать"],
+            "result-tie": ["Результат: 50/50"],
+            "settings": ["Коэффициент приоритета «несущественный»",
+                         "Изменить коэффициент сравнения «на порядок»",
+                         "Коэффициент вероятности «высокая»", "ОК", "Стандартные", "Отмена"],
+        },
+        # The main window's menus: each title of the menu bar with its entries.
+        "menus": {
+            "Файл": ["Новое решение", "Открыть решение...", "Недавние решения",
+                     "Сохранить решение", "Сохранить решение как...", "Выход"],
+            "Настройки": ["Экспертные оценки", "Язык..."],
+            "?": ["О программе..."],
+        },
+        # Descriptions that name a drop-down, which the bus names by its shown text.
+        "descriptions": {
+            "list": ["Приоритет, пункт 1", "Вероятность, пункт 4"],
+            "step3": ["Сравнение плюса и минуса: что из них перевешивает"],
+        },
+        # A row's title in the list window, by its number, and the button that deletes a row.
+        "row title": "Наименование, пункт %d",
+        "delete": "Удалить",
+        "why": "Почему?",
+        "why window": "Почему такой результат",
+        # The explanation's headline: its verdict (in the quotes) and its ratio.
+        "headline": re.compile(
+            r"Результат («[^»]+»)\.\s.*?(в [\d\s\u00a0,.]*\d раза?|весят одинаково)"),
+    },
+    "en": {
+        "expected": {
+            "main": ["Description of the decision", "Next", "Clear"],
+            "about": ["About the program", "OK"],
+            "list": ["Title of the new item", "Add", "Move the current item", "Delete",
+                     "Title, item 1", "Title, item 4", "Priority, item 3", "Probability, item 3"],
+            "step3": ["Largest pro", "Largest con", "Numeric value of the pro",
+                      "Numeric value of the con", "Back", "Next"],
+            "result": ["Result: Accept", "Back", "Finish"],
+            "result-reject": ["Result: Do not accept"],
+            "result-tie": ["Result: 50/50"],
+            "settings": ['Priority coefficient "negligible"',
+                         'Change the comparison coefficient "order of magnitude"',
+                         'Probability coefficient "high"', "OK", "Defaults", "Cancel"],
+        },
+        "menus": {
+            "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
+                     "Save decision as...", "Quit"],
+            "Settings": ["Expert coefficients", "Language..."],
+            "?": ["About..."],
+        },
+        "descriptions": {
+            "list": ["Priority, item 1", "Probability, item 4"],
+            "step3": ["Comparison of the pro and the con: which of them outweighs the other"],
+        },
+        "row title": "Title, item %d",
+        "delete": "Delete",
+        "why": "Why?",
+        "why window": "Why this result",
+        "headline": re.compile(
+            r"Result: (\u201c[^\u201d]+\u201d)\.\s.*?(\d[\d\s\u00a0,.]* times? as much"
+            r"|weigh the same)"),
+    },
 }
-# The main window's menus: each title of the menu bar with its entries, as the program writes them
-# (a screen reader gets them without the "&" of the access key).
-MENUS = {
-    "Файл": ["Новое решение", "Открыть решение...", "Недавние решения", "Сохранить решение",
-             "Сохранить решение как...", "Выход"],
-    "Настройки": ["Экспертные оценки", "Язык..."],
-    "?": ["О программе..."],
-}
-# Descriptions that name a drop-down, which the bus names by its shown text.
-EXPECTED_DESCRIPTIONS = {
-    "list": ["Приоритет, пункт 1", "Вероятность, пункт 4"],
-    "step3": ["Сравнение плюса и минуса: что из них перевешивает"],
-}
+# The language the check runs in (--english: English), set by main().
+T = TEXTS["ru"]
 
 
 def states(obj):
@@ -154,10 +206,10 @@ def check_windows(stop, app, dump):
         if not window.get_name().strip():
             faults.append("%s: a window without a name: %s" % (stop, describe(window)))
         walk(window, visit)
-    for name in EXPECTED.get(stop, []):
+    for name in T["expected"].get(stop, []):
         if name not in names:
             faults.append("%s: no control named %r" % (stop, name))
-    for description in EXPECTED_DESCRIPTIONS.get(stop, []):
+    for description in T["descriptions"].get(stop, []):
         if description not in descriptions:
             faults.append("%s: no control described as %r" % (stop, description))
     return faults
@@ -194,12 +246,12 @@ def named_after_delete(app, role, name):
 
 def delete_through_the_bus(app):
     """Deletes row 2 of the list the way a screen-reader user can: focus its title, press
-    "Удалить". The rows below move up and must carry their new numbers."""
-    title = named(app, Atspi.Role.TEXT, "Наименование, пункт 2")
-    delete = named(app, Atspi.Role.PUSH_BUTTON, "Удалить")
+    "Удалить" ("Delete"). The rows below move up and must carry their new numbers."""
+    title = named(app, Atspi.Role.TEXT, T["row title"] % 2)
+    delete = named(app, Atspi.Role.PUSH_BUTTON, T["delete"])
     if not title or not delete:
         return ["list: row 2 or the delete button is not on the bus"]
-    below = named(app, Atspi.Role.TEXT, "Наименование, пункт 3")
+    below = named(app, Atspi.Role.TEXT, T["row title"] % 3)
     below_text = text_of(below) if below else None
     title.grab_focus()
     deadline = time.monotonic() + 5
@@ -210,13 +262,13 @@ def delete_through_the_bus(app):
     delete.do_action(0)
     # The program renames the rows in the same handler; give the bus a moment to pass the news.
     deadline = time.monotonic() + 5
-    while (named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 4")
+    while (named_after_delete(app, Atspi.Role.TEXT, T["row title"] % 4)
            and time.monotonic() < deadline):
         time.sleep(0.05)
     faults = []
-    if named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 4"):
+    if named_after_delete(app, Atspi.Role.TEXT, T["row title"] % 4):
         faults.append("list: a fourth row is still named after the delete")
-    moved = named_after_delete(app, Atspi.Role.TEXT, "Наименование, пункт 2")
+    moved = named_after_delete(app, Atspi.Role.TEXT, T["row title"] % 2)
     if not moved or text_of(moved) != below_text:
         faults.append("list: the row that moved up is not named as row 2")
     return faults
@@ -278,7 +330,7 @@ def open_menus_over_the_bus(app):
         title.do_action(0)
         if not wait_until(lambda: not is_open(menu), 5):
             faults.append("main: the menu %r does not close from its title's action" % name)
-    for name, entries in MENUS.items():
+    for name, entries in T["menus"].items():
         if name not in listed:
             if not any(repr(name) in f for f in faults):
                 faults.append("main: no menu %r in the menu bar" % name)
@@ -492,7 +544,7 @@ def hear_menus(app, pid, keep_log):
             faults.append("orca: Alt did not take it to the menu title %r" % first)
         for i, (title, menu) in enumerate(titles):
             name = title.get_name()
-            entries = MENUS.get(name) or (menu_entries(menu) if menu is not None else [])
+            entries = T["menus"].get(name) or (menu_entries(menu) if menu is not None else [])
             orca.settle()
             since = len(orca.spoken())
             press(KEY_DOWN if i == 0 else KEY_RIGHT)
@@ -522,9 +574,6 @@ def hear_menus(app, pid, keep_log):
     return faults
 
 
-HEADLINE = re.compile(r"Результат «([^»]+)»\.\s.*?(в [\d\s\u00a0,.]*\d раза?|весят одинаково)")
-
-
 def hear_headline(app, pid, keep_log):
     """Starts Orca, presses «Почему?» on the result window from the keyboard and requires that
     Orca spoke the explanation's headline, its verdict and its ratio, as the window came up."""
@@ -532,9 +581,9 @@ def hear_headline(app, pid, keep_log):
     if refusal:
         return refusal
     windows = shown_windows(app)
-    why = named(app, Atspi.Role.PUSH_BUTTON, "Почему?")
+    why = named(app, Atspi.Role.PUSH_BUTTON, T["why"])
     if not windows or not why:
-        return ["result: no window or no «Почему?» to press with Orca"]
+        return ["result: no window or no %r to press with Orca" % T["why"]]
     fault = focus_window(pid, windows[0])
     if fault:
         return [fault]
@@ -546,7 +595,7 @@ def hear_headline(app, pid, keep_log):
             return [orca.ended()]
         why.grab_focus()
         if not wait_until(lambda: states(why).contains(STATE.FOCUSED), 5):
-            return ["result: «Почему?» does not take the focus from the bus"]
+            return ["result: %r does not take the focus from the bus" % T["why"]]
         orca.settle()
         since = len(orca.spoken())
         press(KEY_SPACE)
@@ -554,16 +603,15 @@ def hear_headline(app, pid, keep_log):
         deadline = time.monotonic() + 10
         while explanation is None and time.monotonic() < deadline:
             explanation = next((w for w in shown_windows(app)
-                                if w.get_name() == "Почему такой результат"), None)
+                                if w.get_name() == T["why window"]), None)
             time.sleep(0.05)
         if explanation is None:
             return ["result: the explanation window did not come up from the keyboard"]
         labels = find(app, lambda o: o.get_role() == Atspi.Role.LABEL
-                      and HEADLINE.search(o.get_name() or ""))
+                      and T["headline"].search(o.get_name() or ""))
         if not labels:
             return ["why: no headline with a verdict and a ratio on the bus"]
-        match = HEADLINE.search(labels[0].get_name())
-        verdict, ratio = "«%s»" % match.group(1), match.group(2)
+        verdict, ratio = T["headline"].search(labels[0].get_name()).groups()
         said = orca.wait_spoken([verdict, ratio], since, 15)
         print("orca, explanation: %s" % ("; ".join(repr(s) for s in said) or "silence"))
         if not any(verdict in s and ratio in s for s in said):
@@ -571,7 +619,7 @@ def hear_headline(app, pid, keep_log):
                           "ratio %r spoken" % (verdict, ratio))
         orca.settle()
         press(KEY_ESCAPE)
-        if not wait_until(lambda: not any(w.get_name() == "Почему такой результат"
+        if not wait_until(lambda: not any(w.get_name() == T["why window"]
                                           for w in shown_windows(app)), 5):
             faults.append("why: the explanation window stays open after Escape")
         ended = orca.ended()
@@ -602,15 +650,18 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
+    global T
     tool = sys.argv[1]
+    english = "--english" in sys.argv[2:]
+    T = TEXTS["en" if english else "ru"]
     dump = "--dump" in sys.argv[2:]
     with_orca = "--no-orca" not in sys.argv[2:]
     orca_log = None
     if "--orca-log" in sys.argv[2:-1]:
         orca_log = sys.argv[sys.argv.index("--orca-log") + 1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([tool, "--tour"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            env=env, text=True)
+    tour = [tool, "--tour"] + (["--english"] if english else [])
+    proc = subprocess.Popen(tour, stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True)
     faults = []
     stops = []
     try:
@@ -649,7 +700,7 @@ def main():
             code = None
     if code != 0:
         faults.append("the tour ended with exit code %s" % code)
-    missing = [s for s in EXPECTED if s not in stops]
+    missing = [s for s in T["expected"] if s not in stops]
     if missing:
         faults.append("windows never shown: " + ", ".join(missing))
     for fault in faults:
