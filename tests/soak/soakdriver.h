@@ -47,8 +47,10 @@ struct SoakReport
 
 // Runs `actions` random user actions with `seed`, from a fresh start of the program to its end:
 // no settings file at first (the file lives where settingsFilePath() points, which must be a
-// scratch folder), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
-// application object and no window of the program; leaves none. Stops at the first failure.
+// scratch folder), so the program starts in Russian on the soak's Russian system
+// (useRussianSystem), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
+// application object and no window of the program; leaves none, and leaves the program speaking
+// Russian. Stops at the first failure.
 SoakReport RunSoak(std::uint32_t seed, qint64 actions);
 
 // The soak's system speaks Russian whatever the machine's locale, so that a run is the same
