@@ -9,6 +9,10 @@ namespace {
 constexpr qint64 ActionsPerSeed = 1200;
 const std::uint32_t Seeds[] = { 1, 2, 3, 4, 5 };
 
+// The soak's system speaks Russian whatever the machine's locale; it must be so before the test's
+// application object exists.
+[[maybe_unused]] const bool RussianSystem = (useRussianSystem(), true);
+
 } // namespace
 
 class TestSoak : public QObject
@@ -69,6 +73,10 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.newDecisions > 0);
     QVERIFY(m_total.recoveryChecks > 0);
     QVERIFY(m_total.reports > 0);
+    // Both languages: the language changed, and a good share of the actions ran in English.
+    QVERIFY(m_total.languageChanges > 0);
+    QVERIFY(m_total.englishActions > m_total.actions / 10);
+    QVERIFY(m_total.englishActions < m_total.actions);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
         "main: Экспертные оценки", "main: О программе", "main: end the program",
         "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
@@ -83,7 +91,8 @@ void TestSoak::everyPathTaken()
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
-        "result: Почему?", "result: Отчёт..." };
+        "result: Почему?", "result: Отчёт...", "language: as the system", "language: Русский",
+        "language: English", "language: cancelled" };
     QStringList missing;
     for (const QString &kind : kinds)
         if (m_total.actionCounts.value(kind) == 0)

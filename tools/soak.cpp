@@ -33,6 +33,7 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini")));
     setStateFolder(scratch.filePath(QStringLiteral("state")));
+    useRussianSystem();
     initializeDecisionData();
     WwApplication app(argc, argv);
 

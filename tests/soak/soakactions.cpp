@@ -58,7 +58,7 @@ QString Soak::randomDescription()
     case 0:
         return {};
     case 1:
-        return ExampleDescription;
+        return exampleDescription();
     default: {
         QStringList words;
         for (int i = rnd(1, 6); i > 0; --i)
@@ -76,8 +76,11 @@ QString Soak::randomRowText(bool priority)
 {
     const QString percent = chance(50) ? QStringLiteral("%") : QString();
     switch (rnd(0, 5)) {
-    case 0:
-        return oneOf(priority ? PriorityGrades : ProbabilityGrades);
+    case 0: {
+        // A list word as the drop-down shows it, now and then as stored (the same in Russian).
+        const QString word = oneOf(gradeWords(priority));
+        return chance(85) ? shownGrade(word) : word;
+    }
     case 1:
         return priority ? IntToStr(rnd(1, 100)) : IntToStr(rnd(0, 100)) + percent;
     case 2:
@@ -88,9 +91,11 @@ QString Soak::randomRowText(bool priority)
                           : IntToStr(rnd(101, 100000)) + percent;
     case 4:
         return priority ? oneOf({ "0", "101", "-3", "1,5", "1.5", "5 ", "abc", "", "Значительный",
-                   "знач", "99999999999", "%", "одинаковый ", "$", "0x", "- 5" })
+                   "знач", "99999999999", "%", "одинаковый ", "$", "0x", "- 5", "Considerable",
+                   "consid", "equal ", "high" })
                         : oneOf({ "150", "-5%", "101%", "7 %", "%", "5%%", "abc", "", "Высокая",
-                            "выс", "50 на 50 ", "1,5%", "%50", "2147483648%" });
+                            "выс", "50 на 50 ", "1,5%", "%50", "2147483648%", "High", "hig", "fifty-fifty ",
+                            "slight" });
     default:
         return cyrillicWord(1, 12);
     }
@@ -172,7 +177,8 @@ void Soak::actMain()
         }
         m.visible = Window::Plus;
         if (PlusForm)
-            check(PlusForm->windowTitle() == QStringLiteral("Шаг 1"), "step 1's caption");
+            check(PlusForm->windowTitle() == QCoreApplication::translate("TForm2", "Шаг 1"),
+                "step 1's caption");
     } else if (r < 59) {
         const QString text = randomDescription();
         beginAction(QStringLiteral("main: description"),
@@ -192,8 +198,10 @@ void Soak::actMain()
         beginAction(QStringLiteral("main: Очистить"), QStringLiteral("main window: \"Очистить\""));
         click(Form1->BitBtn3);
         m.description.clear();
-    } else if (r < 81) {
+    } else if (r < 74) {
         openSettings();
+    } else if (r < 81) {
+        chooseLanguage();
     } else if (r < 87) {
         openAbout();
     } else if (r < 91) {
@@ -302,8 +310,8 @@ void Soak::listAdd(int how)
     QList<Row> &rows = m.lists[list];
     const int before = int(rows.size());
     if (before < MaxRows) {
-        const Box priority { PriorityGrades.first(), 0 };
-        const Box probability { ProbabilityGrades.first(), 0 };
+        const Box priority { shownGrade(PriorityGrades.first()), 0 };
+        const Box probability { shownGrade(ProbabilityGrades.first()), 0 };
         rows.append({ title, priority, probability });
         m.titleToAdd[list].clear();
         if (before > 0)
@@ -364,7 +372,7 @@ void Soak::listPick(int n, bool priority)
     if (n == 0)
         return listAdd(0);
     const int list = m.activeList;
-    const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
+    const QStringList words = shownGrades(gradeWords(priority));
     const int index = rnd(0, int(words.size()) - 1);
     beginAction(QStringLiteral("list: pick from the list"),
         QStringLiteral("list %1: pick \"%2\" in c%3%4")
@@ -399,7 +407,7 @@ void Soak::listKeyStep(int n, bool priority)
         focusRow(list, n, target);
     QTest::keyClick(target, down ? Qt::Key_Down : Qt::Key_Up);
     Box &b = modelBox(list, n, priority);
-    const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
+    const QStringList words = shownGrades(gradeWords(priority));
     const int next = qBound(0, b.index + (down ? 1 : -1), int(words.size()) - 1);
     if (next != b.index)
         b = { words[next], next };
@@ -419,10 +427,9 @@ void Soak::listEnter(int n, bool priority)
         focusRow(list, n, target);
     QTest::keyClick(target, Qt::Key_Return);
     Box &b = modelBox(list, n, priority);
-    const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
-    if (const qsizetype word = words.indexOf(b.text); word >= 0)
-        b.index = int(word);
-    check(target->count() == words.size(), "Enter added an entry to a row's list");
+    if (const int word = shownIndex(priority, b.text); word >= 0)
+        b.index = word;
+    check(target->count() == gradeWords(priority).size(), "Enter added an entry to a row's list");
 }
 
 // Leaves the focused control: a click into Edit1, or Tab along the designed order.
@@ -504,21 +511,20 @@ void Soak::listMove(UpDown::Button direction)
     if (k < 2 || c < 1 || c > k || p < 1 || p > k)
         return;
     // Contents travel, the drop-downs keep their own selection for a typed value.
-    auto show = [](Box &b, const QString &text, const QStringList &words) {
-        const qsizetype i = words.indexOf(text);
-        if (i >= 0)
-            b.index = int(i);
+    auto show = [](Box &b, const QString &text, bool priority) {
+        if (const int i = shownIndex(priority, text); i >= 0)
+            b.index = i;
         b.text = text;
     };
     Row &current = rows[c - 1];
     Row &partner = rows[p - 1];
     const Row was = current;
     current.title = partner.title;
-    show(current.priority, partner.priority.text, PriorityGrades);
-    show(current.probability, partner.probability.text, ProbabilityGrades);
+    show(current.priority, partner.priority.text, true);
+    show(current.probability, partner.probability.text, false);
     partner.title = was.title;
-    show(partner.priority, was.priority.text, PriorityGrades);
-    show(partner.probability, was.probability.text, ProbabilityGrades);
+    show(partner.priority, was.priority.text, true);
+    show(partner.probability, was.probability.text, false);
     m.currentRow = p;
     check(listForm(list)->focusWidget() == uiRows(list)[p - 1].TitleEdit,
         "the focus did not follow the moved item");
@@ -553,7 +559,8 @@ void Soak::listNext()
         m.activeList = 1;
         m.visible = Window::Minus;
         if (MinusForm)
-            check(MinusForm->windowTitle() == QStringLiteral("Шаг 2"), "step 2's caption");
+            check(MinusForm->windowTitle() == QCoreApplication::translate("TForm2", "Шаг 2"),
+                "step 2's caption");
     } else {
         showStep3();
     }
@@ -629,7 +636,7 @@ void Soak::compute()
             .arg(m.numbers[0], m.numbers[1]));
     click(frmReduct->BitBtn2);
     if (m.lists[0].isEmpty() || m.lists[1].isEmpty()) {
-        m.warning = EmptyListWarning;
+        m.warning = emptyListWarning();
         return;
     }
     m.topRatio = m.compareScale(m.compareItem);
@@ -639,7 +646,7 @@ void Soak::compute()
         bool taken = true;
         for (int i = 0; i < 2; ++i) {
             if (!tryStrToFloat(m.numbers[i], values[i])) {
-                expect(MessageKind::Plain, NumberRefusal);
+                expect(MessageKind::Plain, numberRefusal("TfrmReduct"));
                 ++m_report.refusals;
                 m.numbers[i].clear();
                 taken = false;
@@ -705,7 +712,9 @@ void Soak::finish(bool yes, bool titleBar)
         QStringLiteral("result: %1, answered %2")
             .arg(titleBar ? "close from the title bar" : "\"Закончить\"", yes ? "Yes" : "No"));
     freshAnswers();
-    expectAnswer(MessageKind::Question, RestartQuestion, yes ? QMessageBox::Yes : QMessageBox::No);
+    expectAnswer(MessageKind::Question,
+        QCoreApplication::translate("TfrmResult", "Вернуться к началу?"),
+        yes ? QMessageBox::Yes : QMessageBox::No);
     // Either way the decision is left, after the save question when it differs from its file.
     const bool leaves = modelMayLeave();
     armAnswers();

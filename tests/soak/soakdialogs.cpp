@@ -1,9 +1,19 @@
-// The random user in the two modal dialogs: About, and the coefficient dialog with its checks,
-// steps, standard values and ways out.
+// The random user in the modal dialogs: About, the coefficient dialog with its checks, steps,
+// standard values and ways out, and the language dialog, after which every window speaks the
+// language chosen and the decision is as it was.
 #include "soakrun.h"
 
 #include "biabout.h"
 #include "bimain.h"
+#include "bipmwin.h"
+#include "bireduct.h"
+#include "biresult.h"
+#include "keep/decisiononscreen.h"
+#include "keep/decisionstate.h"
+#include "language/languagedialog.h"
+
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace soak {
 
@@ -49,7 +59,7 @@ void Soak::openSettings()
         QString text = FloatToStr(m.table[i]);
         if (settings[i].edit->text() != text && settings[i].validated
             && !acceptedCoefficient(text)) {
-            expect(MessageKind::Plain, NumberRefusal);
+            expect(MessageKind::Plain, numberRefusal("TfrmSetting"));
             text = QStringLiteral("1");
         }
         m.settingTexts[i] = text;
@@ -108,7 +118,7 @@ void Soak::actSettings()
     auto changed = [&](const QString &newText) {
         text = newText;
         if (s.validated && !acceptedCoefficient(text)) {
-            expect(MessageKind::Plain, NumberRefusal);
+            expect(MessageKind::Plain, numberRefusal("TfrmSetting"));
             ++m_report.refusals;
             text = QStringLiteral("1");
         }
@@ -159,6 +169,7 @@ void Soak::actSettings()
             QStringLiteral("settings: Стандартные"), QStringLiteral("settings: \"Стандартные\""));
         click(frmSetting->Button1);
         m.table = standardTable();
+        m.tableInFile = true;
         for (int k = 0; k < Coefficients; ++k)
             m.settingTexts[k] = FloatToStr(m.table[k]);
         checkSettingsFile();
@@ -178,6 +189,7 @@ void Soak::actSettings()
             ++m_report.errorReports;
         } else {
             m.table = values;
+            m.tableInFile = true;
             check(!frmSetting->isVisible(), "\"ОК\" left the dialog open");
             checkSettingsFile();
         }
@@ -189,6 +201,198 @@ void Soak::actSettings()
             QStringLiteral("settings: close from the title bar"));
         frmSetting->windowHandle()->close();
     }
+}
+
+// «Настройки» → «Язык...»: a choice (as the system, Russian, English) answered with «ОК» or
+// Enter, or the dialog left by «Отмена», Escape or the title bar.
+void Soak::chooseLanguage()
+{
+    static const LanguageChoice choices[] = { LanguageChoice::System, LanguageChoice::Russian,
+        LanguageChoice::English };
+    static const char *choiceNames[] = { "as the system", "Русский", "English" };
+    const int pick = rnd(0, 2);
+    const LanguageChoice choice = choices[pick];
+    const bool cancel = chance(25);
+    const bool byKeys = chance(40);
+    const int how = rnd(0, cancel ? 2 : 1);
+    static const char *oks[] = { "\"ОК\"", "Enter" };
+    static const char *cancels[] = { "\"Отмена\"", "Escape", "the title bar" };
+    beginAction(cancel ? QStringLiteral("language: cancelled")
+                       : QStringLiteral("language: ") + QString::fromUtf8(choiceNames[pick]),
+        QStringLiteral("main window: \"Язык...\", %1 by %2, then %3")
+            .arg(QString::fromUtf8(choiceNames[pick]), byKeys ? "keys" : "a click",
+                QString::fromUtf8(cancel ? cancels[how] : oks[how])));
+    // What must outlast the language: the decision, its changed mark, and the words as shown
+    // until now.
+    const DecisionRecord before = modelRecord();
+    const bool changedBefore = hasUnsavedChanges();
+    const QStringList shownBefore[2]
+        = { shownGrades(PriorityGrades), shownGrades(ProbabilityGrades) };
+    const QString warningBefore = emptyListWarning();
+    const Language languageBefore = m.language;
+    bool ran = false;
+    QTimer::singleShot(0, Form1, [&] {
+        ran = true;
+        auto *dialog = qobject_cast<LanguageDialog *>(QApplication::activeModalWidget());
+        if (!check(dialog != nullptr, "the language dialog is not the modal window")) {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        m_modal = dialog;
+        activate(dialog, 0);
+        check(dialog->shownChoice() == m.kept, [&] {
+            return QStringLiteral("the language dialog shows \"%1\", the kept choice is \"%2\"")
+                .arg(languageChoiceText(dialog->shownChoice()), languageChoiceText(m.kept));
+        });
+        check(dialog->windowTitle() == QCoreApplication::translate("LanguageDialog", "Язык")
+                && dialog->systemButton->text()
+                    == QCoreApplication::translate("LanguageDialog", "&Как в системе")
+                && dialog->russianButton->text()
+                    == QCoreApplication::translate("LanguageDialog", "&Русский"),
+            "the language dialog does not speak the language in use");
+        QRadioButton *buttons[]
+            = { dialog->systemButton, dialog->russianButton, dialog->englishButton };
+        const int from = int(m.kept == LanguageChoice::System ? 0
+                : m.kept == LanguageChoice::Russian             ? 1
+                                                                : 2);
+        if (byKeys) {
+            // The arrow keys move along the group from the kept choice, checking as they go.
+            for (int at = from; at != pick; at += pick > from ? 1 : -1)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                    pick > from ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            // A click where the button takes one: its circle and its words.
+            QRadioButton *button = buttons[pick];
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect area
+                = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+            QTest::mouseClick(button, Qt::LeftButton, {}, area.center());
+        }
+        check(dialog->shownChoice() == choice, [&] {
+            return QStringLiteral("the %1 chose \"%2\"")
+                .arg(byKeys ? "arrow keys" : "click", languageChoiceText(dialog->shownChoice()));
+        });
+        if (cancel && how == 0)
+            click(dialog->buttonBox->button(QDialogButtonBox::Cancel));
+        else if (cancel && how == 1)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                Qt::Key_Escape);
+        else if (cancel)
+            dialog->windowHandle()->close();
+        else if (how == 0)
+            click(dialog->buttonBox->button(QDialogButtonBox::Ok));
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                Qt::Key_Return);
+        if (!check(!dialog->isVisible(), "the language dialog stayed open"))
+            dialog->reject();
+    });
+    Form1->languageAction->trigger();
+    m_modal = nullptr;
+    check(ran, "the language dialog did not open");
+    if (!cancel) {
+        if (choice != m.kept) {
+            m.kept = choice;
+            m.keptText = languageChoiceText(choice);
+        }
+        m.language = resolvedLanguage(choice, m.system);
+    }
+    if (m.language != languageBefore) {
+        ++m_report.languageChanges;
+        m.languageChanged(shownBefore, warningBefore);
+    }
+    check(currentLanguage() == m.language, [&] {
+        return QStringLiteral("the language in use is %1, the choice means %2")
+            .arg(int(currentLanguage()))
+            .arg(int(m.language));
+    });
+    checkSettingsFile();
+    checkLanguageShown();
+    // Nothing of the decision changed: what is on screen reads as before, the changed mark too.
+    const DecisionRecord onScreen = currentDecisionRecord();
+    check(onScreen == before, "the decision on screen changed with the language");
+    check(hasUnsavedChanges() == changedBefore, "the changed mark changed with the language");
+}
+
+// Every window that exists shows its texts in the language in use: its title and a designed
+// text, the row drop-downs' lists and names, step 3's comparisons.
+void Soak::checkLanguageShown()
+{
+    const auto tr = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    struct Shown
+    {
+        const char *what;
+        QString text;
+        QString expected;
+    };
+    QList<Shown> texts = {
+        { "the main window's «Далее»", Form1->BitBtn1->accessibleName(), tr("TForm1", "Далее") },
+        { "the main window's menu «Настройки»", Form1->N2->title(), tr("TForm1", "Настройки") },
+        { "the menu entry «Язык...»", Form1->languageAction->text(), tr("TForm1", "Язык...") },
+        { "step 3's title", frmReduct->windowTitle(), tr("TfrmReduct", "Шаг 3") },
+        { "step 3's «Далее»", frmReduct->BitBtn2->accessibleName(), tr("TfrmReduct", "Далее") },
+        { "the result's title", frmResult->windowTitle(), tr("TfrmResult", "Результат") },
+        { "the result's «Закончить»", frmResult->BitBtn2->accessibleName(),
+            tr("TfrmResult", "Закончить") },
+        { "the settings' title", frmSetting->windowTitle(),
+            tr("TfrmSetting", "Настройка экспертных оценок") },
+        { "the settings' «ОК»", frmSetting->BitBtn1->accessibleName(), tr("TfrmSetting", "ОК") },
+        { "the About window's title", frmAbout->windowTitle(), tr("TfrmAbout", "О программе...") },
+    };
+    for (int list = 0; list < 2; ++list) {
+        TForm2 *form = listForm(list);
+        if (!form)
+            continue;
+        texts.append({ "a list window's title", form->windowTitle(),
+            list == 0 ? tr("TForm2", "Шаг 1") : tr("TForm2", "Шаг 2") });
+        texts.append(
+            { "a list window's «Добавить»", form->btnAdd->accessibleName(), tr("TForm2", "Добавить") });
+    }
+    for (const Shown &shown : std::as_const(texts))
+        check(shown.text == shown.expected, [&] {
+            return QStringLiteral("%1 reads \"%2\", expected \"%3\"")
+                .arg(QString::fromUtf8(shown.what), shown.text, shown.expected);
+        });
+
+    const auto entries = [](const QComboBox *box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    };
+    const QStringList shownLists[2] = { shownGrades(PriorityGrades), shownGrades(ProbabilityGrades) };
+    for (int list = 0; list < 2; ++list) {
+        if (!listForm(list))
+            continue;
+        for (int n = 1; n <= uiCount(list); ++n) {
+            for (bool priority : { true, false }) {
+                const QComboBox *b = box(list, n, priority);
+                check(entries(b) == shownLists[priority ? 0 : 1], [&] {
+                    return QStringLiteral("list %1 row %2: the %3 drop-down lists \"%4\"")
+                        .arg(list)
+                        .arg(n)
+                        .arg(priority ? "priority" : "probability")
+                        .arg(entries(b).join(QStringLiteral("\", \"")));
+                });
+            }
+            const QString name = tr("TForm2", "Приоритет, пункт %1").arg(n);
+            check(box(list, n, true)->accessibleName() == name, [&] {
+                return QStringLiteral("list %1 row %2 is named \"%3\", expected \"%4\"")
+                    .arg(list)
+                    .arg(n)
+                    .arg(box(list, n, true)->accessibleName(), name);
+            });
+        }
+    }
+    check(entries(frmReduct->ComboBox1) == shownGrades(ComparisonItems), [&] {
+        return QStringLiteral("step 3 lists \"%1\"")
+            .arg(entries(frmReduct->ComboBox1).join(QStringLiteral("\", \"")));
+    });
 }
 
 } // namespace soak

@@ -75,6 +75,8 @@ Table standardTable()
 void Soak::startProgram()
 {
     initializeDecisionData();
+    // The language the settings file keeps, applied before any window exists.
+    applyLanguage(resolvedLanguage(keptLanguageChoice()), QCoreApplication::instance());
     // Built at once rather than on first showing as in the program, because the model reads the
     // hidden step-3 and result windows after every action (the road test and the main-window test
     // run the program's own way).
@@ -82,9 +84,16 @@ void Soak::startProgram()
     Form1->show();
     activate(Form1, 0);
 
-    const Table table = m.table;
+    // The settings file's table and language choice outlast the program.
+    const Model was = m;
     m = Model {};
-    m.table = table;
+    m.table = was.table;
+    m.kept = was.kept;
+    m.keptText = was.keptText;
+    m.tableInFile = was.tableInFile;
+    m.system = was.system;
+    m.language = resolvedLanguage(m.kept, m.system);
+    m.description = exampleDescription();
     // Step 3 is designed on the first item; every showing moves it to equal weight.
     m.compareItem = frmReduct->ComboBox1->currentIndex();
     newDecision();
@@ -99,6 +108,7 @@ void Soak::startProgram()
             .arg(topLevels)
             .arg(m_topLevels);
     });
+    checkLanguageShown();
 }
 
 // As the entry does when the message loop has ended.
@@ -151,6 +161,11 @@ SoakReport Soak::run()
     m_recoveryMay = { std::nullopt };
     m_log.emplace();
     m.table = standardTable();
+    // The seed's system is a Russian one whatever the machine's locale (useRussianSystem), so
+    // that "as the system" means the same everywhere, and the seed starts in Russian.
+    if (resolvedLanguage(LanguageChoice::System) != resolvedLanguage(LanguageChoice::System, m.system))
+        fail(QStringLiteral("the system's language is not the soak's: useRussianSystem() was not "
+                            "called before the application object"));
     startProgram();
     while (m_report.actions < m_budget && !m_failed) {
         act();
@@ -163,6 +178,10 @@ SoakReport Soak::run()
     m_answerer.reset();
     m_log.reset();
     setMessageInterceptor({});
+    // What comes after the soak speaks Russian again.
+    setKeptLanguageChoice(LanguageChoice::System);
+    if (currentLanguage() != Language::Russian)
+        applyLanguage(Language::Russian, QCoreApplication::instance());
     m_report.runs = 1;
     return m_report;
 }
@@ -173,6 +192,8 @@ void Soak::beginAction(const QString &kind, const QString &what)
 {
     ++m_report.actions;
     ++m_report.actionCounts[kind];
+    if (currentLanguage() == Language::English)
+        ++m_report.englishActions;
     m_action = QStringLiteral("#%1 %2").arg(m_report.actions).arg(what);
     if (qEnvironmentVariableIsSet("WW_SOAK_TRACE"))
         fprintf(stderr, "%s\n", qPrintable(m_action));
@@ -212,9 +233,8 @@ void Soak::endAction()
     // focus to leave the row): a list word typed in full is selected.
     if (((m_realBoxes && !m_shown.isEmpty()) || m_dialogAsked) && m_pending && m_pending->box) {
         Box &b = modelBox(m_pending->list, m_pending->row, m_pending->priority);
-        const QStringList &words = m_pending->priority ? PriorityGrades : ProbabilityGrades;
-        if (const qsizetype word = words.indexOf(b.text); word >= 0)
-            b.index = int(word);
+        if (const int word = shownIndex(m_pending->priority, b.text); word >= 0)
+            b.index = word;
     }
     if ((m_realBoxes && !m_shown.isEmpty()) || m_dialogAsked)
         activate(m_modal && m_modal->isVisible() ? m_modal : uiWindow(m.visible), 0);
@@ -369,6 +389,13 @@ void Soak::checkListWindow(int list)
 // Everything the user has done so far shows as the model says.
 void Soak::checkAgainstModel()
 {
+    check(currentLanguage() == m.language && keptLanguageChoice() == m.kept, [&] {
+        return QStringLiteral("the language in use %1 (kept %2), expected %3 (kept %4)")
+            .arg(int(currentLanguage()))
+            .arg(languageChoiceText(keptLanguageChoice()))
+            .arg(int(m.language))
+            .arg(languageChoiceText(m.kept));
+    });
     QWidget *visible = uiWindow(m.visible);
     check(visible && visible->isVisible(),
         [&] { return QStringLiteral("window %1 expected on screen").arg(int(m.visible)); });
@@ -455,9 +482,7 @@ void Soak::checkAgainstModel()
         });
     }
     if (m.visible == Window::Result) {
-        static const QString captions[] = { QStringLiteral("Не принимать"), QStringLiteral("50/50"),
-            QStringLiteral("Принять") };
-        check(frmResult->Label1->text() == captions[m.verdict + 1], [&] {
+        check(frmResult->Label1->text() == verdictCaption(m.verdict), [&] {
             return QStringLiteral("the result reads \"%1\"").arg(frmResult->Label1->text());
         });
         check(frmResult->Label1->palette().color(QPalette::WindowText)
@@ -499,7 +524,8 @@ void Soak::checkAgainstModel()
     }
 }
 
-// The file holds what the table holds, as number texts.
+// The file holds what the table holds, as number texts, once the table has been saved, and the
+// language choice once one has been saved: each save keeps what the other wrote.
 void Soak::checkSettingsFile()
 {
     const IniProfile file(settingsFilePath());
@@ -507,11 +533,18 @@ void Soak::checkSettingsFile()
     for (int i = 0; i < Coefficients; ++i) {
         const Coefficient &c = settings[i].entry;
         const QString stored = file.readString(QLatin1String(c.section), QLatin1String(c.key));
-        check(stored == FloatToStr(m.table[i]), [&] {
-            return QStringLiteral("the file holds %1=\"%2\", the table %3")
-                .arg(c.key, stored, FloatToStr(m.table[i]));
+        const QString expected = m.tableInFile ? FloatToStr(m.table[i]) : QString();
+        check(stored == expected, [&] {
+            return QStringLiteral("the file holds %1=\"%2\", expected \"%3\"")
+                .arg(c.key, stored, expected);
         });
     }
+    const QString language
+        = file.readString(QLatin1String(LanguageSection), QLatin1String(LanguageKey));
+    check(language == m.keptText, [&] {
+        return QStringLiteral("the file holds %1=\"%2\", expected \"%3\"")
+            .arg(QLatin1String(LanguageKey), language, m.keptText);
+    });
 }
 
 // ---- the row check that waits for the focus to leave ----------------------------------------
@@ -543,7 +576,7 @@ void Soak::settlePending()
         return;
     const Pending p = *m_pending;
     m_pending.reset();
-    const CheckOutcome outcome = rowCheck(p.priority, p.text);
+    const CheckOutcome outcome = shownRowCheck(p.priority, p.text);
     if (outcome.refused) {
         expect(MessageKind::Plain, rowValueMessage());
         ++m_report.refusals;
@@ -551,9 +584,8 @@ void Soak::settlePending()
     Box &b = modelBox(p.list, p.row, p.priority);
     b.text = outcome.text;
     // A drop-down whose edited text is one of its list words selects that word as the edit ends.
-    const QStringList &words = p.priority ? PriorityGrades : ProbabilityGrades;
-    if (const qsizetype word = words.indexOf(b.text); word >= 0)
-        b.index = int(word);
+    if (const int word = shownIndex(p.priority, b.text); word >= 0)
+        b.index = word;
 }
 
 } // namespace soak
@@ -587,6 +619,8 @@ void SoakReport::add(const SoakReport &o)
     recoveryWrites += o.recoveryWrites;
     recoveryChecks += o.recoveryChecks;
     reports += o.reports;
+    languageChanges += o.languageChanges;
+    englishActions += o.englishActions;
     mostRows = qMax(mostRows, o.mostRows);
     for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
         actionCounts[it.key()] += it.value();
@@ -602,7 +636,7 @@ QString SoakReport::summary() const
         "%18 opens, %19 refused files, %20 file dialogs cancelled; the save question answered "
         "%21 Сохранить, %22 Не сохранять, %23 Отмена; «Заменить текущее решение?» %24 Да, %25 "
         "Нет; %26 new decisions; the recovery file checked %27 times; %28 explanations opened, "
-        "%29 reports written")
+        "%29 reports written; the language changed %30 times, %31 actions in English")
         .arg(actions)
         .arg(runs)
         .arg(checks)
@@ -631,7 +665,9 @@ QString SoakReport::summary() const
         .arg(newDecisions)
         .arg(recoveryChecks)
         .arg(actionCounts.value(QStringLiteral("result: Почему?")))
-        .arg(reports);
+        .arg(reports)
+        .arg(languageChanges)
+        .arg(englishActions);
 }
 
 namespace {
@@ -656,4 +692,11 @@ SoakReport RunSoak(std::uint32_t seed, qint64 actions)
     const SoakReport report = soak::Soak(seed, actions).run();
     qInstallMessageHandler(g_previousHandler);
     return report;
+}
+
+void useRussianSystem()
+{
+    // The system's languages as Qt reads them on Linux: LANGUAGE before LC_MESSAGES and LANG. The
+    // numbers keep the machine's locale (each seed sets its own separator).
+    qputenv("LANGUAGE", "ru_RU:ru");
 }

@@ -35,6 +35,8 @@ struct SoakReport
     qint64 recoveryWrites = 0; // the recovery file written on the soak's call
     qint64 recoveryChecks = 0; // the recovery file read and checked
     qint64 reports = 0; // reports written by «Отчёт...»
+    qint64 languageChanges = 0; // the language dialog's «ОК» brought another language
+    qint64 englishActions = 0; // actions begun with the program speaking English
     QMap<QString, qint64> actionCounts; // by kind of action
     QStringList failures; // each with its seed, the action and the actions before it
 
@@ -45,6 +47,13 @@ struct SoakReport
 
 // Runs `actions` random user actions with `seed`, from a fresh start of the program to its end:
 // no settings file at first (the file lives where settingsFilePath() points, which must be a
-// scratch folder), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
-// application object and no window of the program; leaves none. Stops at the first failure.
+// scratch folder), so the program starts in Russian on the soak's Russian system
+// (useRussianSystem), and the decimal separator ',' for even seeds and '.' for odd ones. Needs the
+// application object and no window of the program; leaves none, and leaves the program speaking
+// Russian. Stops at the first failure.
 SoakReport RunSoak(std::uint32_t seed, qint64 actions);
+
+// The soak's system speaks Russian whatever the machine's locale, so that a run is the same
+// everywhere: "as the system" means Russian, and a seed with no settings file starts in Russian.
+// Call before the application object exists (the system's languages are read once).
+void useRussianSystem();

@@ -60,7 +60,7 @@ void Soak::resultReport()
         QStringLiteral("result: \"Отчёт...\" into %1").arg(path));
     QFile::remove(path); // a free name: the dialog's own question is not the program's
     expectAnswer(MessageKind::Question,
-        QStringLiteral("Отчёт сохранён в файл %1. Открыть его?")
+        QCoreApplication::translate("ReportDialogs", "Отчёт сохранён в файл %1. Открыть его?")
             .arg(QDir::toNativeSeparators(path)),
         QMessageBox::No);
     armAnswers();

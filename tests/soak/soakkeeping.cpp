@@ -21,24 +21,39 @@ namespace soak {
 
 namespace {
 
-const QString DesignedTitle = QStringLiteral("Weighwise v1.1");
-const QString ReplaceQuestion = QStringLiteral("Заменить текущее решение?");
+// The texts of keeping, in the language now in use.
+QString mainTitle(const QString &shownName)
+{
+    return shownName.isEmpty()
+        ? QCoreApplication::translate("TForm1", "Weighwise v1.1")
+        : QCoreApplication::translate("TForm1", "%1 — Weighwise v1.1").arg(shownName);
+}
+
+QString replaceQuestion()
+{
+    return QCoreApplication::translate("DecisionStore", "Заменить текущее решение?");
+}
 
 QString saveQuestion(const QString &file)
 {
-    return QStringLiteral("Сохранить изменения в решении «%1»?")
+    return QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
         .arg(QFileInfo(file).completeBaseName());
 }
 
 QString openFailure(const QString &path, const QString &problem)
 {
-    return withFullStop(QStringLiteral("Не удалось открыть файл решения %1: %2")
-                            .arg(QDir::toNativeSeparators(path), problem));
+    return withFullStop(
+        QCoreApplication::translate("DecisionStore", "Не удалось открыть файл решения %1: %2")
+            .arg(QDir::toNativeSeparators(path), problem));
 }
 
-Box boxShowing(const QString &text, const QStringList &words)
+QString fileMissing() { return QCoreApplication::translate("DecisionStore", "файл не найден"); }
+
+// A drop-down filled from a file: a list word shown in the language now in use.
+Box boxShowing(const QString &stored, bool priority)
 {
-    return { text, int(qMax(qsizetype(0), words.indexOf(text))) };
+    const QString text = shownGrade(stored);
+    return { text, qMax(0, shownIndex(priority, text)) };
 }
 
 // Where two records part, for a failure's text.
@@ -98,7 +113,8 @@ DecisionRecord Soak::modelRecord() const
     for (int list = 0; list < 2; ++list) {
         for (const Row &row : m.lists[list])
             (list == 0 ? r.pluses : r.minuses)
-                .append({ row.title, row.priority.text, row.probability.text });
+                .append({ row.title, storedGrade(row.priority.text),
+                    storedGrade(row.probability.text) });
     }
     r.comparison = ComparisonItems.at(m.nextCompare.value_or(m.compareItem));
     r.plusNumber = m.numbers[0];
@@ -169,7 +185,7 @@ bool Soak::modelSave(bool ask, const QString &dialogPath)
 {
     if (m_pending && m_pending->box) {
         Pending &p = *m_pending;
-        const CheckOutcome outcome = rowCheck(p.priority, p.text);
+        const CheckOutcome outcome = shownRowCheck(p.priority, p.text);
         // The focus stays: a refused value gives way to the first entry, selected; any other
         // keeps the drop-down's selection until the edit ends.
         Box &b = modelBox(p.list, p.row, p.priority);
@@ -251,7 +267,8 @@ bool Soak::modelMayReplace()
 {
     if (m.file.isEmpty() && m.lists[0].size() + m.lists[1].size() > 0) {
         const bool yes = chance(75);
-        expectAnswer(MessageKind::Question, ReplaceQuestion, yes ? QMessageBox::Yes : QMessageBox::No);
+        expectAnswer(
+            MessageKind::Question, replaceQuestion(), yes ? QMessageBox::Yes : QMessageBox::No);
         ++m_report.replaceQuestions[yes ? 0 : 1];
         if (!yes)
             return false;
@@ -267,8 +284,8 @@ void Soak::modelOpened(const QString &path, const DecisionRecord &record)
     for (int list = 0; list < 2; ++list) {
         m.listWindow[list] = true;
         for (const DecisionRow &row : list == 0 ? record.pluses : record.minuses)
-            m.lists[list].append({ row.title, boxShowing(row.priority, PriorityGrades),
-                boxShowing(row.probability, ProbabilityGrades) });
+            m.lists[list].append(
+                { row.title, boxShowing(row.priority, true), boxShowing(row.probability, false) });
     }
     m.activeList = 0;
     m.description = record.description;
@@ -408,7 +425,7 @@ QString Soak::fileToOpen(QString *problem)
         ? m_files->filePath(QStringLiteral("нет такого.wwd"))
         : oneOf(good);
     QFile::remove(path);
-    *problem = QStringLiteral("файл не найден");
+    *problem = fileMissing();
     return path;
 }
 
@@ -422,7 +439,7 @@ void Soak::keepOpen(int how)
     QString path = recent ? oneOf(m_recent) : fileToOpen(&problem);
     if (recent) {
         if (!QFileInfo::exists(path))
-            problem = QStringLiteral("файл не найден");
+            problem = fileMissing();
         else
             problem = readDecisionFile(fileBytes(path)).problem;
     }
@@ -500,7 +517,8 @@ void Soak::keepOpenRecovered()
     bool opened = false;
     if (!recovered) {
         expectAnswer(MessageKind::Error,
-            withFullStop(QStringLiteral("Несохранённое решение больше не найдено")));
+            withFullStop(QCoreApplication::translate(
+                "DecisionStore", "Несохранённое решение больше не найдено")));
     } else if (modelMayReplace()) {
         modelOpened(QString(), recovered->record);
         opened = true;
@@ -509,8 +527,9 @@ void Soak::keepOpenRecovered()
     if (menu) {
         Form1->fillRecentDecisions();
         const QList<QAction *> entries = Form1->recentDecisionsMenu->actions();
-        if (check(!entries.isEmpty()
-                    && entries.first()->text().startsWith(QStringLiteral("Несохранённое решение")),
+        const QString entry
+            = QCoreApplication::translate("UserState", "Несохранённое решение, %1").section('%', 0, 0);
+        if (check(!entries.isEmpty() && entries.first()->text().startsWith(entry),
                 "«Недавние решения» does not offer the unsaved decision"))
             entries.first()->trigger();
     } else {
@@ -583,9 +602,9 @@ void Soak::checkKeeping()
         m_dirty = true;
 
     const bool changed = !m.file.isEmpty() && expected != m_fileRecord;
-    const QString title = m.file.isEmpty() ? DesignedTitle
-                                           : (changed ? QStringLiteral("*") : QString())
-            + QFileInfo(m.file).completeBaseName() + QStringLiteral(" — ") + DesignedTitle;
+    const QString title = mainTitle(m.file.isEmpty()
+            ? QString()
+            : (changed ? QStringLiteral("*") : QString()) + QFileInfo(m.file).completeBaseName());
     // The title follows once the event at hand is done.
     for (int i = 0; i < 10 && Form1->windowTitle() != title; ++i)
         QCoreApplication::processEvents();

@@ -6,9 +6,11 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "platform/convert.h"
-#include "texts.h"
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -16,7 +18,32 @@
 
 namespace soak {
 
-// A row drop-down: the text it shows and the list entry it has selected.
+// The words of a row drop-down's list, as the data has them.
+inline const QStringList &gradeWords(bool priority)
+{
+    return priority ? PriorityGrades : ProbabilityGrades;
+}
+
+// What the user reads, in the language now in use.
+inline QString exampleDescription()
+{
+    return QCoreApplication::translate("TForm1", "Пример: взять ссуду в банке");
+}
+inline QString emptyListWarning()
+{
+    return QCoreApplication::translate(
+        "TfrmReduct", "Внимание! В списках \"плюсов\" и \"минусов\" должны присутствовать значения.");
+}
+
+// The refusal of a number below 1, by step 3 ("TfrmReduct") or the coefficient dialog
+// ("TfrmSetting").
+inline QString numberRefusal(const char *window)
+{
+    return QCoreApplication::translate(window, "Введенное значение должно быть больше 1");
+}
+
+// A row drop-down: the text it shows (a list word in the language now in use, or what was typed)
+// and the list entry it has selected.
 struct Box
 {
     QString text;
@@ -46,7 +73,7 @@ struct Model
     int currentRow = 0;
     int verdict = 0;
     Window visible = Window::Main;
-    QString description = ExampleDescription;
+    QString description; // the example, in the language the program started in
     int compareItem = 5;
     QString tops[2]; // step 3's Edit1 and Edit2, as of its last showing
     QString numbers[2]; // step 3's Edit3 and Edit4
@@ -61,6 +88,16 @@ struct Model
     // The comparison step 3 will show at its next showing, when already chosen: an opened file's,
     // or the middle item after a restart; none while step 3's drop-down stands as it was left.
     std::optional<int> nextCompare;
+
+    // The interface's language: the one in use, the choice the program keeps, and what the
+    // settings file holds of it ("" before the first save) and of the coefficient table. They
+    // last from one start of the program to the next; `system` is the seed's system, whose
+    // locale "as the system" follows.
+    Language language = Language::Russian;
+    LanguageChoice kept = LanguageChoice::System;
+    QString keptText;
+    bool tableInFile = false;
+    QLocale system { QLocale::Russian, QLocale::Russia };
 
     // A fresh decision after "Вернуться к началу?" Yes: ActiveList, the description, step 3's
     // texts and the table stay.
@@ -90,14 +127,39 @@ struct Model
         return 1.0 / compareScale(10 - item);
     }
 
+    // The rows as the weighing and the files see them: grades as stored words.
     ListTexts texts(int list) const
     {
         ListTexts t;
         for (const Row &row : lists[list]) {
-            t.priorities << row.priority.text;
-            t.probabilities << row.probability.text;
+            t.priorities << storedGrade(row.priority.text);
+            t.probabilities << storedGrade(row.probability.text);
         }
         return t;
+    }
+
+    // The program now speaks another language; `before` are the lists' words as the drop-downs
+    // showed them until now (priority, probability). A list word shown becomes the same word in
+    // the new language, anything else stays as typed; a text that is now a list word is the one
+    // selected. The warning of step 3 is said again, and its tops read the rows anew.
+    void languageChanged(const QStringList (&before)[2], const QString &warningBefore)
+    {
+        for (QList<Row> &rows : lists) {
+            for (Row &row : rows) {
+                for (bool priority : { true, false }) {
+                    Box &b = priority ? row.priority : row.probability;
+                    const QStringList &was = before[priority ? 0 : 1];
+                    if (const qsizetype i = was.indexOf(b.text); i >= 0)
+                        b.text = shownGrade(gradeWords(priority).at(i));
+                    if (const qsizetype i = shownGrades(gradeWords(priority)).indexOf(b.text); i >= 0)
+                        b.index = int(i);
+                }
+            }
+        }
+        if (warning == warningBefore)
+            warning = emptyListWarning();
+        tops[0] = top(0);
+        tops[1] = top(1);
     }
 
     QString top(int list) const
@@ -109,7 +171,7 @@ struct Model
     }
 };
 
-// What the check on leaving a row drop-down makes of a text: a list word passes; a priority must
+// What the check on leaving a row drop-down makes of a stored text: a list word passes; a priority must
 // be a whole number 1..100 and stays as typed; a probability must be a whole number 0..100, with
 // or without one "%", and is rewritten as digits and "%". A refused text gives way to the first
 // list word.
@@ -134,6 +196,26 @@ inline CheckOutcome rowCheck(bool priority, const QString &text)
     if (!tryStrToInt(number, value) || value < 0 || value > 100)
         return { true, words.first() };
     return { false, IntToStr(value) + QLatin1Char('%') };
+}
+
+// The same check of a shown text, in the language now in use: a list word shown (or the stored
+// word itself) passes and stays as shown; a refused text gives way to the first list word as
+// shown.
+inline CheckOutcome shownRowCheck(bool priority, const QString &shown)
+{
+    const QStringList &words = gradeWords(priority);
+    const CheckOutcome stored = rowCheck(priority, storedGrade(shown));
+    if (stored.refused)
+        return { true, shownGrade(words.first()) };
+    if (words.contains(stored.text))
+        return { false, shown };
+    return stored;
+}
+
+// The entry of a row drop-down's list that shows `text` (-1: none).
+inline int shownIndex(bool priority, const QString &text)
+{
+    return int(shownGrades(gradeWords(priority)).indexOf(text));
 }
 
 // A coefficient the dialog's validated edits accept: a number of 1 or more.

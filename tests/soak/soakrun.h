@@ -100,6 +100,7 @@ private:
     void checkAgainstModel();
     void checkListWindow(int list);
     void checkSettingsFile();
+    void checkLanguageShown();
     void notePending();
     void settlePending();
 
@@ -113,6 +114,7 @@ private:
     void settingsSession();
     void actSettings();
     void openAbout();
+    void chooseLanguage();
 
     void listAdd(int how);
     void listTypeTitle(int n);
