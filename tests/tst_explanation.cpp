@@ -505,6 +505,7 @@ void TestExplanation::everyChangeWithItsReason()
 
 void TestExplanation::howItCountsAndColumnMeanings()
 {
+    SeparatorScope point(QLatin1Char('.')); // the figures below, whatever the machine's locale
     const ExplanationContent c
         = explanationContent(explainDecision(input(Example1Pluses, Example1Minuses, 5)));
     QCOMPARE(c.howHeading, QStringLiteral("Как считается"));
