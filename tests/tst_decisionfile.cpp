@@ -101,14 +101,6 @@ DecisionFileResult readOneRow(const QString &priority, const QString &probabilit
     return readDecisionFile(writeDecisionFile(record));
 }
 
-// The interface in English for one scope, and in Russian again after it, whatever happens.
-struct EnglishInterface
-{
-    EnglishInterface() { applyLanguage(Language::English, qApp); }
-    ~EnglishInterface() { applyLanguage(Language::Russian, qApp); }
-    Q_DISABLE_COPY(EnglishInterface)
-};
-
 } // namespace
 
 class TestDecisionFile : public QObject
@@ -375,7 +367,7 @@ void TestDecisionFile::problemsInEnglish()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    const EnglishInterface english;
+    const LanguageScope english(Language::English);
     const DecisionFileResult result = readDecisionFile(bytes);
     QCOMPARE(result.problem, problem);
     QVERIFY(!result.record);
@@ -417,7 +409,7 @@ void TestDecisionFile::gradeWordsStayRussian()
 {
     const DecisionFileResult russian = readDecisionFile(bytesOf(goodFile()));
     QVERIFY(russian.record);
-    const EnglishInterface english;
+    const LanguageScope english(Language::English);
     const DecisionFileResult inEnglish = readDecisionFile(bytesOf(goodFile()));
     QVERIFY(inEnglish.record);
     QCOMPARE(*inEnglish.record, *russian.record);

@@ -41,14 +41,6 @@ QStringList rowNames(const ItemRow *rows, int count)
     return names;
 }
 
-// The interface in English for one scope, and in Russian again after it, whatever happens.
-struct EnglishInterface
-{
-    EnglishInterface() { applyLanguage(Language::English, qApp); }
-    ~EnglishInterface() { applyLanguage(Language::Russian, qApp); }
-    Q_DISABLE_COPY(EnglishInterface)
-};
-
 } // namespace
 
 class TestDecisionStore : public QObject
@@ -513,7 +505,7 @@ void TestDecisionStore::messagesInEnglish()
     if (action == "recovered")
         removeRecoveryFile();
 
-    const EnglishInterface english;
+    const LanguageScope english(Language::English);
     MessageLog messages;
     messages.queueAnswer(QMessageBox::No);
     if (action == "save")
@@ -531,7 +523,7 @@ void TestDecisionStore::messagesInEnglish()
 // whose description gives none.
 void TestDecisionStore::fileDialogsInEnglish()
 {
-    const EnglishInterface english;
+    const LanguageScope english(Language::English);
     Form1->Memo1->setPlainText(QStringLiteral("  \n"));
     QStringList seen;
     ModalAnswerer answerer(

@@ -69,16 +69,6 @@ const QString Example1Minuses = QStringLiteral("одинаковый|досто�
 const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
 const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
 
-// The interface in English for one scope, and in Russian again after it, also when a check fails.
-class EnglishScope
-{
-public:
-    EnglishScope() { applyLanguage(Language::English, qApp); }
-    ~EnglishScope() { applyLanguage(Language::Russian, qApp); }
-    EnglishScope(const EnglishScope &) = delete;
-    EnglishScope &operator=(const EnglishScope &) = delete;
-};
-
 } // namespace
 
 class TestExplanation : public QObject
@@ -614,7 +604,7 @@ void TestExplanation::englishHeadline()
     QFETCH(double, ratio);
     QFETCH(QChar, separator);
     SeparatorScope numbers(separator);
-    EnglishScope english;
+    const LanguageScope english(Language::English);
     Explanation e;
     e.weighing.ratio = ratio;
     e.weighing.verdict = ratio > 1 ? 1 : ratio < 1 ? -1 : 0;
@@ -626,7 +616,7 @@ void TestExplanation::englishHeadline()
 void TestExplanation::englishWorkedExample()
 {
     SeparatorScope point(QLatin1Char('.'));
-    EnglishScope english;
+    const LanguageScope english(Language::English);
     const ExplanationContent c
         = explanationContent(explainDecision(input(Example1Pluses, Example1Minuses, 5)));
     QCOMPARE(c.title, QStringLiteral("Why this result"));
@@ -664,7 +654,7 @@ void TestExplanation::englishWorkedExample()
 // turned into the inner ones; a variant that cannot be weighed said so in English.
 void TestExplanation::englishChanges()
 {
-    EnglishScope english;
+    const LanguageScope english(Language::English);
     DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
     in.pluses.titles[0] = QStringLiteral("Buy \"Gazelle\" from «Avtodom»");
     in.pluses.titles[1] = QStringLiteral("Second pro");

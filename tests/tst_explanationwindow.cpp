@@ -104,23 +104,6 @@ QStringList windowTexts(ExplanationWindow &window)
 }
 
 // The interface in English for one scope, and in Russian again after it, also when a check fails;
-// the windows get their LanguageChange (which Qt posts) before the scope goes on.
-class EnglishScope
-{
-public:
-    EnglishScope() { apply(Language::English); }
-    ~EnglishScope() { apply(Language::Russian); }
-    EnglishScope(const EnglishScope &) = delete;
-    EnglishScope &operator=(const EnglishScope &) = delete;
-
-private:
-    static void apply(Language language)
-    {
-        applyLanguage(language, qApp);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
-
 } // namespace
 
 class TestExplanationWindow : public QObject
@@ -512,7 +495,7 @@ void TestExplanationWindow::languageChangeWhileOpen()
     const QStringList russian = windowTexts(window);
 
     {
-        EnglishScope english;
+        const LanguageScope english(Language::English);
         QCOMPARE(window.windowTitle(), QStringLiteral("Why this result"));
         QCOMPARE(window.headlineLabel->text(),
             QStringLiteral("Result: “Accept”. The pros weigh 1.33 times as much as the cons."));

@@ -35,14 +35,6 @@ namespace {
 
 const char *const ChildMarker = "WW_HIGHDPI_FACTOR";
 
-// The interface in `language`, with every window told at once (the change reaches the windows as
-// posted events).
-void switchLanguage(Language language)
-{
-    applyLanguage(language, qApp);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // The room a combo box leaves for its text.
 int comboTextRoom(QComboBox *box)
 {
@@ -170,7 +162,7 @@ void TestHighDpi::init() { createWindows(FormBuild::Now); }
 
 void TestHighDpi::cleanup()
 {
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     const QString fault = closeProgram(programWindows());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -237,7 +229,7 @@ void TestHighDpi::windows()
     QFETCH(QSize, designed);
     QFETCH(Language, language);
     const qreal factor = qEnvironmentVariable(ChildMarker, QStringLiteral("1")).toDouble();
-    switchLanguage(language);
+    applyLanguage(language, qApp);
     QWidget *w = showLongestTexts(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));

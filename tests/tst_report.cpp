@@ -237,16 +237,6 @@ QStringList htmlHeadings(const QString &html, QString *language)
     return headings;
 }
 
-// The interface's language for one scope; Russian again when it ends, whatever happens.
-class LanguageScope
-{
-public:
-    explicit LanguageScope(Language language) { applyLanguage(language, qApp); }
-    ~LanguageScope() { applyLanguage(Language::Russian, qApp); }
-    LanguageScope(const LanguageScope &) = delete;
-    LanguageScope &operator=(const LanguageScope &) = delete;
-};
-
 // The image formats in a text document: the pictures it would load when laid out.
 int imagesIn(const QTextDocument &document)
 {

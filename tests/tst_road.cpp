@@ -77,14 +77,6 @@ void fillEntry(QComboBox *box, const Entry &entry, const QStringList &words)
     QCOMPARE(box->currentText(), entry.shown);
 }
 
-// The interface in `language`, with every window told at once (the change reaches the windows as
-// posted events).
-void switchLanguage(Language language)
-{
-    applyLanguage(language, qApp);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // What the road reads in each language.
 struct RoadTexts
 {
@@ -146,7 +138,7 @@ void TestRoad::initTestCase()
 // wound back to that point so that the next one starts as after a restart.
 void TestRoad::cleanup()
 {
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     windBack();
     Form1->show();
 }
@@ -326,7 +318,7 @@ void TestRoad::road()
     QFETCH(Expected, expected);
     QFETCH(Language, language);
     SeparatorScope scope(separator);
-    switchLanguage(language);
+    applyLanguage(language, qApp);
     const RoadTexts texts = roadTexts(language);
 
     // The description.

@@ -6,18 +6,6 @@
 
 #include <QAbstractItemView>
 
-namespace {
-
-// The interface in `language`, with every window told at once (the change reaches the windows as
-// posted events).
-void switchLanguage(Language language)
-{
-    applyLanguage(language, qApp);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-} // namespace
-
 class TestRowChecks : public QObject
 {
     Q_OBJECT
@@ -56,7 +44,7 @@ void TestRowChecks::init()
 void TestRowChecks::cleanup()
 {
     setMessageInterceptor({});
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     const QString fault = closeProgram({ Form1, PlusForm, MinusForm });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -303,7 +291,7 @@ void TestRowChecks::inEnglish()
     QFETCH(bool, message);
     QFETCH(QString, after);
     QFETCH(QString, stored);
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     QComboBox *target
         = box == QLatin1String("c1") ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
     MessageLog log;

@@ -328,18 +328,28 @@ void TestSettingsFile::saveIntoUnwritablePlaces_data()
     QTest::newRow("settings folder is a file") << "file";
 }
 
+namespace {
+
+// A settings path in `dir` that no save can write: "folder", a folder stands at the path;
+// "file", a file stands where the folder would be made. Empty when it could not be set up.
+QString unwritableSettingsPath(const QTemporaryDir &dir, const QString &setup)
+{
+    if (setup == QLatin1String("folder")) {
+        const QString path = dir.filePath(QStringLiteral("ww.ini"));
+        return QDir().mkpath(path) ? path : QString();
+    }
+    writeFile(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
+    return dir.filePath(QStringLiteral("Weighwise/ww.ini"));
+}
+
+} // namespace
+
 void TestSettingsFile::saveIntoUnwritablePlaces()
 {
     QFETCH(QString, setup);
     QTemporaryDir dir;
-    QString path;
-    if (setup == QLatin1String("folder")) {
-        path = dir.filePath(QStringLiteral("ww.ini"));
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        writeFile(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
-        path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
-    }
+    const QString path = unwritableSettingsPath(dir, setup);
+    QVERIFY(!path.isEmpty());
     setSettingsFilePath(path);
     LoadCoefficients();
     try {
@@ -374,14 +384,8 @@ void TestSettingsFile::writeErrorInEitherLanguage()
     QFETCH(QString, setup);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    QString path;
-    if (setup == QLatin1String("folder")) {
-        path = dir.filePath(QStringLiteral("ww.ini"));
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        writeFile(dir.filePath(QStringLiteral("Weighwise")), "not a folder");
-        path = dir.filePath(QStringLiteral("Weighwise/ww.ini"));
-    }
+    const QString path = unwritableSettingsPath(dir, setup);
+    QVERIFY(!path.isEmpty());
     setSettingsFilePath(path);
     LoadCoefficients();
     applyLanguage(english ? Language::English : Language::Russian, qApp);

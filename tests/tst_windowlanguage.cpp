@@ -18,14 +18,6 @@
 
 namespace {
 
-// The interface in `language`, with every window told at once (the change reaches the windows as
-// posted events).
-void switchLanguage(Language language)
-{
-    applyLanguage(language, qApp);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // The main text of a window's control: a label's, a button's, an action's text, a menu's or a
 // group's title, a memo's or an edit's text, a drop-down's current text; the window's title for
 // no name.
@@ -148,7 +140,7 @@ void TestWindowLanguage::init() { createWindows(FormBuild::OnFirstShow); }
 void TestWindowLanguage::cleanup()
 {
     setMessageInterceptor({});
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     const QString fault = closeProgram(programWindows());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -233,7 +225,7 @@ void TestWindowLanguage::englishTexts()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     // The change builds none of the windows that wait for their first showing.
     QVERIFY(
         !frmReduct->built() && !frmResult->built() && !frmSetting->built() && !frmAbout->built());
@@ -279,7 +271,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 
     for (const bool changed : { false, true }) {
         const QString shownTitle = (changed ? QStringLiteral("*") : QString()) + title;
-        switchLanguage(Language::English);
+        applyLanguage(Language::English, qApp);
         QTest::qWait(20); // a change of the decision would mark the title by now
         QCOMPARE(currentDecisionRecord().pluses, record.pluses);
         QCOMPARE(Form1->windowTitle(), shownTitle);
@@ -333,7 +325,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
             QStringLiteral("Result: ") + caption + QStringLiteral(". The ")));
         QCOMPARE(frmResult->Memo1->toPlainText(), resultDescription); // as it was when shown
 
-        switchLanguage(Language::Russian);
+        applyLanguage(Language::Russian, qApp);
         QTest::qWait(20);
         QCOMPARE(Form1->windowTitle(), shownTitle);
         for (int i = 0; i < windows.size(); ++i)
@@ -365,7 +357,7 @@ void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
     const QStringList russian = windowTexts(frmReduct);
     QCOMPARE(frmReduct->Label3->text(), EmptyListWarning);
 
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     const QString warning
         = QStringLiteral("Warning! Both the \"pros\" and the \"cons\" lists must hold items.");
     QCOMPARE(frmReduct->Label3->text(), warning);
@@ -378,10 +370,10 @@ void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
     QVERIFY(frmReduct->Memo1->toPlainText().startsWith(QStringLiteral("Here are the largest")));
     QCOMPARE(cyrillicTexts({ frmReduct }), QStringList());
 
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     QCOMPARE(windowTexts(frmReduct), russian);
 
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     click(frmReduct->BitBtn1);
     QVERIFY(!frmReduct->isVisible());
     QCOMPARE(frmReduct->Label3->text(), QString());
@@ -397,7 +389,7 @@ void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
 // without the numbers: the first worked example accepts.
 void TestWindowLanguage::stepThreeAnswersInEnglish()
 {
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     QVERIFY(bringUp(QStringLiteral("step 3"), exampleOne()));
     typeOver(frmReduct->Edit3, QStringLiteral("many"));
     typeOver(frmReduct->Edit4, QStringLiteral("5"));
@@ -422,7 +414,7 @@ void TestWindowLanguage::settingsKeepTheirEdits()
     const QStringList russian = windowTexts(frmSetting);
     const QRect hint = frmSetting->Label14->geometry();
 
-    switchLanguage(Language::English);
+    applyLanguage(Language::English, qApp);
     QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,3"));
     QCOMPARE(frmSetting->Edit11->text(), QStringLiteral("0,9"));
     QVERIFY(frmSetting->Label14->text().startsWith(QStringLiteral("Set the coefficients")));
@@ -441,7 +433,7 @@ void TestWindowLanguage::settingsKeepTheirEdits()
         QCOMPARE(log.count(), 1);
     }
 
-    switchLanguage(Language::Russian);
+    applyLanguage(Language::Russian, qApp);
     QCOMPARE(windowTexts(frmSetting), russian);
     QCOMPARE(frmSetting->Label14->geometry(), hint);
     // Nothing was saved: the table holds what the file gave.

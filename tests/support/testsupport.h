@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "platform/updown.h"
 
 #include <QComboBox>
@@ -78,6 +79,17 @@ public:
 private:
     QLocale m_oldLocale;
     QChar m_oldSeparator;
+};
+
+// The interface in `language` for one scope, and in Russian again when it ends, also when a check
+// fails: every test program speaks Russian unless a test chooses otherwise.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(Language language) { applyLanguage(language, qApp); }
+    ~LanguageScope() { applyLanguage(Language::Russian, qApp); }
+    LanguageScope(const LanguageScope &) = delete;
+    LanguageScope &operator=(const LanguageScope &) = delete;
 };
 
 // Watches every message box through the seam without showing it, and answers questions with
