@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The focus starts on the first control of the tab order.
     BitBtn1->setFocus();
+    m_designedTitle = windowTitle();
     newDecisionAction->setShortcut(NewDecisionKey);
     openDecisionAction->setShortcut(OpenDecisionKey);
     saveDecisionAction->setShortcut(SaveDecisionKey);
@@ -60,6 +61,7 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         // The form's texts leave the description alone: it is not the form's (see above).
         retranslateUi(this);
+        m_designedTitle = windowTitle();
         showTitle();
     }
     QMainWindow::changeEvent(event);
@@ -159,11 +161,11 @@ void TForm1::showDecisionName(const QString &name, bool changed)
 void TForm1::showTitle()
 {
     if (m_decisionName.isEmpty()) {
-        setWindowTitle(tr("Weighwise v1.1"));
+        setWindowTitle(m_designedTitle);
         return;
     }
     const QString shown = (m_changed ? QStringLiteral("*") : QString()) + m_decisionName;
-    //: The main window's title: the decision file's name, "*" in front while the decision
-    //: differs from its file.
-    setWindowTitle(tr("%1 — Weighwise v1.1").arg(shown));
+    //: The main window's title: %1 the decision file's name, "*" in front while the decision
+    //: differs from its file; %2 the program's own title.
+    setWindowTitle(tr("%1 — %2").arg(shown, m_designedTitle));
 }

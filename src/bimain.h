@@ -43,6 +43,7 @@ protected:
 private:
     void showTitle();
 
+    QString m_designedTitle; // the form's title, in the interface's language
     // What the title shows: the decision's file name (none: the designed title) and its mark.
     QString m_decisionName;
     bool m_changed = false;

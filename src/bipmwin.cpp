@@ -110,10 +110,8 @@ void nameRow(const ItemRow &row, int n)
 void retranslateRowBox(QComboBox *box, const QStringList &grades)
 {
     const QString text = shownRowText(box, grades);
-    const QStringList shown = shownGrades(grades);
     const QSignalBlocker quiet(box);
-    for (int i = 0; i < box->count() && i < shown.size(); ++i)
-        box->setItemText(i, shown.at(i));
+    showGradeEntries(box, grades);
     showEntry(box, text);
 }
 
@@ -476,6 +474,13 @@ void showEntry(QComboBox *box, const QString &text)
     if (index >= 0)
         box->setCurrentIndex(index);
     box->setEditText(text);
+}
+
+void showGradeEntries(QComboBox *box, const QStringList &grades)
+{
+    const QStringList shown = shownGrades(grades);
+    for (int i = 0; i < box->count() && i < shown.size(); ++i)
+        box->setItemText(i, shown.at(i));
 }
 
 QString shownRowText(QComboBox *box, const QStringList &grades)

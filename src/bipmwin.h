@@ -57,6 +57,10 @@ private:
 // Shows `text` in a row drop-down, selecting the list entry when it is one.
 void showEntry(QComboBox *box, const QString &text);
 
+// Gives the entries of a drop-down listing `grades` the words of the interface's language; the
+// entry selected stays selected.
+void showGradeEntries(QComboBox *box, const QStringList &grades);
+
 // What a row drop-down over `grades` shows, in the interface's language now: a list word as that
 // language's word (also while the box still shows the language before), a typed value as typed.
 QString shownRowText(QComboBox *box, const QStringList &grades);

@@ -83,9 +83,7 @@ void TfrmReduct::retranslateControls()
         BitBtn2->setAccessibleDescription(Label3->text());
     }
     // The comparison stays the one selected; its words change.
-    const QStringList comparisons = shownGrades(ComparisonItems);
-    for (int i = 0; i < ComboBox1->count() && i < comparisons.size(); ++i)
-        ComboBox1->setItemText(i, comparisons.at(i));
+    showGradeEntries(ComboBox1, ComparisonItems);
     // The tops again, their probabilities in the new language (each showing shows them anew).
     showTopItems();
 }

@@ -550,7 +550,6 @@
     </message>
     <message>
         <source>Плюс %1: приоритет %2 → %3 — %4</source>
-        <extracomment>A single grade change: the pro&apos;s number, the grade before and after, and the result it gives, each in quotes.</extracomment>
         <translation>Pro %1: priority %2 → %3 — %4</translation>
     </message>
     <message>
@@ -567,7 +566,6 @@
     </message>
     <message>
         <source>Плюс %1 %2: приоритет %3 → %4 — %5</source>
-        <extracomment>A single grade change: the pro&apos;s number, its title, the grade before and after, and the result it gives, each but the number in quotes.</extracomment>
         <translation>Pro %1 %2: priority %3 → %4 — %5</translation>
     </message>
     <message>
@@ -1050,9 +1048,9 @@
         <translation>&amp;Clear list</translation>
     </message>
     <message>
-        <source>%1 — Weighwise v1.1</source>
-        <extracomment>The main window&apos;s title: the decision file&apos;s name, &quot;*&quot; in front while the decision differs from its file.</extracomment>
-        <translation>%1 — Weighwise v1.1</translation>
+        <source>%1 — %2</source>
+        <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, &quot;*&quot; in front while the decision differs from its file; %2 the program&apos;s own title.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

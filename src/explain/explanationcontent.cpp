@@ -377,36 +377,22 @@ QString changeText(const Explanation &e, const GradeChange &change)
     const QString from = quoted(shownGrade(change.from));
     const QString to = quoted(shownGrade(change.to));
     const QString verdict = quoted(variantText(change.verdict));
-    if (title.isEmpty()) {
-        //: A single grade change: the pro's number, the grade before and after, and the result
-        //: it gives, each in quotes.
-        const char *plusPriority
-            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: приоритет %2 → %3 — %4");
-        const char *plusProbability
-            = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: вероятность %2 → %3 — %4");
-        const char *minusPriority
-            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: приоритет %2 → %3 — %4");
-        const char *minusProbability
-            = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: вероятность %2 → %3 — %4");
-        const char *text = plus ? (priority ? plusPriority : plusProbability)
-                                : (priority ? minusPriority : minusProbability);
-        return QCoreApplication::translate("ExplanationContent", text)
-            .arg(number, from, to, verdict);
-    }
-    //: A single grade change: the pro's number, its title, the grade before and after, and the
-    //: result it gives, each but the number in quotes.
-    const char *plusPriority
-        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: приоритет %3 → %4 — %5");
-    const char *plusProbability
-        = QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: вероятность %3 → %4 — %5");
-    const char *minusPriority
-        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: приоритет %3 → %4 — %5");
-    const char *minusProbability
-        = QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: вероятность %3 → %4 — %5");
-    const char *text = plus ? (priority ? plusPriority : plusProbability)
-                            : (priority ? minusPriority : minusProbability);
-    return QCoreApplication::translate("ExplanationContent", text)
-        .arg(number, quoted(title), from, to, verdict);
+    // [a pro][a priority][with the row's title]: %1 the row's number, (%2 its title,) then the
+    // grade before and after and the result it gives, each but the number in quotes.
+    static const char *const sentences[2][2][2] = {
+        { { QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: вероятность %2 → %3 — %4"),
+              QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: вероятность %3 → %4 — %5") },
+            { QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1: приоритет %2 → %3 — %4"),
+                QT_TRANSLATE_NOOP("ExplanationContent", "Минус %1 %2: приоритет %3 → %4 — %5") } },
+        { { QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: вероятность %2 → %3 — %4"),
+              QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: вероятность %3 → %4 — %5") },
+            { QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1: приоритет %2 → %3 — %4"),
+                QT_TRANSLATE_NOOP("ExplanationContent", "Плюс %1 %2: приоритет %3 → %4 — %5") } },
+    };
+    const QString text = QCoreApplication::translate(
+        "ExplanationContent", sentences[plus][priority][!title.isEmpty()]);
+    return title.isEmpty() ? text.arg(number, from, to, verdict)
+                           : text.arg(number, quoted(title), from, to, verdict);
 }
 
 QList<ChartBar> chartOf(const Explanation &e)

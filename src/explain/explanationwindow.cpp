@@ -99,14 +99,15 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
 void ExplanationWindow::explainCurrentDecision(int shownItem)
 {
     const DecisionInput input = currentDecisionInput(shownItem);
-    try {
-        showExplanation(explainDecision(input));
-    } catch (const AppError &error) {
-        // The verdict on screen was weighed from these rows, so this is not expected; if it
-        // happens, the window says why rather than showing figures of another decision.
-        showExplanation(failedExplanationContent(error.message()));
-        m_failedInput = input;
-    }
+    showMadeContent([input] {
+        try {
+            return explanationContent(explainDecision(input));
+        } catch (const AppError &error) {
+            // The verdict on screen was weighed from these rows, so this is not expected; if it
+            // happens, the window says why rather than showing figures of another decision.
+            return failedExplanationContent(error.message());
+        }
+    });
     endCopiedNotice();
     show();
     raise();
@@ -119,16 +120,18 @@ void ExplanationWindow::explainCurrentDecision(int shownItem)
 
 void ExplanationWindow::showExplanation(const ExplanationContent &content)
 {
-    m_explanation.reset();
-    m_failedInput.reset();
-    fill(content);
+    showMadeContent([content] { return content; });
 }
 
 void ExplanationWindow::showExplanation(const Explanation &explanation)
 {
-    m_failedInput.reset();
-    m_explanation = explanation;
-    fill(explanationContent(explanation));
+    showMadeContent([explanation] { return explanationContent(explanation); });
+}
+
+void ExplanationWindow::showMadeContent(std::function<ExplanationContent()> makeContent)
+{
+    m_makeContent = std::move(makeContent);
+    fill(m_makeContent());
 }
 
 void ExplanationWindow::fill(const ExplanationContent &content)
@@ -294,17 +297,7 @@ void ExplanationWindow::retranslate()
         = focused && focused->parentWidget() == changesList ? changesLayout->indexOf(focused) : -1;
 
     retranslateUi(this);
-    if (m_explanation) {
-        fill(explanationContent(*m_explanation));
-    } else if (m_failedInput) {
-        try {
-            fill(explanationContent(explainDecision(*m_failedInput)));
-        } catch (const AppError &error) {
-            fill(failedExplanationContent(error.message()));
-        }
-    } else {
-        fill(m_content); // content made by hand keeps its texts; the form's are retranslated
-    }
+    fill(m_makeContent ? m_makeContent() : m_content);
     if (m_copiedTimer->isActive())
         showCopiedNotice();
 

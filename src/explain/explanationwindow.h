@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include <optional>
+#include <functional>
 
 class QTableWidget;
 class QTimer;
@@ -43,6 +43,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showMadeContent(std::function<ExplanationContent()> makeContent);
     void fill(const ExplanationContent &content);
     // The window in the interface's language: its form's texts, the content made anew from what
     // it was made from, the tables' selections, the scroll position and the copy's notice kept.
@@ -55,9 +56,8 @@ private:
     void endCopiedNotice();
 
     ExplanationContent m_content;
-    // What the content was made from: the explanation, or the decision that could not be weighed
-    // (weighed again for its reason in the new language); neither for content made by hand.
-    std::optional<Explanation> m_explanation;
-    std::optional<DecisionInput> m_failedInput;
+    // Makes the content shown, in the interface's language: again whenever that changes (content
+    // made by hand comes back as it was).
+    std::function<ExplanationContent()> m_makeContent;
     QTimer *m_copiedTimer = nullptr;
 };
