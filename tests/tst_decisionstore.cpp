@@ -60,6 +60,7 @@ private slots:
     void uncheckedRowValues_data();
     void uncheckedRowValues();
     void failedSaveKeepsTheOldFile();
+    void dialogsKeepTheFileAccepted();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
     void largestDecisionSavesAndOpens();
@@ -353,6 +354,49 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
         QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
+}
+
+// The file kept or opened is the one the dialog was accepted with, even when the dialog shows
+// another by the time it has closed: while the dialog asks whether to replace the file chosen,
+// its folder's listing may arrive and select a file of its own. Here the other file is selected
+// by an event that comes after the acceptance.
+void TestDecisionStore::dialogsKeepTheFileAccepted()
+{
+    loadDecisionRecord(example());
+    currentDecisionFile.clear();
+    const QString chosen = path(QStringLiteral("chosen.wwd"));
+    const QString other = path(QStringLiteral("other.wwd"));
+    writeFile(chosen, "the file replaced");
+    writeFile(other, "the file shown later");
+    const auto acceptThenShowOther = [&](const QString &file) {
+        return ModalAnswerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+            [file, other](QWidget *w) {
+                auto *dialog = static_cast<QFileDialog *>(w);
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(
+                    dialog, [dialog, other] { dialog->selectFile(other); }, Qt::QueuedConnection);
+                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+            });
+    };
+    {
+        const ModalAnswerer answer = acceptThenShowOther(chosen);
+        ModalAnswerer replace({ QMessageBox::Yes }); // the dialog's own question
+        QVERIFY(saveDecision(Form1, SaveName::Ask));
+        QVERIFY(answer.acted());
+        QCOMPARE(replace.seen().size(), 1);
+    }
+    QCOMPARE(fileBytes(chosen), writeDecisionFile(example()));
+    QCOMPARE(fileBytes(other), QByteArray("the file shown later"));
+    QCOMPARE(currentDecisionFile, chosen);
+
+    MessageLog messages;
+    {
+        const ModalAnswerer answer = acceptThenShowOther(chosen);
+        QVERIFY(openDecisionInteractively(Form1));
+        QVERIFY(answer.acted());
+    }
+    QCOMPARE(currentDecisionFile, chosen);
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
 }
 
 void TestDecisionStore::saveRefusesWhatWouldNotOpen_data()

@@ -108,9 +108,9 @@ bool saveDecision(QWidget *parent, SaveName name)
             proposed, fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DecisionFileSuffix));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        path = acceptedFile(dialog);
+        if (path.isEmpty())
             return false;
-        path = dialog.selectedFiles().first();
     }
     const QString reason = writeDecisionTo(path);
     if (!reason.isEmpty()) {
@@ -151,9 +151,9 @@ bool openDecisionInteractively(QWidget *parent)
             fileDialogFolder(), fileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        path = acceptedFile(dialog);
+        if (path.isEmpty())
             return false;
-        path = dialog.selectedFiles().first();
     }
     return openDecisionFile(path);
 }

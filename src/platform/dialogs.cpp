@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QWidget>
 
@@ -76,6 +77,16 @@ QMessageBox::StandardButton askSaveChanges(const QString &text)
     return result == QMessageBox::Save || result == QMessageBox::Discard
         ? QMessageBox::StandardButton(result)
         : QMessageBox::Cancel;
+}
+
+QString acceptedFile(QFileDialog &dialog)
+{
+    QString accepted;
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+        [&accepted](const QString &file) { accepted = file; });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return accepted;
 }
 
 QString withFullStop(const QString &message)

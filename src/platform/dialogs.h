@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QFileDialog;
+
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -40,6 +42,12 @@ QMessageBox::StandardButton askYesNo(const QString &text);
 // The question before changes would be left: "Сохранить", "Не сохранять" and "Отмена" (answering
 // Save, Discard and Cancel), "Сохранить" the default; Escape and closing the box answer Cancel.
 QMessageBox::StandardButton askSaveChanges(const QString &text);
+
+// Runs a file dialog and gives the file it was accepted with; none when it was cancelled. That is
+// the file the dialog named as it was accepted, after its own question whether to replace it, not
+// what it selects by the time it has closed: a folder's listing that arrives while the question
+// is up makes the dialog select a file of its own.
+QString acceptedFile(QFileDialog &dialog);
 
 // The general error report: an error box with the application's title and the message, with a
 // full stop added when its last character sorts after ".".

@@ -113,13 +113,14 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input)
     const QString folder = fileDialogFolder();
     const QString pdf = pdfFilter();
     const QString html = htmlFilter();
-    QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(parent,
-        QCoreApplication::translate("ReportDialogs", "Сохранить отчёт"),
+    QFileDialog dialog(parent, QCoreApplication::translate("ReportDialogs", "Сохранить отчёт"),
         QDir(folder).filePath(proposedReportName(input) + QStringLiteral(".pdf")),
-        pdf + QStringLiteral(";;") + html, &filter);
+        pdf + QStringLiteral(";;") + html);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QString path = acceptedFile(dialog);
     if (path.isEmpty())
         return;
+    const QString filter = dialog.selectedNameFilter();
     if (reportFormatOf(path) == ReportFormat::Unknown) {
         // A name without the suffix of a report gets that of the kind chosen; the dialog asked
         // about replacing only the name as typed, so a file of the full name is asked about here.
