@@ -40,7 +40,7 @@ deb=$(ls -t build/weighwise_*.deb | head -n 1)
 echo "Built $deb"
 
 # Debian's own checker. Any error fails the check, and so does any warning but those named here;
-# README ("Installing from the Debian package") gives the reason each named one stays. Information
+# docs/development.md ("The Debian package") gives the reason each named one stays. Information
 # tags are shown and do not fail it.
 lintian_kept_warnings=()
 lintian_suppress=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the report of the first worked example (tools/report_sample.cpp) as PDF and HTML, and
-# pictures the PDF's first page into docs/screenshots/report.png for the README. With a folder, it
-# also keeps there, to look at: every page of the largest decision's PDF (large-N.png, from
+# pictures the PDF's first page into docs/screenshots/report.png for the user's guide. With a
+# folder, it also keeps there, to look at: every page of the largest decision's PDF (large-N.png, from
 # large.pdf) and its HTML page as a browser shows it (large-html.png, through headless Chromium).
 # Usage: scripts/report-sample.sh [folder to keep the reports and their pictures in]
 set -euo pipefail

@@ -3,7 +3,7 @@
 # Usage: scripts/screenshots.sh [scale factor, default 1] [--dark] [--english]
 #   --dark pictures the windows in a dark palette, into docs/screenshots/dark (not kept in the
 #   repository: for looking at the colours); at scale 1 the result and the explanation are copied
-#   beside the light ones as result-dark.png and why-dark.png, which the README shows.
+#   beside the light ones as result-dark.png and why-dark.png, which the user's guide shows.
 #   --english pictures the English interface, on an English system, into docs/screenshots/en
 #   (en/dark with --dark, which the repository does not keep).
 set -euo pipefail

@@ -1,7 +1,7 @@
 // Weighwise: a wizard that weighs the pluses of a decision against its minuses.
 //
 // The map of the units, and where the program departs from the first plan, is kept in one place:
-// README.md, section "Structure".
+// docs/development.md, section "Structure".
 //
 // The decision is held in plain program-wide variables read and written directly by every window
 // and by the computation. A row has no record of its own: the texts shown in its three controls are

@@ -1,6 +1,6 @@
 // Writes the report of the first worked example as report.pdf and report.html into a folder, for
-// the README's picture, and that of the largest decision (twenty rows on each side, titles of a
-// hundred characters) as large.pdf and large.html, to look at how it breaks over pages
+// the user's guide's picture, and that of the largest decision (twenty rows on each side, titles
+// of a hundred characters) as large.pdf and large.html, to look at how it breaks over pages
 // (scripts/report-sample.sh). With "en", the reports are in English (the decision's own words
 // stay as typed), to look at how the English texts fit the page.
 // Usage: ww_report_sample <output folder> [ru|en]

@@ -1,4 +1,4 @@
-// Renders the program's windows into PNG files for the README.
+// Renders the program's windows into PNG files for the user's guide (docs/).
 // Usage: ww_screenshots <output folder>   (run by scripts/screenshots.sh under Xvfb)
 //        ww_screenshots --tour            (run by tests/atspi/atspi_check.py: shows each window
 //                                          in turn, writes its name as a line on standard output

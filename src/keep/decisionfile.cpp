@@ -183,9 +183,9 @@ QString notComparisonItem(const QString &comparison)
 }
 
 // Brings a file of an older version up to the current layout, one version at a time, so that the
-// reader knows only the current one. Adding a value to the file adds a step here (see README,
-// "Adding a value to the decision file"). What a step cannot mend is left as it is, for the
-// reader to name.
+// reader knows only the current one. Adding a value to the file adds a step here (see
+// docs/development.md, "Adding a value to the decision file"). What a step cannot mend is left
+// as it is, for the reader to name.
 void upgradeDecisionFile(QJsonObject &top, int version)
 {
     if (version < 2) {

@@ -8,11 +8,11 @@ Usage: atspi_check.py <ww_screenshots executable> [--english] [--dump] [--no-orc
 
 Run it inside a session D-Bus with the accessibility bus up and an X display
 (scripts/atspi-check.sh arranges all that). The tool is started with "--tour": it shows the
-program's windows one after another, the same windows and states as the README's screenshots,
-announcing each on its standard output and going on when it reads a line; with --english the
-windows speak English (the tour is started with "--english" too) and every name, menu entry,
-description and spoken headline looked for is the English one. For each window this script walks
-the accessible tree as a screen reader sees it and reports:
+program's windows one after another, the same windows and states as the user's guide's
+screenshots, announcing each on its standard output and going on when it reads a line; with
+--english the windows speak English (the tour is started with "--english" too) and every name,
+menu entry, description and spoken headline looked for is the English one. For each window this
+script walks the accessible tree as a screen reader sees it and reports:
 
 - a window, or a focusable control, without a name (a drop-down counts as named by its description, a label
   relation or a named text field: over this bus Qt names a drop-down by the text it shows);
