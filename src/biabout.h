@@ -6,15 +6,22 @@
 
 #include <QDialog>
 
-class TfrmAbout : public BuiltOnFirstShow<QDialog>, public Ui::TfrmAbout
+class TfrmAbout final : public BuiltOnFirstShow<QDialog>
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmAbout)
 public:
     explicit TfrmAbout(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
 
 protected:
     void buildControls() override;
     void retranslateControls() override;
+
+private:
+    // The form's controls, none until they are built. Other units go through the
+    // accessors above; the tests and tools through WindowControls (tests/support).
+    Ui::TfrmAbout m_ui {};
+    friend struct WindowControls;
 };
 
 extern TfrmAbout *frmAbout;

@@ -22,45 +22,47 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     // The example the program starts with, in the language it starts in. Once shown it is the
     // decision's description like any typed text, and a change of language leaves it as it is.
-    Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
+    m_ui.Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
     setDialogFont(this);
     setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
     // size fixed); the window keeps the size its layout asks for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The focus starts on the first control of the tab order.
-    BitBtn1->setFocus();
+    m_ui.BitBtn1->setFocus();
     m_designedTitle = windowTitle();
-    newDecisionAction->setShortcut(NewDecisionKey);
-    openDecisionAction->setShortcut(OpenDecisionKey);
-    saveDecisionAction->setShortcut(SaveDecisionKey);
-    saveDecisionAsAction->setShortcut(SaveDecisionAsKey);
+    m_ui.newDecisionAction->setShortcut(NewDecisionKey);
+    m_ui.openDecisionAction->setShortcut(OpenDecisionKey);
+    m_ui.saveDecisionAction->setShortcut(SaveDecisionKey);
+    m_ui.saveDecisionAsAction->setShortcut(SaveDecisionAsKey);
 
-    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connectGuarded(N3, &QAction::triggered, this, &TForm1::N3Click);
-    connectGuarded(N5, &QAction::triggered, this, &TForm1::N5Click);
-    connectGuarded(N6, &QAction::triggered, this, &TForm1::N6Click);
-    connectGuarded(languageAction, &QAction::triggered, this, &TForm1::languageClick);
-    connectGuarded(openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
-    connectGuarded(saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
-    connectGuarded(saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
-    connectGuarded(newDecisionAction, &QAction::triggered, this, &TForm1::newDecisionClick);
+    connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connectGuarded(m_ui.N3, &QAction::triggered, this, &TForm1::N3Click);
+    connectGuarded(m_ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+    connectGuarded(m_ui.N6, &QAction::triggered, this, &TForm1::N6Click);
+    connectGuarded(m_ui.languageAction, &QAction::triggered, this, &TForm1::languageClick);
+    connectGuarded(m_ui.openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
+    connectGuarded(m_ui.saveDecisionAction, &QAction::triggered, this, &TForm1::saveDecisionClick);
+    connectGuarded(
+        m_ui.saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
+    connectGuarded(m_ui.newDecisionAction, &QAction::triggered, this, &TForm1::newDecisionClick);
     // The recent decisions are read when the menu opens, not at start-up.
-    recentDecisionsMenu->setToolTipsVisible(true);
-    connectGuarded(recentDecisionsMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentDecisions);
+    m_ui.recentDecisionsMenu->setToolTipsVisible(true);
+    connectGuarded(
+        m_ui.recentDecisionsMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentDecisions);
     // The description is part of the decision kept in a file.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
+    connect(m_ui.Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         // The form's texts leave the description alone: it is not the form's (see above).
-        retranslateUi(this);
+        m_ui.retranslateUi(this);
         m_designedTitle = windowTitle();
         showTitle();
     }
@@ -92,24 +94,24 @@ void TForm1::closeEvent(QCloseEvent *event)
         QCoreApplication::exit(0);
 }
 
-QString TForm1::description() const { return Memo1->toPlainText(); }
+QString TForm1::description() const { return m_ui.Memo1->toPlainText(); }
 
 void TForm1::setDescription(const QString &text)
 {
-    Memo1->setPlainText(text);
-    DescriptionLines = Memo1->document();
+    m_ui.Memo1->setPlainText(text);
+    DescriptionLines = m_ui.Memo1->document();
 }
 
 void TForm1::BitBtn1Click()
 {
     // A reference, not a copy: the result window shows the description as it stands then.
-    DescriptionLines = Memo1->document();
+    DescriptionLines = m_ui.Memo1->document();
     ActiveList = 0;
     bringToFront(plusListWindow());
     hide();
 }
 
-void TForm1::BitBtn3Click() { Memo1->clear(); }
+void TForm1::BitBtn3Click() { m_ui.Memo1->clear(); }
 
 void TForm1::N3Click() { close(); }
 
@@ -129,7 +131,7 @@ void TForm1::newDecisionClick() { startNewDecision(this); }
 
 void TForm1::fillRecentDecisions()
 {
-    QMenu *menu = recentDecisionsMenu;
+    QMenu *menu = m_ui.recentDecisionsMenu;
     menu->clear();
     if (const std::optional<RecoveredDecision> recovered = readRecoveryFile()) {
         QAction *entry = menu->addAction(recoveryEntryText(*recovered));

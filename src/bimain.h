@@ -6,9 +6,10 @@
 
 #include <QMainWindow>
 
-class TForm1 : public QMainWindow, public Ui::TForm1
+class TForm1 final : public QMainWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
@@ -47,6 +48,11 @@ private:
     // What the title shows: the decision's file name (none: the designed title) and its mark.
     QString m_decisionName;
     bool m_changed = false;
+
+    // The form's controls. Other units go through the accessors above; the tests and
+    // tools through WindowControls (tests/support).
+    Ui::TForm1 m_ui {};
+    friend struct WindowControls;
 };
 
 extern TForm1 *Form1;

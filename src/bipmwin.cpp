@@ -179,19 +179,19 @@ TForm2::TForm2(QWidget *owner)
     : QWidget(owner, Qt::Window)
 {
     presentAsWindow(this);
-    setupUi(this);
+    m_ui.setupUi(this);
     setDialogFont(this);
     setWizardWindowFrame(this);
     setFixedSize(size()); // as the form gives it
-    Edit1->setFocus();
+    m_ui.Edit1->setFocus();
     showCodeTexts();
 
-    Edit1->installEventFilter(this);
-    connectGuarded(btnAdd, &QPushButton::clicked, this, &TForm2::btnAddClick);
-    connectGuarded(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
-    connectGuarded(UpDown1, &UpDown::clicked, this, &TForm2::UpDown1Click);
-    connectGuarded(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
-    connectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
+    m_ui.Edit1->installEventFilter(this);
+    connectGuarded(m_ui.btnAdd, &QPushButton::clicked, this, &TForm2::btnAddClick);
+    connectGuarded(m_ui.BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
+    connectGuarded(m_ui.UpDown1, &UpDown::clicked, this, &TForm2::UpDown1Click);
+    connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connectGuarded(m_ui.BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     addFileShortcuts(this);
 }
 
@@ -200,25 +200,25 @@ void TForm2::showListTexts(std::uint8_t list)
     m_list = list;
     if (list == 0) {
         setWindowTitle(tr("Шаг 1"));
-        Label1->setText(plusInstruction());
+        m_ui.Label1->setText(plusInstruction());
     } else {
         setWindowTitle(tr("Шаг 2"));
-        Label1->setText(minusInstruction());
+        m_ui.Label1->setText(minusInstruction());
     }
 }
 
 void TForm2::showCodeTexts()
 {
     const QString deleteKey = keyName(DeleteRowKey);
-    BitBtn5->setToolTip(tr("Удалить текущий пункт (%1)").arg(deleteKey));
-    BitBtn5->setAccessibleDescription(
+    m_ui.BitBtn5->setToolTip(tr("Удалить текущий пункт (%1)").arg(deleteKey));
+    m_ui.BitBtn5->setAccessibleDescription(
         tr("Удалить текущий пункт; в строке списка то же делает %1").arg(deleteKey));
 }
 
 void TForm2::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
+        m_ui.retranslateUi(this);
         showCodeTexts();
         if (m_list) {
             showListTexts(*m_list);
@@ -251,7 +251,7 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1) {
+    if (watched == m_ui.Edit1) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             runGuarded([&] { Edit1KeyDown(key->key(), key->modifiers()); });
@@ -289,11 +289,11 @@ bool TForm2::rowKey(const QKeyEvent *key)
     const QKeySequence pressed(
         QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     if (pressed == MoveRowUpKey)
-        UpDown1->click(UpDown::Up);
+        m_ui.UpDown1->click(UpDown::Up);
     else if (pressed == MoveRowDownKey)
-        UpDown1->click(UpDown::Down);
+        m_ui.UpDown1->click(UpDown::Down);
     else if (pressed == DeleteRowKey)
-        BitBtn5->click();
+        m_ui.BitBtn5->click();
     else
         return false;
     return true;
@@ -305,10 +305,10 @@ void TForm2::AddEdits(const QString &title)
     ItemRow *rows = activeRows();
     if (count >= MaxRows)
         return;
-    QWidget *area = ScrollBox1->widget();
+    QWidget *area = m_ui.ScrollBox1->widget();
     // After an add the view shows the top of the list; the new row is not scrolled into view.
     if (count > 0)
-        ScrollBox1->verticalScrollBar()->setValue(0);
+        m_ui.ScrollBox1->verticalScrollBar()->setValue(0);
 
     const int n = count + 1;
     const int top = rowTop(n);
@@ -324,7 +324,8 @@ void TForm2::AddEdits(const QString &title)
 
     // The list area grows with its rows, so its scroll bar appears once they no longer fit.
     area->resize(area->width(), rowTop(n + 1));
-    QWidget *before = n == 1 ? static_cast<QWidget *>(btnAdd) : rows[n - 2].ProbabilityBox.data();
+    QWidget *before
+        = n == 1 ? static_cast<QWidget *>(m_ui.btnAdd) : rows[n - 2].ProbabilityBox.data();
     for (QWidget *w : rowControls(row)) {
         setTabOrder(before, w);
         before = w;
@@ -349,11 +350,11 @@ void TForm2::AddEdits(const QString &title)
 void TForm2::btnAddClick()
 {
     const int before = activeCount();
-    AddEdits(Edit1->text());
+    AddEdits(m_ui.Edit1->text());
     // A full list takes no row: the typed title stays where it was, so nothing is lost.
     if (activeCount() != before)
-        Edit1->clear();
-    Edit1->setFocus();
+        m_ui.Edit1->clear();
+    m_ui.Edit1->setFocus();
 }
 
 void TForm2::Edit1KeyDown(int key, Qt::KeyboardModifiers)
@@ -427,7 +428,7 @@ void TForm2::BitBtn5Click()
     // The focus stays on "Удалить", never on a control that is about to go.
     for (QWidget *w : rowControls(rows[c - 1])) {
         if (w->hasFocus())
-            BitBtn5->setFocus(Qt::OtherFocusReason);
+            m_ui.BitBtn5->setFocus(Qt::OtherFocusReason);
     }
     for (QWidget *w : rowControls(rows[c - 1])) {
         w->removeEventFilter(this);
@@ -444,7 +445,7 @@ void TForm2::BitBtn5Click()
     // Top down, so each name is free by the time it is given.
     for (int j = 1; j <= k; ++j)
         nameRow(rows[j - 1], j);
-    QWidget *area = ScrollBox1->widget();
+    QWidget *area = m_ui.ScrollBox1->widget();
     area->resize(area->width(), rowTop(k + 1));
     noteDecisionEdited();
 }

@@ -16,9 +16,10 @@
 
 class QKeyEvent;
 
-class TForm2 : public QWidget, public Ui::TForm2
+class TForm2 final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm2)
 public:
     // The window is owned by `owner` (destroyed with it) but is a window of its own.
     explicit TForm2(QWidget *owner = nullptr);
@@ -52,6 +53,11 @@ private:
     void showCodeTexts(); // the texts of the form's own controls that the form cannot hold
 
     std::optional<std::uint8_t> m_list; // none until showListTexts
+
+    // The form's controls. Other units go through the accessors above; the tests and
+    // tools through WindowControls (tests/support).
+    Ui::TForm2 m_ui {};
+    friend struct WindowControls;
 };
 
 // Shows `text` in a row drop-down, selecting the list entry when it is one.

@@ -33,7 +33,6 @@ QString topItemText(const ItemRow &row)
 
 TfrmReduct::TfrmReduct(QWidget *parent, FormBuild build)
     : BuiltOnFirstShow(parent)
-    , Ui::TfrmReduct() // controls read as none until they are built
 {
     presentAsWindow(this);
     buildWhen(build);
@@ -41,30 +40,31 @@ TfrmReduct::TfrmReduct(QWidget *parent, FormBuild build)
 
 void TfrmReduct::buildControls()
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     setWizardWindowFrame(this);
     setFixedSize(size()); // as the form gives it
     setDialogFont(this);
-    setPixelFont(Memo1, 10); // the five instruction lines fit the memo's width only at this size
-    setPixelFont(Label1, 16);
-    setPixelFont(Label2, 16);
-    setTextColor(Label1, Qt::red);
-    setTextColor(Label2, Qt::red);
-    setTextColor(Label3, Qt::red);
-    setButtonFaceBackground(Memo1);
-    ComboBox1->addItems(shownGrades(ComparisonItems));
-    wheelOnlyWhenFocused(ComboBox1);
-    Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
+    // The five instruction lines fit the memo's width only at this size.
+    setPixelFont(m_ui.Memo1, 10);
+    setPixelFont(m_ui.Label1, 16);
+    setPixelFont(m_ui.Label2, 16);
+    setTextColor(m_ui.Label1, Qt::red);
+    setTextColor(m_ui.Label2, Qt::red);
+    setTextColor(m_ui.Label3, Qt::red);
+    setButtonFaceBackground(m_ui.Memo1);
+    m_ui.ComboBox1->addItems(shownGrades(ComparisonItems));
+    wheelOnlyWhenFocused(m_ui.ComboBox1);
+    m_ui.Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnItsScreen(this);
-    m_nextDescription = BitBtn2->accessibleDescription();
+    m_nextDescription = m_ui.BitBtn2->accessibleDescription();
 
-    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
+    connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
     addFileShortcuts(this);
     // The comparison and the numbers are part of the decision kept in a file.
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, noteDecisionEdited);
-    connect(Edit3, &QLineEdit::textChanged, this, noteDecisionEdited);
-    connect(Edit4, &QLineEdit::textChanged, this, noteDecisionEdited);
-    connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
+    connect(m_ui.ComboBox1, &QComboBox::currentIndexChanged, this, noteDecisionEdited);
+    connect(m_ui.Edit3, &QLineEdit::textChanged, this, noteDecisionEdited);
+    connect(m_ui.Edit4, &QLineEdit::textChanged, this, noteDecisionEdited);
+    connectGuarded(m_ui.BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
 }
 
 QString TfrmReduct::emptyListWarning()
@@ -76,14 +76,14 @@ void TfrmReduct::retranslateControls()
 {
     // The designed texts come back, the description of "Далее >>" among them; the warning, when
     // it is up, is said again in the new language.
-    retranslateUi(this);
-    m_nextDescription = BitBtn2->accessibleDescription();
+    m_ui.retranslateUi(this);
+    m_nextDescription = m_ui.BitBtn2->accessibleDescription();
     if (m_warningShown) {
-        Label3->setText(emptyListWarning());
-        BitBtn2->setAccessibleDescription(Label3->text());
+        m_ui.Label3->setText(emptyListWarning());
+        m_ui.BitBtn2->setAccessibleDescription(m_ui.Label3->text());
     }
     // The comparison stays the one selected; its words change.
-    showGradeEntries(ComboBox1, ComparisonItems);
+    showGradeEntries(m_ui.ComboBox1, ComparisonItems);
     // The tops again, their probabilities in the new language (each showing shows them anew).
     showTopItems();
 }
@@ -92,8 +92,8 @@ void TfrmReduct::showTopItems()
 {
     // An empty list shows nothing rather than an item deleted since or left from the previous
     // decision.
-    showFromBeginning(Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
-    showFromBeginning(Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
+    showFromBeginning(m_ui.Edit1, PlusCount != 0 ? topItemText(PlusRows[0]) : QString());
+    showFromBeginning(m_ui.Edit2, MinusCount != 0 ? topItemText(MinusRows[0]) : QString());
 }
 
 void TfrmReduct::showEvent(QShowEvent *event)
@@ -106,23 +106,26 @@ void TfrmReduct::showEvent(QShowEvent *event)
 // Only the two buttons lead out of step 3.
 void TfrmReduct::closeEvent(QCloseEvent *event) { event->ignore(); }
 
-QString TfrmReduct::plusNumberText() const { return Edit3 ? Edit3->text() : QString(); }
-QString TfrmReduct::minusNumberText() const { return Edit4 ? Edit4->text() : QString(); }
+QString TfrmReduct::plusNumberText() const { return m_ui.Edit3 ? m_ui.Edit3->text() : QString(); }
+QString TfrmReduct::minusNumberText() const { return m_ui.Edit4 ? m_ui.Edit4->text() : QString(); }
 
 void TfrmReduct::setNumberTexts(const QString &plus, const QString &minus)
 {
     ensureBuilt();
-    Edit3->setText(plus);
-    Edit4->setText(minus);
+    m_ui.Edit3->setText(plus);
+    m_ui.Edit4->setText(minus);
 }
 
-int TfrmReduct::shownComparison() const { return ComboBox1 ? ComboBox1->currentIndex() : -1; }
+int TfrmReduct::shownComparison() const
+{
+    return m_ui.ComboBox1 ? m_ui.ComboBox1->currentIndex() : -1;
+}
 
 int TfrmReduct::decisionComparison() const
 {
     if (m_nextComparison)
         return *m_nextComparison;
-    return ComboBox1 ? ComboBox1->currentIndex() : SameWeightItem;
+    return m_ui.ComboBox1 ? m_ui.ComboBox1->currentIndex() : SameWeightItem;
 }
 
 void TfrmReduct::setNextComparison(int item)
@@ -134,7 +137,7 @@ void TfrmReduct::setNextComparison(int item)
 void TfrmReduct::FormShow()
 {
     showTopItems();
-    ComboBox1->setCurrentIndex(m_nextComparison.value_or(SameWeightItem));
+    m_ui.ComboBox1->setCurrentIndex(m_nextComparison.value_or(SameWeightItem));
     m_nextComparison.reset();
 }
 
@@ -143,32 +146,32 @@ void TfrmReduct::BitBtn1Click()
     ActiveList = 1;
     if (MinusForm)
         bringToFront(MinusForm);
-    Label3->setText(QString());
+    m_ui.Label3->setText(QString());
     m_warningShown = false;
-    BitBtn2->setAccessibleDescription(m_nextDescription);
+    m_ui.BitBtn2->setAccessibleDescription(m_nextDescription);
     hide();
 }
 
 void TfrmReduct::BitBtn2Click()
 {
     if (PlusCount == 0 || MinusCount == 0) {
-        Label3->setText(emptyListWarning());
+        m_ui.Label3->setText(emptyListWarning());
         m_warningShown = true;
         // The focus stays on "Далее >>", so a screen reader hears the warning from the button.
-        BitBtn2->setAccessibleDescription(Label3->text());
+        m_ui.BitBtn2->setAccessibleDescription(m_ui.Label3->text());
         return;
     }
-    TopRatio = CompareScale[ComboBox1->currentIndex()];
+    TopRatio = CompareScale[m_ui.ComboBox1->currentIndex()];
 
     // Magnitudes count only as a pair taken now: numbers kept from an earlier visit, which the
     // window may no longer show, must not decide the verdict instead of the drop-down.
     PlusValue = 0;
     MinusValue = 0;
-    if (!Edit3->text().isEmpty() && !Edit4->text().isEmpty()) {
+    if (!m_ui.Edit3->text().isEmpty() && !m_ui.Edit4->text().isEmpty()) {
         double plus = 0;
         double minus = 0;
-        const bool plusTaken = takeNumber(Edit3, plus);
-        const bool minusTaken = takeNumber(Edit4, minus);
+        const bool plusTaken = takeNumber(m_ui.Edit3, plus);
+        const bool minusTaken = takeNumber(m_ui.Edit4, minus);
         if (plusTaken && minusTaken) {
             PlusValue = plus;
             MinusValue = minus;

@@ -9,9 +9,10 @@
 
 #include <optional>
 
-class TfrmReduct : public BuiltOnFirstShow<QWidget>, public Ui::TfrmReduct
+class TfrmReduct final : public BuiltOnFirstShow<QWidget>
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmReduct)
 public:
     explicit TfrmReduct(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
 
@@ -46,6 +47,11 @@ private:
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up
     std::optional<int> m_nextComparison;
     bool m_warningShown = false; // the empty-list warning is up, until "<< Назад"
+
+    // The form's controls, none until they are built. Other units go through the
+    // accessors above; the tests and tools through WindowControls (tests/support).
+    Ui::TfrmReduct m_ui {};
+    friend struct WindowControls;
 };
 
 extern TfrmReduct *frmReduct;

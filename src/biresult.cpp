@@ -21,7 +21,6 @@ TfrmResult *frmResult = nullptr;
 
 TfrmResult::TfrmResult(QWidget *parent, FormBuild build)
     : BuiltOnFirstShow(parent)
-    , Ui::TfrmResult() // controls read as none until they are built
 {
     presentAsWindow(this);
     buildWhen(build);
@@ -29,24 +28,24 @@ TfrmResult::TfrmResult(QWidget *parent, FormBuild build)
 
 void TfrmResult::buildControls()
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     setWizardWindowFrame(this);
     setDialogFont(this);
-    setPixelFont(Label1, 19);
-    Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
+    setPixelFont(m_ui.Label1, 19);
+    m_ui.Label1->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     // The window opens on the first control of its tab order, "Назад", not on the memo that
     // comes first among the controls.
-    BitBtn1->setFocus();
+    m_ui.BitBtn1->setFocus();
     centreOnItsScreen(this);
 
-    connectGuarded(BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
-    connectGuarded(BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
-    connectGuarded(whyButton, &QPushButton::clicked, this, &TfrmResult::whyButtonClick);
-    connectGuarded(saveButton, &QPushButton::clicked, this, &TfrmResult::saveButtonClick);
-    connectGuarded(reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
-    connectGuarded(printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
+    connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TfrmResult::BitBtn1Click);
+    connectGuarded(m_ui.BitBtn2, &QPushButton::clicked, this, &TfrmResult::BitBtn2Click);
+    connectGuarded(m_ui.whyButton, &QPushButton::clicked, this, &TfrmResult::whyButtonClick);
+    connectGuarded(m_ui.saveButton, &QPushButton::clicked, this, &TfrmResult::saveButtonClick);
+    connectGuarded(m_ui.reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
+    connectGuarded(m_ui.printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addFileShortcuts(this);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, printButton,
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_ui.printButton,
         &QPushButton::click); // Ctrl+P: "Печать..."
 }
 
@@ -74,24 +73,25 @@ void TfrmResult::closeEvent(QCloseEvent *event)
 void TfrmResult::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    Bevel1->setGeometry(rect());
+    m_ui.Bevel1->setGeometry(rect());
 }
 
 void TfrmResult::FormShow()
 {
     m_ending = false;
-    Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
-    setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
+    m_ui.Memo1->setPlainText(DescriptionLines ? DescriptionLines->toPlainText() : QString());
+    setMenuTextColor(m_ui.Memo1); // as the system has it now: the theme may have changed since
     m_shownVerdict = Verdict;
     // The designed blue and red on a light window; lighter ones of the same hue on a dark one.
-    setTextColor(Label1, designedColourOn(verdictColour(Verdict), palette().color(QPalette::Window)));
+    setTextColor(
+        m_ui.Label1, designedColourOn(verdictColour(Verdict), palette().color(QPalette::Window)));
     showVerdictTexts();
 }
 
 void TfrmResult::showVerdictTexts()
 {
     const int verdict = *m_shownVerdict;
-    Label1->setText(verdictCaption(verdict));
+    m_ui.Label1->setText(verdictCaption(verdict));
     QString meaning;
     if (verdict > 0) {
         meaning = tr("Плюсы перевешивают минусы: решение стоит принять");
@@ -101,15 +101,15 @@ void TfrmResult::showVerdictTexts()
     }
     // The colour says nothing to a screen reader, and "50/50" alone says little: the verdict is
     // named in words, on the label and on the window whose focus is on its buttons.
-    Label1->setAccessibleName(tr("Результат: %1").arg(Label1->text()));
-    Label1->setAccessibleDescription(meaning);
+    m_ui.Label1->setAccessibleName(tr("Результат: %1").arg(m_ui.Label1->text()));
+    m_ui.Label1->setAccessibleDescription(meaning);
     //: The result window's description for a screen reader: the verdict, then what it means.
-    setAccessibleDescription(tr("Результат: %1. %2").arg(Label1->text(), meaning));
+    setAccessibleDescription(tr("Результат: %1. %2").arg(m_ui.Label1->text(), meaning));
 }
 
 void TfrmResult::retranslateControls()
 {
-    retranslateUi(this);
+    m_ui.retranslateUi(this);
     // The verdict shown stays, said in the new language; the description stays as shown.
     if (m_shownVerdict)
         showVerdictTexts();

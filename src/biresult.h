@@ -11,9 +11,10 @@
 
 class ExplanationWindow;
 
-class TfrmResult : public BuiltOnFirstShow<QWidget>, public Ui::TfrmResult
+class TfrmResult final : public BuiltOnFirstShow<QWidget>
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmResult)
 public:
     explicit TfrmResult(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
 
@@ -52,6 +53,11 @@ private:
     bool m_ending = false;
     QPointer<ExplanationWindow> m_explanation;
     std::optional<int> m_shownVerdict; // none until the window first shows a verdict
+
+    // The form's controls, none until they are built. Other units go through the
+    // accessors above; the tests and tools through WindowControls (tests/support).
+    Ui::TfrmResult m_ui {};
+    friend struct WindowControls;
 };
 
 extern TfrmResult *frmResult;

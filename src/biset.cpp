@@ -22,21 +22,21 @@ struct Binding
 
 // The edits with their coefficients in the order the dialog fills them and takes them back:
 // priorities, comparisons ("на порядок" first), then the three probabilities.
-std::array<Binding, 12> bindings(TfrmSetting *d)
+std::array<Binding, 12> bindings(const Ui::TfrmSetting &form)
 {
     return { {
-        { d->Edit2, &iKW2 },
-        { d->Edit3, &iKW3 },
-        { d->Edit4, &iKW4 },
-        { d->Edit5, &iKW5 },
-        { d->Edit6, &iChgVal11 },
-        { d->Edit7, &iChgVal7 },
-        { d->Edit8, &iChgVal8 },
-        { d->Edit9, &iChgVal9 },
-        { d->Edit10, &iChgVal10 },
-        { d->Edit1, &iKP1 },
-        { d->Edit11, &iKP2 },
-        { d->Edit12, &iKP3 },
+        { form.Edit2, &iKW2 },
+        { form.Edit3, &iKW3 },
+        { form.Edit4, &iKW4 },
+        { form.Edit5, &iKW5 },
+        { form.Edit6, &iChgVal11 },
+        { form.Edit7, &iChgVal7 },
+        { form.Edit8, &iChgVal8 },
+        { form.Edit9, &iChgVal9 },
+        { form.Edit10, &iChgVal10 },
+        { form.Edit1, &iKP1 },
+        { form.Edit11, &iKP2 },
+        { form.Edit12, &iKP3 },
     } };
 }
 constexpr int ComparisonsEnd = 9; // the reciprocals follow the first nine, before the probabilities
@@ -45,16 +45,15 @@ constexpr int ComparisonsEnd = 9; // the reciprocals follow the first nine, befo
 
 TfrmSetting::TfrmSetting(QWidget *parent, FormBuild build)
     : BuiltOnFirstShow(parent)
-    , Ui::TfrmSetting() // controls read as none until they are built
 {
     buildWhen(build);
 }
 
 void TfrmSetting::buildControls()
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     setDialogFont(this);
-    m_hintHeight = Label14->height();
+    m_hintHeight = m_ui.Label14->height();
     fitHint();
     // A fixed dialog frame with close and context-help buttons only, at its designed place
     // rather than centred.
@@ -64,41 +63,42 @@ void TfrmSetting::buildControls()
     setFixedSize(size()); // as the form gives it
     move(192, 109);
 
-    for (QLineEdit *edit : { Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10 })
+    for (QLineEdit *edit : { m_ui.Edit2, m_ui.Edit3, m_ui.Edit4, m_ui.Edit5, m_ui.Edit6, m_ui.Edit7,
+             m_ui.Edit8, m_ui.Edit9, m_ui.Edit10 })
         connectGuarded(edit, &QLineEdit::textChanged, this,
             [this, edit](const QString &) { Edit2Change(edit); });
 
-    connectGuarded(UpDown2, &UpDown::clicked, this, &TfrmSetting::UpDown2Click);
-    connectGuarded(UpDown3, &UpDown::clicked, this, &TfrmSetting::UpDown3Click);
-    connectGuarded(UpDown4, &UpDown::clicked, this, &TfrmSetting::UpDown4Click);
-    connectGuarded(UpDown5, &UpDown::clicked, this, &TfrmSetting::UpDown5Click);
-    connectGuarded(UpDown6, &UpDown::clicked, this, &TfrmSetting::UpDown6Click);
-    connectGuarded(UpDown7, &UpDown::clicked, this, &TfrmSetting::UpDown7Click);
-    connectGuarded(UpDown8, &UpDown::clicked, this, &TfrmSetting::UpDown8Click);
-    connectGuarded(UpDown9, &UpDown::clicked, this, &TfrmSetting::UpDown9Click);
-    connectGuarded(UpDown10, &UpDown::clicked, this, &TfrmSetting::UpDown10Click);
-    connectGuarded(UpDown12, &UpDown::clicked, this, &TfrmSetting::UpDown12Click);
-    connectGuarded(UpDown13, &UpDown::clicked, this, &TfrmSetting::UpDown13Click);
-    connectGuarded(UpDown15, &UpDown::clicked, this, &TfrmSetting::UpDown15Click);
+    connectGuarded(m_ui.UpDown2, &UpDown::clicked, this, &TfrmSetting::UpDown2Click);
+    connectGuarded(m_ui.UpDown3, &UpDown::clicked, this, &TfrmSetting::UpDown3Click);
+    connectGuarded(m_ui.UpDown4, &UpDown::clicked, this, &TfrmSetting::UpDown4Click);
+    connectGuarded(m_ui.UpDown5, &UpDown::clicked, this, &TfrmSetting::UpDown5Click);
+    connectGuarded(m_ui.UpDown6, &UpDown::clicked, this, &TfrmSetting::UpDown6Click);
+    connectGuarded(m_ui.UpDown7, &UpDown::clicked, this, &TfrmSetting::UpDown7Click);
+    connectGuarded(m_ui.UpDown8, &UpDown::clicked, this, &TfrmSetting::UpDown8Click);
+    connectGuarded(m_ui.UpDown9, &UpDown::clicked, this, &TfrmSetting::UpDown9Click);
+    connectGuarded(m_ui.UpDown10, &UpDown::clicked, this, &TfrmSetting::UpDown10Click);
+    connectGuarded(m_ui.UpDown12, &UpDown::clicked, this, &TfrmSetting::UpDown12Click);
+    connectGuarded(m_ui.UpDown13, &UpDown::clicked, this, &TfrmSetting::UpDown13Click);
+    connectGuarded(m_ui.UpDown15, &UpDown::clicked, this, &TfrmSetting::UpDown15Click);
 
     // clicked() carries the checked state, which these handlers have no use for.
-    connectGuarded(BitBtn1, &QPushButton::clicked, this, [this](bool) { BitBtn1Click(); });
-    connectGuarded(Button1, &QPushButton::clicked, this, [this](bool) { Button1Click(); });
-    connectGuarded(BitBtn2, &QPushButton::clicked, this, [this](bool) { BitBtn2Click(); });
+    connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, [this](bool) { BitBtn1Click(); });
+    connectGuarded(m_ui.Button1, &QPushButton::clicked, this, [this](bool) { Button1Click(); });
+    connectGuarded(m_ui.BitBtn2, &QPushButton::clicked, this, [this](bool) { BitBtn2Click(); });
 }
 
 // The hint grows downwards to hold its whole text, as a word-wrapped label sizes itself; there is
 // room for it above the group boxes.
 void TfrmSetting::fitHint()
 {
-    Label14->resize(
-        Label14->width(), qMax(m_hintHeight, Label14->heightForWidth(Label14->width())));
+    m_ui.Label14->resize(m_ui.Label14->width(),
+        qMax(m_hintHeight, m_ui.Label14->heightForWidth(m_ui.Label14->width())));
 }
 
 void TfrmSetting::retranslateControls()
 {
     // The form holds no text of the edits: the values as edited stay.
-    retranslateUi(this);
+    m_ui.retranslateUi(this);
     fitHint();
 }
 
@@ -114,7 +114,7 @@ void TfrmSetting::FormShow()
 {
     // A validated edit checks each text it is given, so a coefficient below 1 from the file is
     // answered here already, while the table keeps it until "ОК".
-    for (const Binding &b : bindings(this))
+    for (const Binding &b : bindings(m_ui))
         b.edit->setText(FloatToStr(*b.coefficient));
 }
 
@@ -150,24 +150,24 @@ void TfrmSetting::step(QLineEdit *edit, UpDown::Button button)
         DecrementEdit(edit);
 }
 
-void TfrmSetting::UpDown2Click(UpDown::Button Button) { step(Edit2, Button); }
-void TfrmSetting::UpDown3Click(UpDown::Button Button) { step(Edit3, Button); }
-void TfrmSetting::UpDown4Click(UpDown::Button Button) { step(Edit4, Button); }
-void TfrmSetting::UpDown5Click(UpDown::Button Button) { step(Edit5, Button); }
-void TfrmSetting::UpDown6Click(UpDown::Button Button) { step(Edit6, Button); }
-void TfrmSetting::UpDown7Click(UpDown::Button Button) { step(Edit7, Button); }
-void TfrmSetting::UpDown8Click(UpDown::Button Button) { step(Edit8, Button); }
-void TfrmSetting::UpDown9Click(UpDown::Button Button) { step(Edit9, Button); }
-void TfrmSetting::UpDown10Click(UpDown::Button Button) { step(Edit10, Button); }
-void TfrmSetting::UpDown12Click(UpDown::Button Button) { step(Edit11, Button); }
-void TfrmSetting::UpDown13Click(UpDown::Button Button) { step(Edit12, Button); }
-void TfrmSetting::UpDown15Click(UpDown::Button Button) { step(Edit1, Button); }
+void TfrmSetting::UpDown2Click(UpDown::Button Button) { step(m_ui.Edit2, Button); }
+void TfrmSetting::UpDown3Click(UpDown::Button Button) { step(m_ui.Edit3, Button); }
+void TfrmSetting::UpDown4Click(UpDown::Button Button) { step(m_ui.Edit4, Button); }
+void TfrmSetting::UpDown5Click(UpDown::Button Button) { step(m_ui.Edit5, Button); }
+void TfrmSetting::UpDown6Click(UpDown::Button Button) { step(m_ui.Edit6, Button); }
+void TfrmSetting::UpDown7Click(UpDown::Button Button) { step(m_ui.Edit7, Button); }
+void TfrmSetting::UpDown8Click(UpDown::Button Button) { step(m_ui.Edit8, Button); }
+void TfrmSetting::UpDown9Click(UpDown::Button Button) { step(m_ui.Edit9, Button); }
+void TfrmSetting::UpDown10Click(UpDown::Button Button) { step(m_ui.Edit10, Button); }
+void TfrmSetting::UpDown12Click(UpDown::Button Button) { step(m_ui.Edit11, Button); }
+void TfrmSetting::UpDown13Click(UpDown::Button Button) { step(m_ui.Edit12, Button); }
+void TfrmSetting::UpDown15Click(UpDown::Button Button) { step(m_ui.Edit1, Button); }
 
 void TfrmSetting::BitBtn1Click()
 {
     // All twelve texts are converted before anything is assigned: a text that is no number
     // leaves the table exactly as it was, so "Отмена" after a refused "ОК" still undoes all.
-    const auto rows = bindings(this);
+    const auto rows = bindings(m_ui);
     std::array<double, rows.size()> values {};
     for (std::size_t i = 0; i < rows.size(); ++i)
         values[i] = StrToFloat(rows[i].edit->text());

@@ -9,9 +9,10 @@
 
 class QLineEdit;
 
-class TfrmSetting : public BuiltOnFirstShow<QDialog>, public Ui::TfrmSetting
+class TfrmSetting final : public BuiltOnFirstShow<QDialog>
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmSetting)
 public:
     explicit TfrmSetting(QWidget *parent = nullptr, FormBuild build = FormBuild::Now);
 
@@ -52,6 +53,11 @@ private:
 
     bool m_refusing = false; // a refused text is being answered and put back to "1"
     int m_hintHeight = 0; // the hint's designed height, the least it takes
+
+    // The form's controls, none until they are built. Other units go through the
+    // accessors above; the tests and tools through WindowControls (tests/support).
+    Ui::TfrmSetting m_ui {};
+    friend struct WindowControls;
 };
 
 extern TfrmSetting *frmSetting;

@@ -296,10 +296,10 @@ void TestAccessibility::verdictInWords()
     for (const auto &[verdict, name] : verdicts) {
         Verdict = verdict;
         frmResult->show();
-        QCOMPARE(nameOf(frmResult->Label1), name);
-        QVERIFY(name.endsWith(frmResult->Label1->text()));
+        QCOMPARE(nameOf(ui(frmResult).Label1), name);
+        QVERIFY(name.endsWith(ui(frmResult).Label1->text()));
         QVERIFY(descriptionOf(frmResult).startsWith(name));
-        meanings.insert(descriptionOf(frmResult->Label1));
+        meanings.insert(descriptionOf(ui(frmResult).Label1));
         frmResult->hide();
     }
     QCOMPARE(meanings.size(), 3);
@@ -312,15 +312,15 @@ void TestAccessibility::warningReachesTheReader()
 {
     frmReduct->show();
     QVERIFY(activate(frmReduct));
-    const QString usual = descriptionOf(frmReduct->BitBtn2);
+    const QString usual = descriptionOf(ui(frmReduct).BitBtn2);
     QVERIFY(!usual.isEmpty());
-    QVERIFY(tabTo(frmReduct->BitBtn2));
+    QVERIFY(tabTo(ui(frmReduct).BitBtn2));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(frmReduct->Label3->text().startsWith(QStringLiteral("Внимание!")));
-    QCOMPARE(descriptionOf(frmReduct->BitBtn2), frmReduct->Label3->text());
-    QVERIFY(tabTo(frmReduct->BitBtn1));
+    QVERIFY(ui(frmReduct).Label3->text().startsWith(QStringLiteral("Внимание!")));
+    QCOMPARE(descriptionOf(ui(frmReduct).BitBtn2), ui(frmReduct).Label3->text());
+    QVERIFY(tabTo(ui(frmReduct).BitBtn1));
     QVERIFY(press(Qt::Key_Space));
-    QCOMPARE(descriptionOf(frmReduct->BitBtn2), usual);
+    QCOMPARE(descriptionOf(ui(frmReduct).BitBtn2), usual);
 }
 
 void TestAccessibility::tabOrders_data()
@@ -465,15 +465,15 @@ void TestAccessibility::spinnersByKeyboard()
     QVERIFY(openStepOne());
     addRows(PlusForm, { "1", "2", "3" });
     PlusRows[2].TitleEdit->setFocus();
-    QVERIFY(tabTo(PlusForm->UpDown1));
+    QVERIFY(tabTo(ui(PlusForm).UpDown1));
     QVERIFY(press(Qt::Key_Up));
     QCOMPARE(titles(), QStringList({ "1", "3", "2" }));
     // The focus follows the item, as after a click.
     QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
 
-    QAccessibleActionInterface *actions = accessible(PlusForm->UpDown1)->actionInterface();
+    QAccessibleActionInterface *actions = accessible(ui(PlusForm).UpDown1)->actionInterface();
     QVERIFY(actions);
-    QCOMPARE(accessible(PlusForm->UpDown1)->role(), QAccessible::SpinBox);
+    QCOMPARE(accessible(ui(PlusForm).UpDown1)->role(), QAccessible::SpinBox);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
     actions->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(titles(), QStringList({ "3", "1", "2" }));
@@ -482,17 +482,17 @@ void TestAccessibility::spinnersByKeyboard()
     SeparatorScope comma(QLatin1Char(','));
     frmSetting->show();
     QVERIFY(activate(frmSetting));
-    QVERIFY(tabTo(frmSetting->UpDown2));
+    QVERIFY(tabTo(ui(frmSetting).UpDown2));
     QVERIFY(press(Qt::Key_Up));
-    QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,3"));
+    QCOMPARE(ui(frmSetting).Edit2->text(), QStringLiteral("1,3"));
     QVERIFY(press(Qt::Key_Down));
     QVERIFY(press(Qt::Key_Down));
-    QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,2"));
+    QCOMPARE(ui(frmSetting).Edit2->text(), QStringLiteral("1,2"));
     // A disabled spinner takes no step from a screen reader either.
-    accessible(frmSetting->UpDown15)
+    accessible(ui(frmSetting).UpDown15)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::increaseAction());
-    QCOMPARE(frmSetting->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(ui(frmSetting).Edit1->text(), QStringLiteral("1"));
     frmSetting->hide();
 }
 
@@ -525,7 +525,7 @@ void TestAccessibility::dropDownsOpenByKeyboard()
     QComboBox *combo = nullptr;
     if (box == QLatin1String("step 3")) {
         QVERIFY(bringUp(box, typicalDecision()));
-        combo = frmReduct->ComboBox1;
+        combo = ui(frmReduct).ComboBox1;
     } else {
         QVERIFY(bringUp(QStringLiteral("step 1"), typicalDecision()));
         combo = box == QLatin1String("priority") ? PlusRows[0].PriorityBox.data()
@@ -559,15 +559,15 @@ void TestAccessibility::menusByKeyboard()
                 return;
             // No cancel button: Escape leaves the dialog open; "Отмена" is reached with Tab.
             press(Qt::Key_Escape);
-            if (!modal->isVisible() || !tabTo(frmSetting->BitBtn2))
+            if (!modal->isVisible() || !tabTo(ui(frmSetting).BitBtn2))
                 return;
             press(Qt::Key_Space);
         });
         // "&Файл" opens with Alt+Ф; the arrow keys go on to "Настройки" and its one item.
         QVERIFY(pressAlt(QChar(0x0424))); // Ф
-        QTRY_VERIFY(Form1->N1->isVisible());
+        QTRY_VERIFY(ui(Form1).N1->isVisible());
         QVERIFY(press(Qt::Key_Right));
-        QTRY_VERIFY(Form1->N2->isVisible());
+        QTRY_VERIFY(ui(Form1).N2->isVisible());
         QVERIFY(press(Qt::Key_Return));
         QTRY_VERIFY(settings.acted());
         QTRY_VERIFY(!frmSetting->isVisible());
@@ -586,9 +586,9 @@ void TestAccessibility::menusByKeyboard()
             press(Qt::Key_Return); // "OK" is the About window's default button
     });
     QVERIFY(pressAlt(QChar(0x0424))); // Ф
-    QTRY_VERIFY(Form1->N1->isVisible());
+    QTRY_VERIFY(ui(Form1).N1->isVisible());
     QVERIFY(press(Qt::Key_Left)); // round to "?"
-    QTRY_VERIFY(Form1->N4->isVisible());
+    QTRY_VERIFY(ui(Form1).N4->isVisible());
     QVERIFY(press(Qt::Key_Return));
     QTRY_VERIFY(about.acted());
     QTRY_VERIFY(!frmAbout->isVisible());
@@ -616,7 +616,7 @@ void TestAccessibility::menusPresentTheirEntries()
 {
     QFETCH(QString, title);
     QFETCH(QStringList, entries);
-    QAccessibleInterface *bar = accessible(Form1->MainMenu1);
+    QAccessibleInterface *bar = accessible(ui(Form1).MainMenu1);
     QCOMPARE(bar->role(), QAccessible::MenuBar);
     QAccessibleInterface *item = nullptr;
     QStringList titles;
@@ -678,16 +678,16 @@ void TestAccessibility::plainWindowsAreWindows()
 void TestAccessibility::keyboardRoad()
 {
     // The main window: the description, then "Далее >>".
-    QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
-    QVERIFY(tabTo(Form1->Memo1));
+    QCOMPARE(QApplication::focusWidget(), ui(Form1).BitBtn1);
+    QVERIFY(tabTo(ui(Form1).Memo1));
     QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
     typeText(QApplication::focusWidget(), Description);
-    QVERIFY(tabTo(Form1->BitBtn1, Qt::ShiftModifier));
+    QVERIFY(tabTo(ui(Form1).BitBtn1, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(PlusForm && activate(PlusForm));
 
     // Step 1: three pluses, each title typed and taken with Enter.
-    QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
+    QCOMPARE(QApplication::focusWidget(), ui(PlusForm).Edit1);
     for (const char *title : { "Лишний пункт", "Удобно ездить", "Возить детей" }) {
         typeText(QApplication::focusWidget(), QString::fromUtf8(title));
         QVERIFY(press(Qt::Key_Return));
@@ -708,7 +708,7 @@ void TestAccessibility::keyboardRoad()
     QCOMPARE(PlusRows[2].PriorityBox->currentText(), QStringLiteral("существенный"));
     QCOMPARE(PlusRows[2].ProbabilityBox->currentText(), QStringLiteral("30%"));
     // It goes up with the spinner's arrow key, then on up with Ctrl+Up from its row.
-    QCOMPARE(QApplication::focusWidget(), PlusForm->UpDown1);
+    QCOMPARE(QApplication::focusWidget(), ui(PlusForm).UpDown1);
     QVERIFY(press(Qt::Key_Up));
     QCOMPARE(QApplication::focusWidget(), PlusRows[1].TitleEdit.data());
     QVERIFY(press(Qt::Key_Up, Qt::ControlModifier));
@@ -719,39 +719,39 @@ void TestAccessibility::keyboardRoad()
     QVERIFY(tabTo(PlusRows[1].TitleEdit));
     QVERIFY(press(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier));
     QCOMPARE(titles(), QStringList({ "Возить детей", "Удобно ездить" }));
-    QCOMPARE(QApplication::focusWidget(), PlusForm->BitBtn5);
-    QVERIFY(tabTo(PlusForm->BitBtn4, Qt::ShiftModifier));
+    QCOMPARE(QApplication::focusWidget(), ui(PlusForm).BitBtn5);
+    QVERIFY(tabTo(ui(PlusForm).BitBtn4, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(MinusForm && activate(MinusForm));
 
     // Step 2: one minus, graded with the arrow keys in its closed drop-down.
-    QCOMPARE(QApplication::focusWidget(), MinusForm->Edit1);
+    QCOMPARE(QApplication::focusWidget(), ui(MinusForm).Edit1);
     typeText(QApplication::focusWidget(), QStringLiteral("Дорогое обслуживание"));
     QVERIFY(press(Qt::Key_Return));
     QVERIFY(tabTo(MinusRows[0].PriorityBox));
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(MinusRows[0].PriorityBox->currentText(), QStringLiteral("несущественный"));
-    QVERIFY(tabTo(MinusForm->BitBtn4));
+    QVERIFY(tabTo(ui(MinusForm).BitBtn4));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(activate(frmReduct));
 
     // Step 3: the comparison from the opened list, then "Далее >>".
-    QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Возить детей [30%]"));
-    QVERIFY(tabTo(frmReduct->ComboBox1));
+    QCOMPARE(ui(frmReduct).Edit1->text(), QStringLiteral("Возить детей [30%]"));
+    QVERIFY(tabTo(ui(frmReduct).ComboBox1));
     QVERIFY(press(Qt::Key_Space));
-    QTRY_VERIFY(frmReduct->ComboBox1->view()->isVisible());
+    QTRY_VERIFY(ui(frmReduct).ComboBox1->view()->isVisible());
     QVERIFY(press(Qt::Key_End));
     QVERIFY(press(Qt::Key_Return));
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 10); // "минус" на порядок весомее
-    QVERIFY(tabTo(frmReduct->BitBtn2));
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 10); // "минус" на порядок весомее
+    QVERIFY(tabTo(ui(frmReduct).BitBtn2));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(activate(frmResult));
 
     // The verdict, in words for a screen reader.
     QCOMPARE(Verdict, -1);
-    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
-    QCOMPARE(nameOf(frmResult->Label1), QStringLiteral("Результат: Не принимать"));
-    QCOMPARE(frmResult->Memo1->toPlainText(), Description);
+    QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(nameOf(ui(frmResult).Label1), QStringLiteral("Результат: Не принимать"));
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), Description);
 
     // "Закончить", and Enter takes the question's default answer: start again.
     QStringList boxFaults;
@@ -763,7 +763,7 @@ void TestAccessibility::keyboardRoad()
         if (activate(modal))
             press(Qt::Key_Return);
     });
-    QVERIFY(tabTo(frmResult->BitBtn2));
+    QVERIFY(tabTo(ui(frmResult).BitBtn2));
     QVERIFY(press(Qt::Key_Space));
     QTRY_VERIFY(answer.acted());
     QVERIFY(!answer.timedOut());
@@ -771,14 +771,14 @@ void TestAccessibility::keyboardRoad()
     QVERIFY2(boxFaults.isEmpty(), qPrintable(boxFaults.join(QStringLiteral(", "))));
     QVERIFY(activate(Form1));
     QVERIFY(!PlusForm);
-    QCOMPARE(Form1->Memo1->toPlainText(), Description);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), Description);
 
     // A fresh decision begins where the first did.
-    QVERIFY(tabTo(Form1->BitBtn1));
+    QVERIFY(tabTo(ui(Form1).BitBtn1));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(PlusForm && activate(PlusForm));
     QCOMPARE(PlusCount, 0);
-    QCOMPARE(QApplication::focusWidget(), PlusForm->Edit1);
+    QCOMPARE(QApplication::focusWidget(), ui(PlusForm).Edit1);
 }
 
 WW_TEST_MAIN(TestAccessibility)

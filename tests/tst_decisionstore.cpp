@@ -121,7 +121,7 @@ void TestDecisionStore::openedDecisionWalksThroughTheWizard()
     QCOMPARE(currentDecisionRecord(), example());
     QCOMPARE(currentDecisionFile, QFileInfo(file).absoluteFilePath());
     QVERIFY(Form1->isVisible());
-    QCOMPARE(Form1->Memo1->toPlainText(), example().description);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), example().description);
     QCOMPARE(rowNames(PlusRows, PlusCount),
         QStringList({ "Наименование, пункт 1", "Приоритет, пункт 1", "Наименование, пункт 2",
             "Приоритет, пункт 2" }));
@@ -129,16 +129,16 @@ void TestDecisionStore::openedDecisionWalksThroughTheWizard()
     QCOMPARE(PlusRows[1].ProbabilityBox->currentText(), QStringLiteral("30%"));
     QCOMPARE(PlusRows[1].TitleEdit->text(), QStringLiteral("<b>Жирный</b>"));
 
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(PlusForm->isVisible());
     QCOMPARE(titles(), QStringList({ "Свежий воздух", "<b>Жирный</b>" }));
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
     QVERIFY(MinusForm->isVisible());
     QCOMPARE(titles(), QStringList({ "Дорога" }));
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     QVERIFY(frmReduct->isVisible());
-    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
-    click(frmReduct->BitBtn2);
+    QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("100"));
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(frmResult->isVisible());
     QCOMPARE(PlusValue, 100.0);
     QCOMPARE(Verdict, 1);
@@ -151,7 +151,7 @@ void TestDecisionStore::saveFromTheMenus()
     const QString file = path(QStringLiteral("menu"));
     {
         FileDialogAnswer answer(file);
-        Form1->saveDecisionAction->trigger();
+        ui(Form1).saveDecisionAction->trigger();
         QVERIFY(answer.asked());
         QCOMPARE(answer.title(), QStringLiteral("Сохранить решение"));
     }
@@ -163,7 +163,7 @@ void TestDecisionStore::saveFromTheMenus()
     PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом"));
     {
         FileDialogAnswer answer { QString() };
-        Form1->saveDecisionAction->trigger();
+        ui(Form1).saveDecisionAction->trigger();
         QVERIFY(!answer.asked());
     }
     QCOMPARE(
@@ -173,7 +173,7 @@ void TestDecisionStore::saveFromTheMenus()
     // nothing is written.
     {
         FileDialogAnswer answer { QString() };
-        Form1->saveDecisionAsAction->trigger();
+        ui(Form1).saveDecisionAsAction->trigger();
         QVERIFY(answer.asked());
         QCOMPARE(answer.directory(), m_dir->path());
     }
@@ -183,7 +183,7 @@ void TestDecisionStore::saveFromTheMenus()
     loadDecisionRecord({});
     {
         FileDialogAnswer answer(saved);
-        Form1->openDecisionAction->trigger();
+        ui(Form1).openDecisionAction->trigger();
         QVERIFY(answer.asked());
         QCOMPARE(answer.title(), QStringLiteral("Открыть решение"));
     }
@@ -198,17 +198,17 @@ void TestDecisionStore::saveFromEveryStep()
     const QString file = path(QStringLiteral("steps.wwd"));
     loadDecisionRecord(example());
     decisionKeptIn(file);
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(activate(PlusForm));
     const QList<std::pair<QWidget *, QString>> steps = { { PlusForm, "Шаг 1" },
         { MinusForm, "Шаг 2" }, { frmReduct, "Шаг 3" }, { frmResult, "Результат" } };
     for (const auto &[window, title] : steps) {
         if (window == MinusForm)
-            click(PlusForm->BitBtn4);
+            click(ui(PlusForm).BitBtn4);
         else if (window == frmReduct)
-            click(MinusForm->BitBtn4);
+            click(ui(MinusForm).BitBtn4);
         else if (window == frmResult)
-            click(frmReduct->BitBtn2);
+            click(ui(frmReduct).BitBtn2);
         QVERIFY2(window->isVisible(), qPrintable(title));
         QVERIFY(activate(window));
         QFile::remove(file);
@@ -216,7 +216,7 @@ void TestDecisionStore::saveFromEveryStep()
         QVERIFY2(QFile::exists(file), qPrintable(title));
     }
     FileDialogAnswer answer(path(QStringLiteral("result.wwd")));
-    click(frmResult->saveButton);
+    click(ui(frmResult).saveButton);
     QVERIFY(answer.asked());
     QCOMPARE(fileBytes(path(QStringLiteral("result.wwd"))), fileBytes(file));
 }
@@ -315,7 +315,7 @@ void TestDecisionStore::uncheckedRowValues()
     const QString file = path(QStringLiteral("typed.wwd"));
     loadDecisionRecord(example());
     decisionKeptIn(file);
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(activate(PlusForm));
     QComboBox *box = priority ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
     click(box);
@@ -464,14 +464,14 @@ void TestDecisionStore::restartForgetsTheFile()
 {
     loadDecisionRecord(example());
     decisionKeptIn(path(QStringLiteral("old.wwd")));
-    click(Form1->BitBtn1);
-    click(PlusForm->BitBtn4);
-    click(MinusForm->BitBtn4);
-    click(frmReduct->BitBtn2);
+    click(ui(Form1).BitBtn1);
+    click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(frmResult->isVisible());
     {
         MessageLog messages; // Yes: a new decision
-        click(frmResult->BitBtn2);
+        click(ui(frmResult).BitBtn2);
     }
     QCOMPARE(currentDecisionFile, QString());
     QVERIFY(activate(Form1));
@@ -568,7 +568,7 @@ void TestDecisionStore::messagesInEnglish()
 void TestDecisionStore::fileDialogsInEnglish()
 {
     const LanguageScope english(Language::English);
-    Form1->Memo1->setPlainText(QStringLiteral("  \n"));
+    ui(Form1).Memo1->setPlainText(QStringLiteral("  \n"));
     QStringList seen;
     ModalAnswerer answerer(
         [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },

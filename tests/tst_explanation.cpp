@@ -289,7 +289,7 @@ void TestExplanation::typedTextInTheWindowIsPlainText()
     in.minuses.titles[0] = title;
     ExplanationWindow window;
     window.showExplanation(explainDecision(in));
-    for (QTableWidget *table : { window.plusTable, window.minusTable }) {
+    for (QTableWidget *table : { ui(window).plusTable, ui(window).minusTable }) {
         const QTableWidgetItem *cell = table->item(0, 1);
         QCOMPARE(cell->text(), title);
         QTextDocument tip;

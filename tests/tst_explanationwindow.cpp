@@ -83,9 +83,9 @@ QString accessibleName(QObject *object)
 QStringList windowTexts(ExplanationWindow &window)
 {
     QStringList texts { window.windowTitle(), window.accessibleName(),
-        window.accessibleDescription(), window.scrollArea->accessibleName(),
-        window.chart->accessibleName(), window.chart->accessibleDescription() };
-    for (const ChartBar &bar : window.chart->bars())
+        window.accessibleDescription(), ui(window).scrollArea->accessibleName(),
+        ui(window).chart->accessibleName(), ui(window).chart->accessibleDescription() };
+    for (const ChartBar &bar : ui(window).chart->bars())
         texts << QStringLiteral("bar:") + bar.label;
     for (QLabel *label : window.findChildren<QLabel *>())
         texts << label->objectName() + QLatin1Char(':') + label->text();
@@ -160,8 +160,8 @@ void TestExplanationWindow::everyChangeWithItsReason()
     }
     QStringList shown;
     QFont changeFont;
-    for (int i = 0; i < window.changesLayout->count(); ++i) {
-        auto *label = qobject_cast<QLabel *>(window.changesLayout->itemAt(i)->widget());
+    for (int i = 0; i < ui(window).changesLayout->count(); ++i) {
+        auto *label = qobject_cast<QLabel *>(ui(window).changesLayout->itemAt(i)->widget());
         QVERIFY(label);
         QVERIFY(label->isVisible());
         QVERIFY(!label->text().contains(QStringLiteral("и ещё")));
@@ -175,13 +175,13 @@ void TestExplanationWindow::everyChangeWithItsReason()
         }
     }
     QCOMPARE(shown, expected);
-    QCOMPARE(window.changesHeading->text(), content.changesHeading);
-    QVERIFY(window.noChangesLabel->isHidden());
+    QCOMPARE(ui(window).changesHeading->text(), content.changesHeading);
+    QVERIFY(ui(window).noChangesLabel->isHidden());
 
     // Filled anew, the list holds the new changes only.
     window.showExplanation(
         explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem))));
-    QCOMPARE(window.changesList->findChildren<QLabel *>(QStringLiteral("change")).size(), 4);
+    QCOMPARE(ui(window).changesList->findChildren<QLabel *>(QStringLiteral("change")).size(), 4);
 }
 
 void TestExplanationWindow::tables_data()
@@ -236,7 +236,7 @@ void TestExplanationWindow::comparisonsMarked()
     content.comparisons.verdicts[0] = std::nullopt;
     ExplanationWindow window;
     window.showExplanation(content);
-    QTableWidget *table = window.comparisonTable;
+    QTableWidget *table = ui(window).comparisonTable;
     const QColor base = table->palette().color(QPalette::Base);
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column)
@@ -259,18 +259,19 @@ void TestExplanationWindow::noChangesAndFailure()
     content.noChanges = QStringLiteral("Ни одна замена одной оценки не меняет результат.");
     ExplanationWindow window;
     window.showExplanation(content);
-    QCOMPARE(window.noChangesLabel->text(), content.noChanges);
-    QVERIFY(!window.noChangesLabel->isHidden());
-    QCOMPARE(window.changesLayout->count(), 0);
+    QCOMPARE(ui(window).noChangesLabel->text(), content.noChanges);
+    QVERIFY(!ui(window).noChangesLabel->isHidden());
+    QCOMPARE(ui(window).changesLayout->count(), 0);
 
     const ExplanationContent failed = failedExplanationContent(QStringLiteral("деление на ноль"));
     window.showExplanation(failed);
-    QCOMPARE(window.headlineLabel->text(), failed.headline);
+    QCOMPARE(ui(window).headlineLabel->text(), failed.headline);
     QCOMPARE(window.accessibleDescription(), failed.headline);
-    for (QWidget *part : std::initializer_list<QWidget *> { window.totalsLabel,
-             window.closeCallLabel, window.howLabel, window.plusTable, window.minusTable,
-             window.chart, window.comparisonLabel, window.numbersLabel, window.comparisonTable,
-             window.changesHeading, window.noChangesLabel, window.changesList })
+    for (QWidget *part :
+        std::initializer_list<QWidget *> { ui(window).totalsLabel, ui(window).closeCallLabel,
+            ui(window).howLabel, ui(window).plusTable, ui(window).minusTable, ui(window).chart,
+            ui(window).comparisonLabel, ui(window).numbersLabel, ui(window).comparisonTable,
+            ui(window).changesHeading, ui(window).noChangesLabel, ui(window).changesList })
         QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
     QCOMPARE(window.plainText(), explanationPlainText(failed, m_description->toPlainText()));
     QVERIFY(window.plainText().contains(QStringLiteral("деление на ноль")));
@@ -285,21 +286,21 @@ void TestExplanationWindow::copyWithDescription()
     window.showExplanation(content);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QString before = window.copyButton->accessibleDescription();
-    QVERIFY(window.copiedLabel->text().isEmpty());
+    const QString before = ui(window).copyButton->accessibleDescription();
+    QVERIFY(ui(window).copiedLabel->text().isEmpty());
 
     QGuiApplication::clipboard()->clear();
-    click(window.copyButton);
+    click(ui(window).copyButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, explanationPlainText(content, m_description->toPlainText()));
     QVERIFY(copied.indexOf(QStringLiteral("Взять ссуду\nна квартиру"))
         < copied.indexOf(content.headline));
     QVERIFY(copied.contains(content.changes[0].changes[10].text));
-    QCOMPARE(window.copiedLabel->text(), QStringLiteral("Скопировано"));
-    QVERIFY(window.copyButton->accessibleDescription().contains(QStringLiteral("Скопировано")));
+    QCOMPARE(ui(window).copiedLabel->text(), QStringLiteral("Скопировано"));
+    QVERIFY(ui(window).copyButton->accessibleDescription().contains(QStringLiteral("Скопировано")));
     QTRY_VERIFY_WITH_TIMEOUT(
-        window.copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
-    QCOMPARE(window.copyButton->accessibleDescription(), before);
+        ui(window).copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
+    QCOMPARE(ui(window).copyButton->accessibleDescription(), before);
 }
 
 // "&Копировать" and "&Закрыть", and no other access key in the window takes either letter.
@@ -309,8 +310,8 @@ void TestExplanationWindow::accessKeys()
     window.showExplanation(manyChanges());
     window.show();
     QVERIFY(activate(&window));
-    QCOMPARE(window.copyButton->text(), QStringLiteral("&Копировать"));
-    QCOMPARE(window.closeButton->text(), QStringLiteral("&Закрыть"));
+    QCOMPARE(ui(window).copyButton->text(), QStringLiteral("&Копировать"));
+    QCOMPARE(ui(window).closeButton->text(), QStringLiteral("&Закрыть"));
     QList<QKeySequence> keys;
     for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
@@ -353,9 +354,9 @@ void TestExplanationWindow::labelsReadAsShown()
         QVERIFY2(label->accessibleDescription().isEmpty(), qPrintable(label->objectName()));
         QCOMPARE(accessibleName(label), label->text());
     }
-    QCOMPARE(window.accessibleDescription(), window.headlineLabel->text());
-    QVERIFY(window.headlineLabel->focusPolicy() & Qt::TabFocus);
-    QCOMPARE(window.headlineLabel->nextInFocusChain(), window.scrollArea);
+    QCOMPARE(window.accessibleDescription(), ui(window).headlineLabel->text());
+    QVERIFY(ui(window).headlineLabel->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(ui(window).headlineLabel->nextInFocusChain(), ui(window).scrollArea);
 }
 
 void TestExplanationWindow::contrast_data()
@@ -403,28 +404,28 @@ void TestExplanationWindow::contrast()
     };
     const auto onWindow = [&](QWidget *widget) {
         check(widget->objectName(), widget->palette().color(QPalette::WindowText),
-            window.content->palette().color(QPalette::Window));
+            ui(window).content->palette().color(QPalette::Window));
     };
-    onWindow(window.headlineLabel);
-    QVERIFY(window.headlineLabel->palette().color(QPalette::WindowText)
+    onWindow(ui(window).headlineLabel);
+    QVERIFY(ui(window).headlineLabel->palette().color(QPalette::WindowText)
         != window.palette().color(QPalette::WindowText));
-    onWindow(window.closeCallLabel);
+    onWindow(ui(window).closeCallLabel);
     for (QLabel *reason :
-        window.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
+        ui(window).changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
         onWindow(reason);
-    QTableWidget *table = window.comparisonTable;
+    QTableWidget *table = ui(window).comparisonTable;
     for (int row = 0; row < table->rowCount(); ++row)
         check(QStringLiteral("verdict %1").arg(row), table->item(row, 1)->foreground().color(),
             table->palette().color(QPalette::Base));
     for (const bool plus : { true, false })
         check(plus ? QStringLiteral("chart plus") : QStringLiteral("chart minus"),
-            readableChartColour(plus, window.chart->palette().color(QPalette::Window)),
-            window.content->palette().color(QPalette::Window));
+            readableChartColour(plus, ui(window).chart->palette().color(QPalette::Window)),
+            ui(window).content->palette().color(QPalette::Window));
 
     // A palette changed while the window is open colours it anew.
     QApplication::setPalette(dark ? lightPalette() : darkPalette());
-    onWindow(window.headlineLabel);
-    onWindow(window.closeCallLabel);
+    onWindow(ui(window).headlineLabel);
+    onWindow(ui(window).closeCallLabel);
 }
 
 void TestExplanationWindow::chartLabels_data()
@@ -485,38 +486,41 @@ void TestExplanationWindow::languageChangeWhileOpen()
     window.showExplanation(explainDecision(in));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.minusTable->selectRow(1);
-    QScrollBar *scroll = window.scrollArea->verticalScrollBar();
+    ui(window).minusTable->selectRow(1);
+    QScrollBar *scroll = ui(window).scrollArea->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum() / 2);
     const int scrolled = scroll->value();
-    click(window.copyButton);
-    QCOMPARE(window.copiedLabel->text(), QStringLiteral("Скопировано"));
+    click(ui(window).copyButton);
+    QCOMPARE(ui(window).copiedLabel->text(), QStringLiteral("Скопировано"));
     const QStringList russian = windowTexts(window);
 
     {
         const LanguageScope english(Language::English);
         QCOMPARE(window.windowTitle(), QStringLiteral("Why this result"));
-        QCOMPARE(window.headlineLabel->text(),
+        QCOMPARE(ui(window).headlineLabel->text(),
             QStringLiteral("Result: “Accept”. The pros weigh 1.33 times as much as the cons."));
-        QCOMPARE(window.accessibleDescription(), window.headlineLabel->text());
-        QCOMPARE(window.scrollArea->accessibleName(), QStringLiteral("Explanation of the result"));
-        QCOMPARE(window.chart->accessibleName(), QStringLiteral("Contributions chart"));
+        QCOMPARE(window.accessibleDescription(), ui(window).headlineLabel->text());
         QCOMPARE(
-            window.plusTable->accessibleName(), QStringLiteral("Pros: each item's contribution"));
-        QCOMPARE(window.plusTable->horizontalHeaderItem(2)->text(), QStringLiteral("Priority"));
-        QCOMPARE(plainTip(window.plusTable->horizontalHeaderItem(3)->toolTip()),
+            ui(window).scrollArea->accessibleName(), QStringLiteral("Explanation of the result"));
+        QCOMPARE(ui(window).chart->accessibleName(), QStringLiteral("Contributions chart"));
+        QCOMPARE(ui(window).plusTable->accessibleName(),
+            QStringLiteral("Pros: each item's contribution"));
+        QCOMPARE(ui(window).plusTable->horizontalHeaderItem(2)->text(), QStringLiteral("Priority"));
+        QCOMPARE(plainTip(ui(window).plusTable->horizontalHeaderItem(3)->toolTip()),
             QStringLiteral("How likely it is to happen"));
-        QCOMPARE(window.plusTable->item(0, 2)->text(), QStringLiteral("equal"));
-        QCOMPARE(window.plusTable->item(1, 3)->text(), QStringLiteral("certain"));
-        QCOMPARE(window.comparisonTable->item(SameWeightItem, 1)->text(),
+        QCOMPARE(ui(window).plusTable->item(0, 2)->text(), QStringLiteral("equal"));
+        QCOMPARE(ui(window).plusTable->item(1, 3)->text(), QStringLiteral("certain"));
+        QCOMPARE(ui(window).comparisonTable->item(SameWeightItem, 1)->text(),
             QStringLiteral("Accept (chosen)"));
-        QCOMPARE(window.changesList->findChildren<QLabel *>(QStringLiteral("change")).at(1)->text(),
+        QCOMPARE(
+            ui(window).changesList->findChildren<QLabel *>(QStringLiteral("change")).at(1)->text(),
             QStringLiteral("Pro 2 “Второй плюс”: probability “certain” → “fifty-fifty” — “50/50”"));
-        QCOMPARE(window.copyButton->text(), QStringLiteral("&Copy"));
-        QCOMPARE(window.closeButton->text(), QStringLiteral("C&lose"));
-        QCOMPARE(window.copiedLabel->text(), QStringLiteral("Copied"));
-        QVERIFY(window.copyButton->accessibleDescription().startsWith(QStringLiteral("Copied")));
+        QCOMPARE(ui(window).copyButton->text(), QStringLiteral("&Copy"));
+        QCOMPARE(ui(window).closeButton->text(), QStringLiteral("C&lose"));
+        QCOMPARE(ui(window).copiedLabel->text(), QStringLiteral("Copied"));
+        QVERIFY(
+            ui(window).copyButton->accessibleDescription().startsWith(QStringLiteral("Copied")));
         QVERIFY(window.plainText().contains(
             QStringLiteral("\nDecision:\nВзять ссуду\nна квартиру\n\nResult: “Accept”.")));
         // Nothing Russian is left but the decision's own words.
@@ -526,19 +530,19 @@ void TestExplanationWindow::languageChangeWhileOpen()
             QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[«»а-яА-ЯёЁ]"))),
                 qPrintable(text));
         }
-        QCOMPARE(window.minusTable->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(window.minusTable->selectionModel()->selectedRows().first().row(), 1);
+        QCOMPARE(ui(window).minusTable->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(ui(window).minusTable->selectionModel()->selectedRows().first().row(), 1);
         QCOMPARE(scroll->value(), scrolled);
         QVERIFY(window.isVisible());
     }
 
     QCOMPARE(windowTexts(window), russian);
-    QCOMPARE(window.minusTable->selectionModel()->selectedRows().first().row(), 1);
+    QCOMPARE(ui(window).minusTable->selectionModel()->selectedRows().first().row(), 1);
     QCOMPARE(scroll->value(), scrolled);
     // The notice ends as always, in the language of the moment.
     QTRY_VERIFY_WITH_TIMEOUT(
-        window.copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
-    QCOMPARE(window.copyButton->accessibleDescription(),
+        ui(window).copiedLabel->text().isEmpty(), ExplanationWindow::CopiedNoticeMs + 1000);
+    QCOMPARE(ui(window).copyButton->accessibleDescription(),
         QStringLiteral("Скопировать всё объяснение в буфер обмена"));
 }
 

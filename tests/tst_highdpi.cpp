@@ -176,7 +176,7 @@ QWidget *TestHighDpi::showLongestTexts(const QString &window)
         // With the lists empty, "Далее >>" brings the warning.
         QWidget *step3 = bringUp(window);
         if (step3)
-            click(frmReduct->BitBtn2);
+            click(ui(frmReduct).BitBtn2);
         return step3;
     }
     Decision decision;
@@ -234,7 +234,7 @@ void TestHighDpi::windows()
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     if (w == frmResult) {
-        QCOMPARE(frmResult->Label1->text(),
+        QCOMPARE(ui(frmResult).Label1->text(),
             language == Language::Russian ? QStringLiteral("Не принимать")
                                           : QStringLiteral("Do not accept"));
     }

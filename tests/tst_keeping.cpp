@@ -36,10 +36,10 @@ DecisionRecord movingHouse()
 // From the main window through every step to the result, touching nothing: the verdict shown.
 int walkToTheResult()
 {
-    click(Form1->BitBtn1);
-    click(PlusForm->BitBtn4);
-    click(MinusForm->BitBtn4);
-    click(frmReduct->BitBtn2);
+    click(ui(Form1).BitBtn1);
+    click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+    click(ui(frmReduct).BitBtn2);
     return frmResult->isVisible() ? Verdict : -2;
 }
 
@@ -125,24 +125,24 @@ void enterRows(TForm2 *form, const QList<DecisionRow> &rows, Language language)
 void makeDecision(const DecisionRecord &record, Language language)
 {
     MessageLog messages;
-    Form1->Memo1->setPlainText(record.description);
-    click(Form1->BitBtn1);
+    ui(Form1).Memo1->setPlainText(record.description);
+    click(ui(Form1).BitBtn1);
     enterRows(PlusForm, record.pluses, language);
     if (QTest::currentTestFailed())
         return;
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
     enterRows(MinusForm, record.minuses, language);
     if (QTest::currentTestFailed())
         return;
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     QVERIFY(activate(frmReduct));
-    choose(frmReduct->ComboBox1, record.comparison, ComparisonItems, language);
-    for (const auto &[edit, number] : { std::pair { frmReduct->Edit3, record.plusNumber },
-             std::pair { frmReduct->Edit4, record.minusNumber } }) {
+    choose(ui(frmReduct).ComboBox1, record.comparison, ComparisonItems, language);
+    for (const auto &[edit, number] : { std::pair { ui(frmReduct).Edit3, record.plusNumber },
+             std::pair { ui(frmReduct).Edit4, record.minusNumber } }) {
         click(edit);
         typeOver(edit, number);
     }
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(frmResult->isVisible());
     QCOMPARE(messages.texts(), QStringList());
 }
@@ -151,7 +151,7 @@ void makeDecision(const DecisionRecord &record, Language language)
 QString saveAtTheResult(const QString &file)
 {
     FileDialogAnswer answer(file);
-    click(frmResult->saveButton);
+    click(ui(frmResult).saveButton);
     return answer.asked() ? answer.title() : QString();
 }
 
@@ -269,15 +269,15 @@ void TestKeeping::comparisonComesBackWithTheFile()
     QVERIFY(slightlyPlus >= 0);
     loadDecisionRecord(movingHouse());
     QCOMPARE(walkToTheResult(), -1); // at equal weight the minuses win
-    click(frmResult->BitBtn1);
-    frmReduct->ComboBox1->setCurrentIndex(slightlyPlus);
-    click(frmReduct->BitBtn2);
+    click(ui(frmResult).BitBtn1);
+    ui(frmReduct).ComboBox1->setCurrentIndex(slightlyPlus);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(Verdict, 1);
 
     const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
     {
         FileDialogAnswer answer(file);
-        click(frmResult->saveButton);
+        click(ui(frmResult).saveButton);
         QVERIFY(answer.asked());
     }
     QCOMPARE(readDecisionFile(fileBytes(file)).record->comparison,
@@ -287,9 +287,9 @@ void TestKeeping::comparisonComesBackWithTheFile()
     QVERIFY(openDecisionFile(file));
     QCOMPARE(walkToTheResult(), 1);
     QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
-    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Принять"));
+    QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Принять"));
     // Later showings start from the middle item, as ever.
-    click(frmResult->BitBtn1);
+    click(ui(frmResult).BitBtn1);
     QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
 }
 
@@ -308,11 +308,11 @@ void TestKeeping::savedAtTheResultReopensTheSame()
             record.minusNumber = numbers ? QStringLiteral("40") : QString();
             const QString where = QStringLiteral("item %1, numbers %2").arg(item).arg(numbers);
             loadDecisionRecord(record);
-            click(Form1->BitBtn1);
-            click(PlusForm->BitBtn4);
-            click(MinusForm->BitBtn4);
-            frmReduct->ComboBox1->setCurrentIndex(item);
-            click(frmReduct->BitBtn2);
+            click(ui(Form1).BitBtn1);
+            click(ui(PlusForm).BitBtn4);
+            click(ui(MinusForm).BitBtn4);
+            ui(frmReduct).ComboBox1->setCurrentIndex(item);
+            click(ui(frmReduct).BitBtn2);
             QVERIFY2(frmResult->isVisible(), qPrintable(where));
             const int verdict = Verdict;
 
@@ -351,7 +351,7 @@ void TestKeeping::titleNamesTheFile()
     const QString file = opened(movingHouse());
     QVERIFY(!file.isEmpty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
-    Form1->Memo1->appendPlainText(QStringLiteral("и работа"));
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("и работа"));
     QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
     // A save takes the mark away; a save under another name renames the window.
     QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
@@ -390,21 +390,21 @@ void TestKeeping::changedMarkFollowsTheDecision()
     QLineEdit *title = nullptr;
     QString before;
     if (change == "description") {
-        Form1->Memo1->setFocus();
-        QTest::keyClick(Form1->Memo1, Qt::Key_X);
+        ui(Form1).Memo1->setFocus();
+        QTest::keyClick(ui(Form1).Memo1, Qt::Key_X);
         QTRY_COMPARE(Form1->windowTitle(), marked);
-        QTest::keyClick(Form1->Memo1, Qt::Key_Backspace);
+        QTest::keyClick(ui(Form1).Memo1, Qt::Key_Backspace);
     } else if (change == "add a plus") {
         TForm2 *step1 = openStepOne();
         addRows(step1, { QStringLiteral("Новый") });
         QTRY_COMPARE(Form1->windowTitle(), marked);
         CurrentRow = 3;
-        click(step1->BitBtn5);
+        click(ui(step1).BitBtn5);
     } else if (change == "delete a minus") {
-        click(Form1->BitBtn1);
-        click(PlusForm->BitBtn4);
+        click(ui(Form1).BitBtn1);
+        click(ui(PlusForm).BitBtn4);
         CurrentRow = 2;
-        click(MinusForm->BitBtn5);
+        click(ui(MinusForm).BitBtn5);
         QTRY_COMPARE(Form1->windowTitle(), marked);
         addRows(MinusForm, { QStringLiteral("Друзья далеко") });
         showGrade(MinusRows[1].PriorityBox, QStringLiteral("незначительный"));
@@ -440,14 +440,14 @@ void TestKeeping::changedMarkFollowsTheDecision()
         showGrade(box, QStringLiteral("одинаковый"));
     } else if (change == "comparison") {
         walkToTheResult();
-        click(frmResult->BitBtn1);
-        frmReduct->ComboBox1->setCurrentIndex(0);
+        click(ui(frmResult).BitBtn1);
+        ui(frmReduct).ComboBox1->setCurrentIndex(0);
         QTRY_COMPARE(Form1->windowTitle(), marked);
-        frmReduct->ComboBox1->setCurrentIndex(SameWeightItem);
+        ui(frmReduct).ComboBox1->setCurrentIndex(SameWeightItem);
     } else {
         walkToTheResult();
-        click(frmResult->BitBtn1);
-        QLineEdit *edit = change == "plus number" ? frmReduct->Edit3 : frmReduct->Edit4;
+        click(ui(frmResult).BitBtn1);
+        QLineEdit *edit = change == "plus number" ? ui(frmReduct).Edit3 : ui(frmReduct).Edit4;
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("5"));
         QTRY_COMPARE(Form1->windowTitle(), marked);
@@ -468,7 +468,7 @@ void TestKeeping::walkingChangesNothing()
     walkToTheResult();
     QCoreApplication::processEvents();
     QVERIFY(!hasUnsavedChanges());
-    click(frmResult->BitBtn1); // step 3 shows the middle item again: that is a change
+    click(ui(frmResult).BitBtn1); // step 3 shows the middle item again: that is a change
     QVERIFY(hasUnsavedChanges());
 }
 
@@ -480,17 +480,17 @@ void leave(const QString &road, const QString &otherFile)
     if (road == "close the main window") {
         Form1->close();
     } else if (road == "Выход") {
-        Form1->N3->trigger();
+        ui(Form1).N3->trigger();
     } else if (road == "restart Да" || road == "restart Нет") {
         walkToTheResult();
-        click(frmResult->BitBtn2);
+        click(ui(frmResult).BitBtn2);
     } else if (road == "result window closed, Да") {
         walkToTheResult();
         frmResult->close();
     } else if (road == "open another") {
         openDecisionFile(otherFile);
     } else if (road == "new decision") {
-        Form1->newDecisionAction->trigger();
+        ui(Form1).newDecisionAction->trigger();
     }
 }
 
@@ -528,7 +528,7 @@ void TestKeeping::leavingAsksFirst()
     writeFile(other, writeDecisionFile(otherRecord));
     const QByteArray saved = fileBytes(file);
 
-    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("с семьёй"));
     const DecisionRecord changed = currentDecisionRecord();
     std::optional<UnwritableFolder> locked;
     if (saveFails) {
@@ -591,12 +591,12 @@ void TestKeeping::noQuestionWithoutChanges()
         QVERIFY(!opened(movingHouse()).isEmpty());
     } else {
         loadDecisionRecord(movingHouse());
-        Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+        ui(Form1).Memo1->appendPlainText(QStringLiteral("с семьёй"));
     }
     MessageLog messages;
     messages.queueAnswer(QMessageBox::Yes);
     walkToTheResult();
-    click(frmResult->BitBtn2);
+    click(ui(frmResult).BitBtn2);
     QCOMPARE(messages.texts(), QStringList { QStringLiteral("Вернуться к началу?") });
     QVERIFY(Form1->isVisible());
     Form1->close();
@@ -608,7 +608,7 @@ void TestKeeping::noQuestionWithoutChanges()
 void TestKeeping::saveQuestionBox()
 {
     QVERIFY(!opened(movingHouse()).isEmpty());
-    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("с семьёй"));
     const AskedQuestion question = questionOnClose();
     QVERIFY(question.asked);
     QCOMPARE(question.buttons, QStringLiteral("&Не сохранять|&Сохранить|Отмена"));
@@ -623,7 +623,7 @@ void TestKeeping::saveQuestionInEnglish()
 {
     QVERIFY(restartIn(Language::English));
     QVERIFY(!opened(movingHouse()).isEmpty());
-    Form1->Memo1->appendPlainText(QStringLiteral("with the family"));
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("with the family"));
     const AskedQuestion question = questionOnClose();
     QVERIFY(question.asked);
     QCOMPARE(question.text, QStringLiteral("Save changes to the decision “Переезд в Казань”?"));
@@ -672,7 +672,7 @@ void TestKeeping::sameFileInEitherLanguage()
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(Verdict, verdict);
-        QCOMPARE(frmResult->Label1->text(), verdictIn(language, verdict));
+        QCOMPARE(ui(frmResult).Label1->text(), verdictIn(language, verdict));
         const QString file
             = path(english ? QStringLiteral("English.wwd") : QStringLiteral("Русский.wwd"));
         QCOMPARE(saveAtTheResult(file),
@@ -737,8 +737,8 @@ void TestKeeping::fileOpensInTheOtherLanguage()
     QCOMPARE(
         MinusRows[1].ProbabilityBox->currentText(), shownIn(openedIn, QStringLiteral("высокая")));
     QCOMPARE(walkToTheResult(), verdict);
-    QCOMPARE(frmReduct->ComboBox1->currentText(), shownIn(openedIn, comparison));
-    QCOMPARE(frmResult->Label1->text(), verdictIn(openedIn, verdict));
+    QCOMPARE(ui(frmReduct).ComboBox1->currentText(), shownIn(openedIn, comparison));
+    QCOMPARE(ui(frmResult).Label1->text(), verdictIn(openedIn, verdict));
     QCoreApplication::processEvents();
     QVERIFY(!hasUnsavedChanges());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
@@ -793,7 +793,7 @@ QList<QAction *> recentEntries()
 {
     Form1->fillRecentDecisions();
     QList<QAction *> entries;
-    for (QAction *a : Form1->recentDecisionsMenu->actions())
+    for (QAction *a : ui(Form1).recentDecisionsMenu->actions())
         if (!a->isSeparator())
             entries << a;
     return entries;
@@ -810,10 +810,10 @@ QStringList entryTexts()
 // A decision typed into the windows: a description and a plus.
 void typeADecision(const QString &description, const QString &plus)
 {
-    Form1->Memo1->setPlainText(description);
+    ui(Form1).Memo1->setPlainText(description);
     TForm2 *step1 = openStepOne();
     addRows(step1, { plus });
-    click(step1->BitBtn3); // back to the main window
+    click(ui(step1).BitBtn3); // back to the main window
 }
 
 } // namespace
@@ -838,7 +838,7 @@ void TestKeeping::unsavedDecisionComesBack()
         QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == typed);
     } else {
         MessageLog messages;
-        Form1->N3->trigger();
+        ui(Form1).N3->trigger();
         QCOMPARE(messages.count(), 0);
         QVERIFY(!Form1->isVisible());
         QVERIFY(readRecoveryFile() && readRecoveryFile()->record == typed);
@@ -878,7 +878,7 @@ void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
     // Opening a file leaves the unsaved one kept; its changes are the file's business.
     const QString file = opened(movingHouse());
     QVERIFY(!file.isEmpty());
-    Form1->Memo1->appendPlainText(QStringLiteral("с семьёй"));
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("с семьёй"));
     keepUnsavedDecisionNow();
     QCOMPARE(readRecoveryFile()->record, second);
 
@@ -913,7 +913,7 @@ void TestKeeping::recoveryFileHoldsWhatTheChecksLeave()
     QFETCH(bool, priority);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    Form1->Memo1->setPlainText(QStringLiteral("Переезд"));
+    ui(Form1).Memo1->setPlainText(QStringLiteral("Переезд"));
     TForm2 *step1 = openStepOne();
     addRows(step1, { QStringLiteral("Работа") });
     QComboBox *box = priority ? PlusRows[0].PriorityBox : PlusRows[0].ProbabilityBox;
@@ -974,7 +974,7 @@ void TestKeeping::recentDecisions()
 
     // Opening from the list puts the file at the top.
     recentEntries().at(2)->trigger();
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Решение 8"));
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), QStringLiteral("Решение 8"));
     QCOMPARE(recentEntries().first()->text(), QStringLiteral("&1 решение 8.wwd"));
 
     // A file gone: the message, and off the list.
@@ -985,7 +985,7 @@ void TestKeeping::recentDecisions()
         QCOMPARE(messages.count(), 1);
         QVERIFY(messages.texts().first().contains(QStringLiteral("файл не найден")));
     }
-    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Решение 8"));
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), QStringLiteral("Решение 8"));
     QVERIFY(!entryTexts().join(QLatin1Char('|')).contains(QStringLiteral("решение 5.wwd")));
     QCOMPARE(entryTexts().size(), 9);
 
@@ -1018,7 +1018,7 @@ void TestKeeping::damagedStateFileIsNoList()
 // A first save proposes a name made from the description's first line.
 void TestKeeping::firstSaveProposesAName()
 {
-    Form1->Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке\nвторая строка"));
+    ui(Form1).Memo1->setPlainText(QStringLiteral("Пример: взять ссуду в банке\nвторая строка"));
     QString proposed;
     ModalAnswerer answerer(
         [](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },

@@ -5,6 +5,7 @@
 #include "language/languagedialog.h"
 #include "platform/language.h"
 #include "testsupport.h"
+#include "windowcontrols.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -194,10 +195,10 @@ void TestLanguage::dialogAppliesAtOnce()
     {
         ModalAnswerer pickEnglish(ModalAnswerer::anyWindow, [](QWidget *modal) {
             auto *d = qobject_cast<LanguageDialog *>(modal);
-            QVERIFY(d && d->systemButton->isChecked());
-            QVERIFY(d->systemButton->hasFocus());
-            d->englishButton->click();
-            d->buttonBox->button(QDialogButtonBox::Ok)->click();
+            QVERIFY(d && ui(d).systemButton->isChecked());
+            QVERIFY(ui(d).systemButton->hasFocus());
+            ui(d).englishButton->click();
+            ui(d).buttonBox->button(QDialogButtonBox::Ok)->click();
         });
         chooseLanguage(&owner);
         QVERIFY(pickEnglish.acted());
@@ -206,20 +207,21 @@ void TestLanguage::dialogAppliesAtOnce()
     QCOMPARE(keptLanguageChoice(), LanguageChoice::English);
     QVERIFY(fileBytes(iniPath()).contains("[Interface]\nLanguage=en\n"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Language"));
-    QCOMPARE(dialog->systemButton->text(), QStringLiteral("&System default"));
+    QCOMPARE(ui(dialog).systemButton->text(), QStringLiteral("&System default"));
 
     ModalAnswerer pickRussian(ModalAnswerer::anyWindow, [](QWidget *modal) {
         auto *d = qobject_cast<LanguageDialog *>(modal);
-        QVERIFY(d && d->englishButton->isChecked());
-        QCOMPARE(d->buttonBox->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
-        d->russianButton->click();
-        d->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(d && ui(d).englishButton->isChecked());
+        QCOMPARE(
+            ui(d).buttonBox->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+        ui(d).russianButton->click();
+        ui(d).buttonBox->button(QDialogButtonBox::Ok)->click();
     });
     chooseLanguage(&owner);
     QVERIFY(pickRussian.acted());
     QCOMPARE(currentLanguage(), Language::Russian);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Язык"));
-    QCOMPARE(dialog->systemButton->text(), QStringLiteral("&Как в системе"));
+    QCOMPARE(ui(dialog).systemButton->text(), QStringLiteral("&Как в системе"));
     QVERIFY(fileBytes(iniPath()).contains("[Interface]\nLanguage=ru\n"));
     delete dialog;
 }
@@ -230,7 +232,7 @@ void TestLanguage::dialogCancelChangesNothing()
     ModalAnswerer cancel(ModalAnswerer::anyWindow, [](QWidget *modal) {
         auto *d = qobject_cast<LanguageDialog *>(modal);
         QVERIFY(d);
-        d->englishButton->click();
+        ui(d).englishButton->click();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     chooseLanguage(&owner);
@@ -252,9 +254,9 @@ void TestLanguage::dialogKeepsOpenOnFailedSave()
     ModalAnswerer answer(ModalAnswerer::anyWindow, [&](QWidget *modal) {
         auto *d = qobject_cast<LanguageDialog *>(modal);
         QVERIFY(d);
-        d->englishButton->click();
-        d->buttonBox->button(QDialogButtonBox::Ok)->click();
-        stillOpen = d->isVisible() && d->englishButton->isChecked();
+        ui(d).englishButton->click();
+        ui(d).buttonBox->button(QDialogButtonBox::Ok)->click();
+        stillOpen = d->isVisible() && ui(d).englishButton->isChecked();
         d->reject();
     });
     chooseLanguage(&owner);

@@ -68,7 +68,7 @@ void TestListWindow::window()
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(QApplication::focusWidget(), m_form->Edit1);
+    QCOMPARE(QApplication::focusWidget(), ui(m_form).Edit1);
     QCOMPARE(activeCount(), 0);
     QVERIFY(rowFault(m_form).isEmpty());
 }
@@ -78,11 +78,11 @@ void TestListWindow::tabOrderFollowsTheRows()
     // Rows join the order between "Добавить" and the spinner, also after a delete.
     addRows(m_form, numbered(3));
     click(PlusRows[1].TitleEdit);
-    click(m_form->BitBtn5);
+    click(ui(m_form).BitBtn5);
     addRows(m_form, { QStringLiteral("4") });
     QCOMPARE(titles(), QStringList({ "1", "3", "4" }));
 
-    m_form->Edit1->setFocus();
+    ui(m_form).Edit1->setFocus();
     QStringList order;
     for (int i = 0; i < 16; ++i) {
         QVERIFY(QApplication::focusWidget());
@@ -112,14 +112,14 @@ void TestListWindow::add()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     for (const QString &title : { QStringLiteral("Своя квартира"), QStringLiteral("Ремонт") }) {
-        m_form->Edit1->setFocus();
-        typeText(m_form->Edit1, title);
+        ui(m_form).Edit1->setFocus();
+        typeText(ui(m_form).Edit1, title);
         if (key == 0)
-            click(m_form->btnAdd);
+            click(ui(m_form).btnAdd);
         else
-            QTest::keyClick(m_form->Edit1, Qt::Key(key), modifiers);
-        QVERIFY(m_form->Edit1->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), m_form->Edit1);
+            QTest::keyClick(ui(m_form).Edit1, Qt::Key(key), modifiers);
+        QVERIFY(ui(m_form).Edit1->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui(m_form).Edit1);
     }
     // Exactly one row per add, each with the first list word of both drop-downs.
     QCOMPARE(rowTexts(),
@@ -160,25 +160,25 @@ void TestListWindow::twentyRowsAtMost()
 
     // The 21st add, by button and by Enter: nothing added, nothing said, and the typed title
     // stays in Edit1 so that the user loses nothing.
-    m_form->Edit1->setText(QStringLiteral("двадцать первый"));
-    click(m_form->btnAdd);
-    QTest::keyClick(m_form->Edit1, Qt::Key_Return);
+    ui(m_form).Edit1->setText(QStringLiteral("двадцать первый"));
+    click(ui(m_form).btnAdd);
+    QTest::keyClick(ui(m_form).Edit1, Qt::Key_Return);
     QCOMPARE(activeCount(), 20);
     QCOMPARE(titles(), numbered(20));
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
-    QCOMPARE(m_form->Edit1->text(), QStringLiteral("двадцать первый"));
-    QCOMPARE(QApplication::focusWidget(), m_form->Edit1);
+    QCOMPARE(ui(m_form).Edit1->text(), QStringLiteral("двадцать первый"));
+    QCOMPARE(QApplication::focusWidget(), ui(m_form).Edit1);
     QCOMPARE(log.count(), 0);
 }
 
 void TestListWindow::scrollBarAndScrollBack()
 {
-    QScrollBar *bar = m_form->ScrollBox1->verticalScrollBar();
+    QScrollBar *bar = ui(m_form).ScrollBox1->verticalScrollBar();
     addRows(m_form, numbered(5));
     QVERIFY(!bar->isVisible()); // five rows fit the list area
     addRows(m_form, { QStringLiteral("6") });
     QTRY_VERIFY(bar->isVisible());
-    QVERIFY(!m_form->ScrollBox1->horizontalScrollBar()->isVisible());
+    QVERIFY(!ui(m_form).ScrollBox1->horizontalScrollBar()->isVisible());
 
     addRows(m_form, { "7", "8", "9", "10" });
     bar->setValue(bar->maximum());
@@ -186,7 +186,7 @@ void TestListWindow::scrollBarAndScrollBack()
     addRows(m_form, { QStringLiteral("11") });
     // Back at the top, and the new row right below the last one, wherever the view had been.
     QCOMPARE(bar->value(), 0);
-    QWidget *viewport = m_form->ScrollBox1->viewport();
+    QWidget *viewport = ui(m_form).ScrollBox1->viewport();
     QCOMPARE(PlusRows[10].TitleEdit->mapTo(viewport, QPoint(0, 0)).y(), 201);
     QCOMPARE(PlusRows[0].TitleEdit->mapTo(viewport, QPoint(0, 0)).y(), 1);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
@@ -213,14 +213,14 @@ void TestListWindow::wheelOverARow()
     QFETCH(bool, focused);
     QFETCH(QString, shown);
     addRows(m_form, numbered(8));
-    QScrollBar *bar = m_form->ScrollBox1->verticalScrollBar();
+    QScrollBar *bar = ui(m_form).ScrollBox1->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->value(), 0);
     QComboBox *box = priority ? PlusRows[1].PriorityBox : PlusRows[1].ProbabilityBox;
     if (focused)
         click(box);
     QWidget *focus = QApplication::focusWidget();
-    QCOMPARE(focus, focused ? static_cast<QWidget *>(box) : m_form->Edit1);
+    QCOMPARE(focus, focused ? static_cast<QWidget *>(box) : ui(m_form).Edit1);
     const int currentRow = CurrentRow;
 
     turnWheel(box, -1);
@@ -264,13 +264,13 @@ void TestListWindow::deleteRow()
         CurrentRow = current; // as the other list window may leave it
     }
 
-    click(m_form->BitBtn5);
+    click(ui(m_form).BitBtn5);
     QCOMPARE(titles(), after);
     QCOMPARE(CurrentRow, currentAfter);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     for (int n = 0; n < after.size(); ++n)
         QCOMPARE(PlusRows[n].TitleEdit.data(), edits.value(after[n]));
-    QCOMPARE(QApplication::focusWidget(), m_form->BitBtn5);
+    QCOMPARE(QApplication::focusWidget(), ui(m_form).BitBtn5);
 }
 
 void TestListWindow::repeatedDeletesWalkUp()
@@ -280,19 +280,19 @@ void TestListWindow::repeatedDeletesWalkUp()
     const QList<QStringList> expected
         = { { "1", "2", "4", "5" }, { "1", "4", "5" }, { "4", "5" }, { "4", "5" } };
     for (const QStringList &titlesAfter : expected) {
-        click(m_form->BitBtn5);
+        click(ui(m_form).BitBtn5);
         QCOMPARE(titles(), titlesAfter);
         QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     }
     QCOMPARE(CurrentRow, 0);
-    QCOMPARE(QApplication::focusWidget(), m_form->BitBtn5);
+    QCOMPARE(QApplication::focusWidget(), ui(m_form).BitBtn5);
 }
 
 void TestListWindow::deleteFromFullListThenAdd()
 {
     addRows(m_form, numbered(20));
     click(PlusRows[6].TitleEdit);
-    click(m_form->BitBtn5);
+    click(ui(m_form).BitBtn5);
     QCOMPARE(activeCount(), 19);
     QVERIFY2(rowFault(m_form).isEmpty(), qPrintable(rowFault(m_form)));
     addRows(m_form, { QStringLiteral("новый") });
@@ -344,14 +344,14 @@ void TestListWindow::move()
         click(PlusRows[current - 1].TitleEdit);
         QCOMPARE(CurrentRow, current);
     } else {
-        m_form->Edit1->setFocus();
+        ui(m_form).Edit1->setFocus();
         CurrentRow = current;
     }
     QList<QWidget *> controls;
     for (int n = 0; n < rows; ++n)
         controls << PlusRows[n].TitleEdit << PlusRows[n].PriorityBox << PlusRows[n].ProbabilityBox;
 
-    clickHalf(m_form->UpDown1, button);
+    clickHalf(ui(m_form).UpDown1, button);
     QCOMPARE(rowTexts(), after);
     QCOMPARE(CurrentRow, currentAfter);
     // Contents travel, controls stay where they are.
@@ -362,7 +362,7 @@ void TestListWindow::move()
     }
     if (currentAfter == current) {
         // Nothing moved: the focus went to the spinner and stayed there.
-        QCOMPARE(QApplication::focusWidget(), m_form->UpDown1);
+        QCOMPARE(QApplication::focusWidget(), ui(m_form).UpDown1);
     } else {
         // The focus follows the item into its new row.
         QCOMPARE(QApplication::focusWidget(), PlusRows[currentAfter - 1].TitleEdit.data());
@@ -378,13 +378,13 @@ void TestListWindow::repeatedMovesCarryTheItem()
     typeOver(PlusRows[0].ProbabilityBox, QStringLiteral("40"));
     click(PlusRows[0].TitleEdit);
     for (int i = 0; i < 4; ++i)
-        clickHalf(m_form->UpDown1, UpDown::Down);
+        clickHalf(ui(m_form).UpDown1, UpDown::Down);
     QCOMPARE(rowTexts(),
         QStringList({ "2/одинаковый/достоверно", "3/одинаковый/достоверно",
             "4/одинаковый/достоверно", "1/7/40%" }));
     QCOMPARE(CurrentRow, 4);
-    QCOMPARE(QApplication::focusWidget(), m_form->UpDown1); // the last click moved nothing
-    clickHalf(m_form->UpDown1, UpDown::Up);
+    QCOMPARE(QApplication::focusWidget(), ui(m_form).UpDown1); // the last click moved nothing
+    clickHalf(ui(m_form).UpDown1, UpDown::Up);
     QCOMPARE(titles(), QStringList({ "2", "3", "1", "4" }));
     QCOMPARE(QApplication::focusWidget(), PlusRows[2].TitleEdit.data());
 }
@@ -393,7 +393,7 @@ void TestListWindow::currentRowCarriesIntoTheMinusList()
 {
     addRows(m_form, numbered(5));
     click(PlusRows[3].TitleEdit);
-    click(m_form->BitBtn4);
+    click(ui(m_form).BitBtn4);
     QVERIFY(MinusForm);
     TForm2 *minus = MinusForm;
     QVERIFY(activate(minus));
@@ -402,15 +402,15 @@ void TestListWindow::currentRowCarriesIntoTheMinusList()
 
     // Two minus rows: row 4 is beyond them, so nothing is deleted or moved.
     addRows(minus, { "a", "b" });
-    click(minus->BitBtn5);
-    clickHalf(minus->UpDown1, UpDown::Up);
-    clickHalf(minus->UpDown1, UpDown::Down);
+    click(ui(minus).BitBtn5);
+    clickHalf(ui(minus).UpDown1, UpDown::Up);
+    clickHalf(ui(minus).UpDown1, UpDown::Down);
     QCOMPARE(titles(), QStringList({ "a", "b" }));
     QCOMPARE(CurrentRow, 4);
 
     // Five minus rows: the delete takes minus row 4, and the plus list is untouched.
     addRows(minus, { "c", "d", "e" });
-    click(minus->BitBtn5);
+    click(ui(minus).BitBtn5);
     QCOMPARE(titles(), QStringList({ "a", "b", "c", "e" }));
     QVERIFY2(rowFault(minus).isEmpty(), qPrintable(rowFault(minus)));
     ActiveList = 0;
@@ -425,14 +425,14 @@ void TestListWindow::roadThroughBothLists()
     QCOMPARE(plus->windowTitle(), QStringLiteral("Шаг 1"));
     addRows(plus, { "плюс" });
 
-    click(plus->BitBtn4);
+    click(ui(plus).BitBtn4);
     TForm2 *minus = MinusForm;
     QVERIFY(minus);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { minus });
     QCOMPARE(ActiveList, 1);
     QCOMPARE(minus->windowTitle(), QStringLiteral("Шаг 2"));
-    QCOMPARE(minus->Label1->text(), minusInstruction());
-    QVERIFY(minus->Label1->text().contains(QStringLiteral("\"минусы\"")));
+    QCOMPARE(ui(minus).Label1->text(), minusInstruction());
+    QVERIFY(ui(minus).Label1->text().contains(QStringLiteral("\"минусы\"")));
     QCOMPARE(minus->parentWidget(), plus); // owned by the plus list window
     QVERIFY(minus->isWindow());
     QVERIFY(activate(minus));
@@ -440,7 +440,7 @@ void TestListWindow::roadThroughBothLists()
     addRows(minus, { "минус" });
 
     // Back to step 1: the same window with its rows.
-    click(minus->BitBtn3);
+    click(ui(minus).BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { plus });
     QCOMPARE(ActiveList, 0);
     QCOMPARE(titles(), QStringList { "плюс" });
@@ -448,7 +448,7 @@ void TestListWindow::roadThroughBothLists()
     // On again: the same minus window, neither created nor retitled again.
     minus->setWindowTitle(QStringLiteral("не трогать"));
     QVERIFY(activate(plus));
-    click(plus->BitBtn4);
+    click(ui(plus).BitBtn4);
     QCOMPARE(MinusForm.data(), minus);
     QCOMPARE(plus->findChildren<TForm2 *>().size(), 1);
     QCOMPARE(minus->windowTitle(), QStringLiteral("не трогать"));
@@ -457,27 +457,27 @@ void TestListWindow::roadThroughBothLists()
 
     // On to step 3, whatever the lists hold.
     QVERIFY(activate(minus));
-    click(minus->BitBtn4);
+    click(ui(minus).BitBtn4);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { frmReduct });
     frmReduct->hide();
 
     // From step 1 back to the main window.
     minus->show();
     QVERIFY(activate(minus));
-    click(minus->BitBtn3);
+    click(ui(minus).BitBtn3);
     QVERIFY(activate(plus));
-    click(plus->BitBtn3);
+    click(ui(plus).BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(ActiveList, 0);
     QVERIFY(activate(Form1));
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QCOMPARE(PlusForm.data(), plus);
     QCOMPARE(titles(), QStringList { "плюс" });
 }
 
 void TestListWindow::closeIsRefused()
 {
-    click(m_form->BitBtn4);
+    click(ui(m_form).BitBtn4);
     for (TForm2 *form : { PlusForm.data(), MinusForm.data() }) {
         form->show();
         QVERIFY(!form->close());
@@ -493,7 +493,7 @@ void TestListWindow::closeIsRefused()
 void TestListWindow::textsFit()
 {
     // Every caption and both instructions are shown whole in the window's font.
-    click(m_form->BitBtn4);
+    click(ui(m_form).BitBtn4);
     QStringList clipped;
     for (TForm2 *form : { PlusForm.data(), MinusForm.data() }) {
         for (QLabel *label : form->findChildren<QLabel *>()) {
@@ -596,8 +596,9 @@ void TestListWindow::rowKeysWork()
     QCOMPARE(titles(), after);
     const QString name = key.toString(QKeySequence::NativeText);
     if (key == DeleteRowKey) {
-        QVERIFY2(m_form->BitBtn5->toolTip().contains(name), qPrintable(m_form->BitBtn5->toolTip()));
-        QVERIFY(m_form->BitBtn5->accessibleDescription().contains(name));
+        QVERIFY2(ui(m_form).BitBtn5->toolTip().contains(name),
+            qPrintable(ui(m_form).BitBtn5->toolTip()));
+        QVERIFY(ui(m_form).BitBtn5->accessibleDescription().contains(name));
         QVERIFY(PlusRows[0].TitleEdit->accessibleDescription().contains(name));
     }
 }
@@ -615,7 +616,7 @@ void TestListWindow::longTitlesShowTheirBeginning()
         QVERIFY(PlusRows[i].TitleEdit->toolTip().contains(i == 0 ? first : second));
     }
     click(PlusRows[0].TitleEdit);
-    clickHalf(m_form->UpDown1, UpDown::Down);
+    clickHalf(ui(m_form).UpDown1, UpDown::Down);
     QCOMPARE(titles(), QStringList({ second, first }));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(PlusRows[i].TitleEdit->cursorPosition(), 0);

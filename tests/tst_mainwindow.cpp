@@ -43,7 +43,8 @@ void TestMainWindow::initTestCase()
     createWindows(FormBuild::OnFirstShow);
     for (QWidget *w : QList<QWidget *> { Form1, frmReduct, frmResult, frmSetting, frmAbout })
         QVERIFY(!w->isVisible());
-    QVERIFY(!frmReduct->ComboBox1 && !frmResult->Label1 && !frmSetting->Edit2 && !frmAbout->Memo2);
+    QVERIFY(!ui(frmReduct).ComboBox1 && !ui(frmResult).Label1 && !ui(frmSetting).Edit2
+        && !ui(frmAbout).Memo2);
     QVERIFY(!PlusForm);
 }
 
@@ -59,7 +60,7 @@ void TestMainWindow::cleanup()
     // everything goes back to the start all the same so that the next test starts clean.
     const QString fault = leftOpen({ Form1, PlusForm, MinusForm });
     windBack();
-    Form1->Memo1->setPlainText(ExampleDescription);
+    ui(Form1).Memo1->setPlainText(ExampleDescription);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -74,9 +75,9 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Weighwise"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Weighwise v1.1"));
-    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
     // The first control of the tab order has the focus.
-    QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
+    QCOMPARE(QApplication::focusWidget(), ui(Form1).BitBtn1);
 
     // A 512 x 201 client area under the menu, which the user cannot resize or maximise.
     QCOMPARE(Form1->centralWidget()->size(), QSize(512, 201));
@@ -88,7 +89,7 @@ void TestMainWindow::startsWithTheMainWindowOnly()
 
     // The designed menus, with the decision files' entries above "Выход" in "Файл".
     QStringList menus;
-    for (QAction *menu : Form1->MainMenu1->actions()) {
+    for (QAction *menu : ui(Form1).MainMenu1->actions()) {
         menus << menu->text();
         for (QAction *item : menu->menu()->actions()) {
             menus << QStringLiteral("  ")
@@ -115,15 +116,15 @@ void TestMainWindow::tabOrderPassesThroughTheMemo()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({ "BitBtn1", "Memo1", "BitBtn3", "BitBtn1" }));
-    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
 }
 
 void TestMainWindow::clearEmptiesTheMemo()
 {
-    Form1->Memo1->appendPlainText(QStringLiteral("вторая строка"));
-    click(Form1->BitBtn3);
-    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
-    QCOMPARE(Form1->Memo1->document()->blockCount(), 1);
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("вторая строка"));
+    click(ui(Form1).BitBtn3);
+    QVERIFY(ui(Form1).Memo1->toPlainText().isEmpty());
+    QCOMPARE(ui(Form1).Memo1->document()->blockCount(), 1);
     QVERIFY(Form1->isVisible());
 }
 
@@ -137,19 +138,19 @@ void TestMainWindow::nextOpensStepOne_data()
 void TestMainWindow::nextOpensStepOne()
 {
     QFETCH(QString, description);
-    Form1->Memo1->setPlainText(description);
+    ui(Form1).Memo1->setPlainText(description);
     ActiveList = 1; // as step 3 leaves it
 
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(PlusForm);
     TForm2 *first = PlusForm;
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { first });
     QCOMPARE(ActiveList, 0);
-    QCOMPARE(DescriptionLines.data(), Form1->Memo1->document());
+    QCOMPARE(DescriptionLines.data(), ui(Form1).Memo1->document());
     QCOMPARE(DescriptionLines->toPlainText(), description);
     QCOMPARE(first->windowTitle(), QStringLiteral("Шаг 1"));
-    QCOMPARE(first->Label1->text(), plusInstruction());
-    QVERIFY(first->Label1->text().contains(QStringLiteral("\"плюсы\"")));
+    QCOMPARE(ui(first).Label1->text(), plusInstruction());
+    QVERIFY(ui(first).Label1->text().contains(QStringLiteral("\"плюсы\"")));
     // Owned by the main window, yet a window of its own.
     QCOMPARE(first->parentWidget(), Form1);
     QVERIFY(first->isWindow());
@@ -157,10 +158,10 @@ void TestMainWindow::nextOpensStepOne()
     // Back, then on again: the same window with its rows, never a second one.
     first->AddEdits(QStringLiteral("Своя квартира"));
     QVERIFY(activate(first));
-    click(first->BitBtn3);
+    click(ui(first).BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QVERIFY(activate(Form1));
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QCOMPARE(PlusForm.data(), first);
     QCOMPARE(Form1->findChildren<TForm2 *>().size(), 1);
     QCOMPARE(PlusCount, 1);
@@ -170,14 +171,14 @@ void TestMainWindow::nextOpensStepOne()
 
 void TestMainWindow::descriptionIsReferencedNotCopied()
 {
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(activate(PlusForm));
-    click(PlusForm->BitBtn3);
+    click(ui(PlusForm).BitBtn3);
     QVERIFY(activate(Form1));
     // What the user types after going back is what the later steps read.
-    Form1->Memo1->setFocus();
-    QTest::keyClick(Form1->Memo1, Qt::Key_End, Qt::ControlModifier);
-    typeText(Form1->Memo1, QStringLiteral(" под 12%"));
+    ui(Form1).Memo1->setFocus();
+    QTest::keyClick(ui(Form1).Memo1, Qt::Key_End, Qt::ControlModifier);
+    typeText(ui(Form1).Memo1, QStringLiteral(" под 12%"));
     QCOMPARE(
         DescriptionLines->toPlainText(), QStringLiteral("Пример: взять ссуду в банке под 12%"));
 }
@@ -199,13 +200,13 @@ void TestMainWindow::aboutIsModal()
         wasModal = w == frmAbout && frmAbout->isModal();
         title = w->windowTitle();
         if (how == QLatin1String("ok"))
-            click(frmAbout->BitBtn1);
+            click(ui(frmAbout).BitBtn1);
         else if (how == QLatin1String("enter"))
             QTest::keyClick(w, Qt::Key_Return);
         else
             w->windowHandle()->close();
     });
-    Form1->N5->trigger();
+    ui(Form1).N5->trigger();
     QVERIFY(driver.acted());
     QVERIFY(!driver.timedOut());
     QVERIFY(wasModal);
@@ -216,10 +217,10 @@ void TestMainWindow::aboutIsModal()
 
 void TestMainWindow::aboutText()
 {
-    QVERIFY(frmAbout->Memo2->isReadOnly());
-    QCOMPARE(frmAbout->BitBtn1->text(), QStringLiteral("OK"));
-    QVERIFY(frmAbout->BitBtn1->isDefault());
-    const QStringList lines = frmAbout->Memo2->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(ui(frmAbout).Memo2->isReadOnly());
+    QCOMPARE(ui(frmAbout).BitBtn1->text(), QStringLiteral("OK"));
+    QVERIFY(ui(frmAbout).BitBtn1->isDefault());
+    const QStringList lines = ui(frmAbout).Memo2->toPlainText().split(QLatin1Char('\n'));
     // The name and version first, pushed towards the middle by blanks.
     QCOMPARE(lines.first().trimmed(), QStringLiteral("Weighwise 1.1.1"));
     QVERIFY(lines.first().startsWith(QStringLiteral("          ")));
@@ -247,7 +248,7 @@ void TestMainWindow::settingsOpenModally()
         seen = w;
         static_cast<QDialog *>(w)->reject();
     });
-    Form1->N6->trigger();
+    ui(Form1).N6->trigger();
     QVERIFY(driver.acted());
     QCOMPARE(seen, frmSetting);
     QVERIFY(!frmSetting->isVisible());
@@ -268,13 +269,13 @@ void TestMainWindow::closingEndsTheLoop()
 {
     QFETCH(QString, how);
     if (how == QLatin1String("hidden")) {
-        click(Form1->BitBtn1);
+        click(ui(Form1).BitBtn1);
         QVERIFY(PlusForm->isVisible());
         QVERIFY(!Form1->isVisible());
     }
     QTimer::singleShot(0, Form1, [how] {
         if (how == QLatin1String("menu"))
-            Form1->N3->trigger();
+            ui(Form1).N3->trigger();
         else if (how == QLatin1String("titlebar"))
             Form1->windowHandle()->close();
         else
@@ -294,7 +295,7 @@ void TestMainWindow::closingEndsTheLoop()
 void TestMainWindow::textsFit()
 {
     // Every caption is shown whole in the font the windows are drawn with.
-    Form1->Memo1->clear();
+    ui(Form1).Memo1->clear();
     QList<QWidget *> clipped;
     for (QLabel *label : Form1->findChildren<QLabel *>()) {
         const int needed = label->wordWrap() ? label->heightForWidth(label->width())
@@ -317,19 +318,19 @@ void TestMainWindow::textsFit()
 void TestMainWindow::hiddenWindowsBuildOnFirstShow()
 {
     TfrmReduct reduct(nullptr, FormBuild::OnFirstShow);
-    QVERIFY(!reduct.ComboBox1);
+    QVERIFY(!ui(reduct).ComboBox1);
     reduct.show();
-    QVERIFY(reduct.ComboBox1);
+    QVERIFY(ui(reduct).ComboBox1);
     QCOMPARE(reduct.windowTitle(), QStringLiteral("Шаг 3"));
     QCOMPARE(reduct.size(), QSize(540, 360));
-    QCOMPARE(reduct.ComboBox1->currentIndex(), 5);
-    QCOMPARE(reduct.ComboBox1->count(), 11);
+    QCOMPARE(ui(reduct).ComboBox1->currentIndex(), 5);
+    QCOMPARE(ui(reduct).ComboBox1->count(), 11);
     reduct.hide();
 
     TfrmResult result(nullptr, FormBuild::OnFirstShow);
     Verdict = 1;
     result.show();
-    QCOMPARE(result.Label1->text(), QStringLiteral("Принять"));
+    QCOMPARE(ui(result).Label1->text(), QStringLiteral("Принять"));
     result.hide();
     Verdict = 0;
 }

@@ -87,7 +87,7 @@ void TestReduct::design()
     QCOMPARE(f->maximumSize(), QSize(540, 360));
     QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(f->Memo1->toPlainText().split(QLatin1Char('\n')),
+    QCOMPARE(ui(f).Memo1->toPlainText().split(QLatin1Char('\n')),
         QStringList({
             "Перед Вами самый большой \"плюс\" и самый большой \"минус\" принимаемого решения. ",
             "Вы должны определить, что из них перевешивает. Если данные аспекты могут быть",
@@ -96,11 +96,11 @@ void TestReduct::design()
             "случае",
             "выберете приблизительную оценку в выпадающем списке.",
         }));
-    QVERIFY(f->Memo1->isReadOnly());
+    QVERIFY(ui(f).Memo1->isReadOnly());
 
     QStringList items;
-    for (int i = 0; i < f->ComboBox1->count(); ++i)
-        items.append(f->ComboBox1->itemText(i));
+    for (int i = 0; i < ui(f).ComboBox1->count(); ++i)
+        items.append(ui(f).ComboBox1->itemText(i));
     QCOMPARE(items,
         QStringList({
             "\"плюс\" на порядок весомее",
@@ -115,28 +115,28 @@ void TestReduct::design()
             "\"минус\" значительно весомее",
             "\"минус\" на порядок весомее",
         }));
-    QVERIFY(!f->ComboBox1->isEditable());
-    QCOMPARE(f->ComboBox1->maxVisibleItems(), 13);
+    QVERIFY(!ui(f).ComboBox1->isEditable());
+    QCOMPARE(ui(f).ComboBox1->maxVisibleItems(), 13);
 
-    QVERIFY(f->Edit1->isReadOnly());
-    QVERIFY(f->Edit2->isReadOnly());
-    QVERIFY(!f->Edit3->isReadOnly());
-    QVERIFY(f->Edit3->text().isEmpty());
-    QVERIFY(f->Edit4->text().isEmpty());
-    QCOMPARE(f->Label3->text(), QStringLiteral("   "));
-    QCOMPARE(f->BitBtn1->text(), QStringLiteral("<< Назад"));
-    QCOMPARE(f->BitBtn2->text(), QStringLiteral("Далее >>"));
+    QVERIFY(ui(f).Edit1->isReadOnly());
+    QVERIFY(ui(f).Edit2->isReadOnly());
+    QVERIFY(!ui(f).Edit3->isReadOnly());
+    QVERIFY(ui(f).Edit3->text().isEmpty());
+    QVERIFY(ui(f).Edit4->text().isEmpty());
+    QCOMPARE(ui(f).Label3->text(), QStringLiteral("   "));
+    QCOMPARE(ui(f).BitBtn1->text(), QStringLiteral("<< Назад"));
+    QCOMPARE(ui(f).BitBtn2->text(), QStringLiteral("Далее >>"));
 
     // Tab walks the controls in the designed order, through the memo.
-    const QList<QWidget *> designed = { f->Memo1, f->Edit1, f->Edit2, f->ComboBox1, f->Edit3,
-        f->Edit4, f->BitBtn1, f->BitBtn2 };
+    const QList<QWidget *> designed = { ui(f).Memo1, ui(f).Edit1, ui(f).Edit2, ui(f).ComboBox1,
+        ui(f).Edit3, ui(f).Edit4, ui(f).BitBtn1, ui(f).BitBtn2 };
     QList<QWidget *> chain;
-    QWidget *w = f->Memo1;
+    QWidget *w = ui(f).Memo1;
     do {
         if (designed.contains(w))
             chain.append(w);
         w = w->nextInFocusChain();
-    } while (w != f->Memo1 && chain.size() < 20);
+    } while (w != ui(f).Memo1 && chain.size() < 20);
     QCOMPARE(chain, designed);
 }
 
@@ -172,14 +172,14 @@ void TestReduct::formShow()
         fillRows(MinusRows, MinusCount,
             { { "Расходы", "незначительный", "30%" }, { "Хлопоты", "одинаковый", "высокая" } },
             m_rows);
-    frmReduct->Edit1->setText(QStringLiteral("Старое [достоверно]"));
-    frmReduct->Edit2->setText(QStringLiteral("Старое [достоверно]"));
-    frmReduct->ComboBox1->setCurrentIndex(9);
+    ui(frmReduct).Edit1->setText(QStringLiteral("Старое [достоверно]"));
+    ui(frmReduct).Edit2->setText(QStringLiteral("Старое [достоверно]"));
+    ui(frmReduct).ComboBox1->setCurrentIndex(9);
 
     frmReduct->show();
-    QCOMPARE(frmReduct->Edit1->text(), edit1);
-    QCOMPARE(frmReduct->Edit2->text(), edit2);
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+    QCOMPARE(ui(frmReduct).Edit1->text(), edit1);
+    QCOMPARE(ui(frmReduct).Edit2->text(), edit2);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 5);
 }
 
 // Long top titles ending alike are told apart by their beginnings: each shows from its first
@@ -192,13 +192,13 @@ void TestReduct::longTopTitlesShowTheirBeginning()
     fillRows(MinusRows, MinusCount, { { QStringLiteral("Минус ") + ending, "одинаковый", "30%" } },
         m_rows);
     frmReduct->show();
-    for (QLineEdit *edit : { frmReduct->Edit1, frmReduct->Edit2 }) {
+    for (QLineEdit *edit : { ui(frmReduct).Edit1, ui(frmReduct).Edit2 }) {
         QCOMPARE(edit->cursorPosition(), 0);
         QTextDocument tip;
         tip.setHtml(edit->toolTip());
         QCOMPARE(tip.toPlainText(), edit->text());
     }
-    QVERIFY(frmReduct->Edit1->text().startsWith(QStringLiteral("Плюс ж")));
+    QVERIFY(ui(frmReduct).Edit1->text().startsWith(QStringLiteral("Плюс ж")));
 }
 
 void TestReduct::emptyListWarning_data()
@@ -225,14 +225,14 @@ void TestReduct::emptyListWarning()
     MinusValue = 3;
     Verdict = -1;
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 9);
-    typeOver(frmReduct->Edit3, "100");
-    typeOver(frmReduct->Edit4, "50");
+    chooseItem(ui(frmReduct).ComboBox1, 9);
+    typeOver(ui(frmReduct).Edit3, "100");
+    typeOver(ui(frmReduct).Edit4, "50");
     MessageLog log;
 
-    click(frmReduct->BitBtn2);
-    QCOMPARE(frmReduct->Label3->text(), EmptyListWarning);
-    QCOMPARE(frmReduct->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+    click(ui(frmReduct).BitBtn2);
+    QCOMPARE(ui(frmReduct).Label3->text(), EmptyListWarning);
+    QCOMPARE(ui(frmReduct).Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(frmReduct->isVisible());
     QVERIFY(!frmResult->isVisible());
     QCOMPARE(TopRatio, 0.5);
@@ -243,8 +243,8 @@ void TestReduct::emptyListWarning()
 
     // Back to step 2 clears the warning, and it does not come back with the next showing.
     ActiveList = 0;
-    click(frmReduct->BitBtn1);
-    QCOMPARE(frmReduct->Label3->text(), QString());
+    click(ui(frmReduct).BitBtn1);
+    QCOMPARE(ui(frmReduct).Label3->text(), QString());
     QCOMPARE(ActiveList, std::uint8_t(1));
     QVERIFY(MinusForm->isVisible());
     QVERIFY(!frmReduct->isVisible());
@@ -252,7 +252,7 @@ void TestReduct::emptyListWarning()
 
     MinusForm->hide();
     frmReduct->show();
-    QCOMPARE(frmReduct->Label3->text(), QString());
+    QCOMPARE(ui(frmReduct).Label3->text(), QString());
     frmReduct->hide();
 }
 
@@ -297,11 +297,11 @@ void TestReduct::topRatio()
     fillExampleOne();
     Verdict = -verdict;
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, item);
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), item);
+    chooseItem(ui(frmReduct).ComboBox1, item);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), item);
     MessageLog log;
 
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(TopRatio, ratio);
     QCOMPARE(Verdict, verdict);
     QCOMPARE(PlusValue, 0.0);
@@ -426,17 +426,17 @@ void TestReduct::typedNumbers()
     PlusValue = 100;
     MinusValue = 50;
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, item);
-    typeOver(frmReduct->Edit3, edit3);
-    typeOver(frmReduct->Edit4, edit4);
+    chooseItem(ui(frmReduct).ComboBox1, item);
+    typeOver(ui(frmReduct).Edit3, edit3);
+    typeOver(ui(frmReduct).Edit4, edit4);
     MessageLog log;
 
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(log.texts(), QStringList(QList<QString>(refusals, NumberRefusal)));
     for (const MessageRecord &r : log.records())
         QCOMPARE(r.kind, MessageKind::Plain);
-    QCOMPARE(frmReduct->Edit3->text(), edit3After);
-    QCOMPARE(frmReduct->Edit4->text(), edit4After);
+    QCOMPARE(ui(frmReduct).Edit3->text(), edit3After);
+    QCOMPARE(ui(frmReduct).Edit4->text(), edit4After);
     QCOMPARE(PlusValue, plusValue);
     QCOMPARE(MinusValue, minusValue);
     QCOMPARE(TopRatio, CompareScale[item]);
@@ -450,7 +450,7 @@ void TestReduct::typedNumbers()
     QCOMPARE(frmReduct->focusWidget()->objectName(), focused);
 
     // Coming back, the focus is where step 3 left it.
-    click(frmResult->BitBtn1);
+    click(ui(frmResult).BitBtn1);
     QVERIFY(activate(frmReduct));
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     frmReduct->hide();
@@ -461,11 +461,11 @@ void TestReduct::badNumberRealBox()
     SeparatorScope scope(QLatin1Char(','));
     fillExampleOne();
     frmReduct->show();
-    typeOver(frmReduct->Edit3, "1.5");
-    typeOver(frmReduct->Edit4, "2");
+    typeOver(ui(frmReduct).Edit3, "1.5");
+    typeOver(ui(frmReduct).Edit4, "2");
 
     ModalAnswerer answerer({ QMessageBox::Ok });
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(!answerer.timedOut());
     QVERIFY(!answerer.unexpected());
     QCOMPARE(answerer.seen().size(), 1);
@@ -474,7 +474,7 @@ void TestReduct::badNumberRealBox()
     QCOMPARE(box.text, NumberRefusal);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(frmReduct->Edit3->text().isEmpty());
+    QVERIFY(ui(frmReduct).Edit3->text().isEmpty());
     QVERIFY(frmResult->isVisible());
     frmResult->hide();
 }
@@ -516,12 +516,12 @@ void TestReduct::computationFailure()
     fillRows(MinusRows, MinusCount, { { "Расходы", "одинаковый", topMinusProbability } }, m_rows);
     Verdict = 1;
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 9);
-    typeOver(frmReduct->Edit3, "100"); // one number alone: nothing to convert
-    const QString edit1 = frmReduct->Edit1->text();
+    chooseItem(ui(frmReduct).ComboBox1, 9);
+    typeOver(ui(frmReduct).Edit3, "100"); // one number alone: nothing to convert
+    const QString edit1 = ui(frmReduct).Edit1->text();
     MessageLog log;
 
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(log.count(), 1);
     QCOMPARE(log.records().first().kind, MessageKind::Error);
     QCOMPARE(log.records().first().caption, QStringLiteral("Weighwise"));
@@ -529,16 +529,16 @@ void TestReduct::computationFailure()
     QCOMPARE(Verdict, 1);
     QVERIFY(frmReduct->isVisible());
     QVERIFY(!frmResult->isVisible());
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 9);
-    QCOMPARE(frmReduct->Edit1->text(), edit1);
-    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
-    QCOMPARE(frmReduct->Label3->text(), QStringLiteral("   "));
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 9);
+    QCOMPARE(ui(frmReduct).Edit1->text(), edit1);
+    QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(ui(frmReduct).Label3->text(), QStringLiteral("   "));
 
     // Mended rows go through.
     PlusRows[0].PriorityBox->setCurrentIndex(0);
     PlusRows[0].ProbabilityBox->setCurrentIndex(0);
     MinusRows[0].ProbabilityBox->setCurrentIndex(0);
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(log.count(), 1);
     QVERIFY(frmResult->isVisible());
     QVERIFY(!frmReduct->isVisible());
@@ -551,25 +551,25 @@ void TestReduct::backFromResult()
 {
     fillExampleOne();
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 10);
-    typeOver(frmReduct->Edit3, "100");
-    typeOver(frmReduct->Edit4, "50");
+    chooseItem(ui(frmReduct).ComboBox1, 10);
+    typeOver(ui(frmReduct).Edit3, "100");
+    typeOver(ui(frmReduct).Edit4, "50");
     MessageLog log;
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(TopRatio, 10.0);
     QCOMPARE(Verdict, -1);
     QVERIFY(frmResult->isVisible());
 
     PlusRows[0].TitleEdit->setText(QStringLiteral("Отдых"));
-    click(frmResult->BitBtn1);
+    click(ui(frmResult).BitBtn1);
     QVERIFY(frmReduct->isVisible());
     QVERIFY(!frmResult->isVisible());
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
-    QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Отдых [высокая]"));
-    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
-    QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("50"));
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 5);
+    QCOMPARE(ui(frmReduct).Edit1->text(), QStringLiteral("Отдых [высокая]"));
+    QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(ui(frmReduct).Edit4->text(), QStringLiteral("50"));
 
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(TopRatio, 1.0);
     QCOMPARE(PlusValue, 100.0);
     QCOMPARE(Verdict, 1);
@@ -581,12 +581,12 @@ void TestReduct::refusedClose()
 {
     fillExampleOne();
     frmReduct->show();
-    chooseItem(frmReduct->ComboBox1, 3);
+    chooseItem(ui(frmReduct).ComboBox1, 3);
     QVERIFY(!frmReduct->close());
     QVERIFY(frmReduct->isVisible());
     QVERIFY(!frmReduct->windowHandle()->close()); // as from the title bar
     QVERIFY(frmReduct->isVisible());
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 3);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 3);
     QVERIFY(!frmResult->isVisible());
     frmReduct->hide();
 }
@@ -608,12 +608,13 @@ void TestReduct::wheelOverComparison()
     fillExampleOne();
     frmReduct->show();
     QVERIFY(activate(frmReduct));
-    QWidget *focus = focused ? static_cast<QWidget *>(frmReduct->ComboBox1) : frmReduct->Edit3;
+    QWidget *focus
+        = focused ? static_cast<QWidget *>(ui(frmReduct).ComboBox1) : ui(frmReduct).Edit3;
     focus->setFocus();
     QCOMPARE(QApplication::focusWidget(), focus);
 
-    turnWheel(frmReduct->ComboBox1, -1);
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), item);
+    turnWheel(ui(frmReduct).ComboBox1, -1);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), item);
     QCOMPARE(QApplication::focusWidget(), focus);
     frmReduct->hide();
 }

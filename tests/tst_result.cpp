@@ -23,7 +23,7 @@ enum class Source { Button, TitleBar };
 void finish(Source source)
 {
     if (source == Source::Button)
-        click(frmResult->BitBtn2);
+        click(ui(frmResult).BitBtn2);
     else
         frmResult->windowHandle()->close();
 }
@@ -95,9 +95,9 @@ void TestResult::arriveAtResult()
     fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows);
     CurrentRow = 2;
     frmReduct->show();
-    typeText(frmReduct->Edit3, QStringLiteral("100"));
-    typeText(frmReduct->Edit4, QStringLiteral("50"));
-    click(frmReduct->BitBtn2);
+    typeText(ui(frmReduct).Edit3, QStringLiteral("100"));
+    typeText(ui(frmReduct).Edit4, QStringLiteral("50"));
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(frmResult->isVisible());
     QCOMPARE(Verdict, 1);
 }
@@ -127,24 +127,26 @@ void TestResult::design()
     QVERIFY(f->minimumSize() != f->maximumSize()); // the user may resize it
     QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(f->BitBtn1->text(), QStringLiteral("Назад"));
-    QCOMPARE(f->BitBtn2->text(), QStringLiteral("Закончить"));
-    QVERIFY(!f->Memo1->isReadOnly());
-    QCOMPARE(f->Label1->parentWidget(), f->Panel1);
+    QCOMPARE(ui(f).BitBtn1->text(), QStringLiteral("Назад"));
+    QCOMPARE(ui(f).BitBtn2->text(), QStringLiteral("Закончить"));
+    QVERIFY(!ui(f).Memo1->isReadOnly());
+    QCOMPARE(ui(f).Label1->parentWidget(), ui(f).Panel1);
 
     // The designed controls where the form put them; "Почему?" in the free space beside the
     // buttons, after them in the tab order.
-    QCOMPARE(f->Memo1->geometry(), QRect(30, 32, 480, 121));
-    QCOMPARE(f->Panel1->geometry(), QRect(33, 176, 473, 81));
-    QCOMPARE(f->Label1->geometry(), QRect(24, 25, 425, 32));
-    QCOMPARE(f->BitBtn1->geometry(), QRect(176, 296, 75, 25));
-    QCOMPARE(f->BitBtn2->geometry(), QRect(290, 296, 75, 25));
-    QCOMPARE(f->whyButton->text(), QStringLiteral("&Почему?"));
-    QCOMPARE(f->saveButton->text(), QStringLiteral("&Сохранить..."));
-    const QList<QWidget *> designedControls = { f->Memo1, f->Panel1, f->BitBtn1, f->BitBtn2 };
-    QCOMPARE(f->reportButton->text(), QStringLiteral("&Отчёт..."));
-    QCOMPARE(f->printButton->text(), QStringLiteral("П&ечать..."));
-    const QList<QWidget *> added = { f->whyButton, f->saveButton, f->reportButton, f->printButton };
+    QCOMPARE(ui(f).Memo1->geometry(), QRect(30, 32, 480, 121));
+    QCOMPARE(ui(f).Panel1->geometry(), QRect(33, 176, 473, 81));
+    QCOMPARE(ui(f).Label1->geometry(), QRect(24, 25, 425, 32));
+    QCOMPARE(ui(f).BitBtn1->geometry(), QRect(176, 296, 75, 25));
+    QCOMPARE(ui(f).BitBtn2->geometry(), QRect(290, 296, 75, 25));
+    QCOMPARE(ui(f).whyButton->text(), QStringLiteral("&Почему?"));
+    QCOMPARE(ui(f).saveButton->text(), QStringLiteral("&Сохранить..."));
+    const QList<QWidget *> designedControls
+        = { ui(f).Memo1, ui(f).Panel1, ui(f).BitBtn1, ui(f).BitBtn2 };
+    QCOMPARE(ui(f).reportButton->text(), QStringLiteral("&Отчёт..."));
+    QCOMPARE(ui(f).printButton->text(), QStringLiteral("П&ечать..."));
+    const QList<QWidget *> added
+        = { ui(f).whyButton, ui(f).saveButton, ui(f).reportButton, ui(f).printButton };
     for (QWidget *control : added) {
         QVERIFY(f->rect().contains(control->geometry()));
         for (QWidget *other : designedControls + added) {
@@ -153,21 +155,21 @@ void TestResult::design()
         }
     }
 
-    QWidget *w = f->BitBtn1;
+    QWidget *w = ui(f).BitBtn1;
     QList<QWidget *> chain;
-    const QList<QWidget *> designed = { f->BitBtn1, f->BitBtn2, f->Memo1, f->whyButton,
-        f->saveButton, f->reportButton, f->printButton };
+    const QList<QWidget *> designed = { ui(f).BitBtn1, ui(f).BitBtn2, ui(f).Memo1, ui(f).whyButton,
+        ui(f).saveButton, ui(f).reportButton, ui(f).printButton };
     do {
         if (designed.contains(w))
             chain.append(w);
         w = w->nextInFocusChain();
-    } while (w != f->BitBtn1 && chain.size() < 10);
+    } while (w != ui(f).BitBtn1 && chain.size() < 10);
     QCOMPARE(chain, designed);
 
     // The frame follows the window.
     f->show();
     f->resize(700, 500);
-    QCOMPARE(f->Bevel1->geometry(), QRect(0, 0, 700, 500));
+    QCOMPARE(ui(f).Bevel1->geometry(), QRect(0, 0, 700, 500));
     f->hide();
 }
 
@@ -209,11 +211,11 @@ void TestResult::verdict()
 
     Verdict = verdict;
     frmResult->show();
-    QCOMPARE(frmResult->Label1->text(), caption);
-    const QColor shown = frmResult->Label1->palette().color(QPalette::WindowText);
+    QCOMPARE(ui(frmResult).Label1->text(), caption);
+    const QColor shown = ui(frmResult).Label1->palette().color(QPalette::WindowText);
     if (dark) {
         const QColor background
-            = frmResult->Label1->parentWidget()->palette().color(QPalette::Window);
+            = ui(frmResult).Label1->parentWidget()->palette().color(QPalette::Window);
         QVERIFY2(contrastRatio(shown, background) >= ReadableContrast,
             qPrintable(QStringLiteral("%1 on %2").arg(shown.name(), background.name())));
         QCOMPARE(shown.hslHue(), colour.hslHue());
@@ -227,23 +229,23 @@ void TestResult::verdict()
 void TestResult::descriptionCopied()
 {
     frmResult->show();
-    QCOMPARE(frmResult->Memo1->toPlainText(), Description);
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), Description);
 
     // The memo holds a copy: edits there go nowhere and the next showing replaces them.
-    frmResult->Memo1->setFocus();
-    typeText(frmResult->Memo1, QStringLiteral(" и сменить работу"));
-    QVERIFY(frmResult->Memo1->toPlainText() != Description);
+    ui(frmResult).Memo1->setFocus();
+    typeText(ui(frmResult).Memo1, QStringLiteral(" и сменить работу"));
+    QVERIFY(ui(frmResult).Memo1->toPlainText() != Description);
     QCOMPARE(m_description->toPlainText(), Description);
     frmResult->hide();
     m_description->setPlainText(QStringLiteral("Купить дом"));
     frmResult->show();
-    QCOMPARE(frmResult->Memo1->toPlainText(), QStringLiteral("Купить дом"));
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), QStringLiteral("Купить дом"));
     frmResult->hide();
 
     // No description to refer to reads as an empty one.
     DescriptionLines = nullptr;
     frmResult->show();
-    QCOMPARE(frmResult->Memo1->toPlainText(), QString());
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), QString());
     frmResult->hide();
 }
 
@@ -261,9 +263,9 @@ void TestResult::descriptionInMenuTextColour()
     QApplication::setPalette(menu, "QMenu");
 
     frmResult->show();
-    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Text), text);
-    QCOMPARE(frmResult->Memo1->palette().color(QPalette::WindowText), windowText);
-    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Inactive, QPalette::Text), text);
+    QCOMPARE(ui(frmResult).Memo1->palette().color(QPalette::Text), text);
+    QCOMPARE(ui(frmResult).Memo1->palette().color(QPalette::WindowText), windowText);
+    QCOMPARE(ui(frmResult).Memo1->palette().color(QPalette::Inactive, QPalette::Text), text);
     QVERIFY(frmResult->palette().color(QPalette::WindowText) != windowText);
     frmResult->hide();
 
@@ -272,7 +274,7 @@ void TestResult::descriptionInMenuTextColour()
     menu.setColor(QPalette::Text, changed);
     QApplication::setPalette(menu, "QMenu");
     frmResult->show();
-    QCOMPARE(frmResult->Memo1->palette().color(QPalette::Text), changed);
+    QCOMPARE(ui(frmResult).Memo1->palette().color(QPalette::Text), changed);
     frmResult->hide();
 }
 
@@ -284,7 +286,7 @@ void TestResult::explanation()
     SeparatorScope comma(QLatin1Char(','));
     arriveAtResult();
     QVERIFY(!frmResult->explanationWindow());
-    click(frmResult->whyButton);
+    click(ui(frmResult).whyButton);
     ExplanationWindow *why = frmResult->explanationWindow();
     QVERIFY(why);
     QVERIFY(why->isVisible());
@@ -293,13 +295,13 @@ void TestResult::explanation()
     // The headline first: the window is described by it, and it has the focus.
     const QString headline
         = QStringLiteral("Результат «Принять». «Плюсы» весомее «минусов» в 2,07 раза.");
-    QCOMPARE(why->headlineLabel->text(), headline);
+    QCOMPARE(ui(why).headlineLabel->text(), headline);
     QCOMPARE(why->accessibleDescription(), headline);
-    QCOMPARE(why->focusWidget(), why->headlineLabel);
-    QCOMPARE(why->totalsLabel->text(),
+    QCOMPARE(why->focusWidget(), ui(why).headlineLabel);
+    QCOMPARE(ui(why).totalsLabel->text(),
         QStringLiteral("Сумма вкладов: «плюсы» — 1,81; «минусы» — 0,875."));
-    QVERIFY(why->closeCallLabel->isHidden());
-    QVERIFY(why->howLabel->text().startsWith(QStringLiteral("Вес показывает")));
+    QVERIFY(ui(why).closeCallLabel->isHidden());
+    QVERIFY(ui(why).howLabel->text().startsWith(QStringLiteral("Вес показывает")));
 
     const auto rowOf = [](QTableWidget *table, int row) {
         QStringList cells;
@@ -308,43 +310,43 @@ void TestResult::explanation()
         return cells;
     };
     const QString percent = QStringLiteral("\u00a0%");
-    QCOMPARE(why->plusTable->rowCount(), 2);
-    QCOMPARE(rowOf(why->plusTable, 0),
+    QCOMPARE(ui(why).plusTable->rowCount(), 2);
+    QCOMPARE(rowOf(ui(why).plusTable, 0),
         QStringList({ "1", "Отпуск", "существенный", "высокая", "1,75", "1,31", "72" + percent }));
-    QCOMPARE(rowOf(why->plusTable, 1),
+    QCOMPARE(rowOf(ui(why).plusTable, 1),
         QStringList({ "2", "Загар", "одинаковый", "50 на 50", "1", "0,5", "28" + percent }));
-    QCOMPARE(why->minusTable->rowCount(), 1);
-    QCOMPARE(rowOf(why->minusTable, 0),
+    QCOMPARE(ui(why).minusTable->rowCount(), 1);
+    QCOMPARE(rowOf(ui(why).minusTable, 0),
         QStringList(
             { "1", "Расходы", "одинаковый", "достоверно", "0,875", "0,875", "100" + percent }));
 
-    QCOMPARE(why->chart->bars().size(), 3);
-    QCOMPARE(why->chart->bars()[0].label, QStringLiteral("+1 Отпуск"));
-    QCOMPARE(why->chart->bars()[2].label, QStringLiteral("−1 Расходы"));
-    QCOMPARE(why->chart->bars()[2].value, 0.875);
-    QVERIFY(!why->chart->bars()[2].plus);
+    QCOMPARE(ui(why).chart->bars().size(), 3);
+    QCOMPARE(ui(why).chart->bars()[0].label, QStringLiteral("+1 Отпуск"));
+    QCOMPARE(ui(why).chart->bars()[2].label, QStringLiteral("−1 Расходы"));
+    QCOMPARE(ui(why).chart->bars()[2].value, 0.875);
+    QVERIFY(!ui(why).chart->bars()[2].plus);
 
     // The numbers were used, so the comparison says so; with them only "на порядок" loses.
-    QVERIFY(why->numbersLabel->isVisibleTo(why));
+    QVERIFY(ui(why).numbersLabel->isVisibleTo(why));
     QVERIFY(
-        why->numbersLabel->text().contains(QStringLiteral("100 для «плюса» и 50 для «минуса»")));
-    QCOMPARE(why->comparisonTable->item(5, 1)->text(), QStringLiteral("Принять (выбрано)"));
-    QCOMPARE(why->comparisonTable->item(9, 1)->text(), QStringLiteral("Принять"));
-    QCOMPARE(why->comparisonTable->item(10, 1)->text(), QStringLiteral("Не принимать"));
-    QCOMPARE(why->noChangesLabel->text(),
+        ui(why).numbersLabel->text().contains(QStringLiteral("100 для «плюса» и 50 для «минуса»")));
+    QCOMPARE(ui(why).comparisonTable->item(5, 1)->text(), QStringLiteral("Принять (выбрано)"));
+    QCOMPARE(ui(why).comparisonTable->item(9, 1)->text(), QStringLiteral("Принять"));
+    QCOMPARE(ui(why).comparisonTable->item(10, 1)->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(ui(why).noChangesLabel->text(),
         QStringLiteral("Ни одна замена одной оценки не меняет результат."));
-    QCOMPARE(why->changesLayout->count(), 0);
+    QCOMPARE(ui(why).changesLayout->count(), 0);
 
     // The copy: the description of the decision, then the explanation.
     QGuiApplication::clipboard()->clear();
-    click(why->copyButton);
+    click(ui(why).copyButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, why->plainText());
     QVERIFY(copied.startsWith(QStringLiteral("Почему такой результат\n\nРешение:\n")
         + m_description->toPlainText().trimmed() + QStringLiteral("\n\n") + headline));
     QVERIFY(copied.contains(QStringLiteral("1\tОтпуск\tсущественный\tвысокая\t1,75\t1,31\t72")));
-    QVERIFY(copied.contains(why->comparisonLabel->text()));
-    QCOMPARE(why->copiedLabel->text(), QStringLiteral("Скопировано"));
+    QVERIFY(copied.contains(ui(why).comparisonLabel->text()));
+    QCOMPARE(ui(why).copiedLabel->text(), QStringLiteral("Скопировано"));
 
     QTest::keyClick(why, Qt::Key_Escape);
     QVERIFY(!why->isVisible());
@@ -352,10 +354,10 @@ void TestResult::explanation()
     verifyUntouched();
 
     // The same window again, filled anew.
-    click(frmResult->whyButton);
+    click(ui(frmResult).whyButton);
     QCOMPARE(frmResult->explanationWindow(), why);
     QVERIFY(why->isVisible());
-    click(why->closeButton);
+    click(ui(why).closeButton);
     QVERIFY(!why->isVisible());
 }
 
@@ -370,7 +372,7 @@ void TestResult::report()
         MessageLog messages;
         messages.queueAnswer(QMessageBox::No);
         FileDialogAnswer save(file);
-        click(frmResult->reportButton);
+        click(ui(frmResult).reportButton);
         QVERIFY(save.asked());
         QCOMPARE(messages.texts(), QStringList { QStringLiteral("Отчёт сохранён в файл %1. Открыть его?")
                                                      .arg(QDir::toNativeSeparators(file)) });
@@ -379,7 +381,7 @@ void TestResult::report()
     {
         ModalAnswerer cancel([](QWidget *modal) { return modal->inherits("QPrintDialog"); },
             [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
-        click(frmResult->printButton);
+        click(ui(frmResult).printButton);
         QVERIFY(cancel.acted());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "отчёт.pdf" });
@@ -460,24 +462,24 @@ void TestResult::printShortcut()
 void TestResult::backAndNewComparison()
 {
     arriveAtResult();
-    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Принять"));
+    QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Принять"));
     MessageLog log;
 
-    click(frmResult->BitBtn1);
+    click(ui(frmResult).BitBtn1);
     QVERIFY(frmReduct->isVisible());
     QVERIFY(!frmResult->isVisible());
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 5);
     QCOMPARE(Verdict, 1);
     QCOMPARE(PlusCount, 2);
 
-    frmReduct->Edit4->clear(); // numbers no more: the drop-down decides
-    QTest::keyClick(frmReduct->ComboBox1, Qt::Key_End); // "минус" на порядок весомее
+    ui(frmReduct).Edit4->clear(); // numbers no more: the drop-down decides
+    QTest::keyClick(ui(frmReduct).ComboBox1, Qt::Key_End); // "минус" на порядок весомее
     m_description->setPlainText(QStringLiteral("Переехать в другой город"));
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QVERIFY(frmResult->isVisible());
     QCOMPARE(Verdict, -1);
-    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Не принимать"));
-    QCOMPARE(frmResult->Memo1->toPlainText(), QStringLiteral("Переехать в другой город"));
+    QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Не принимать"));
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), QStringLiteral("Переехать в другой город"));
     QCOMPARE(log.count(), 0);
     frmResult->hide();
 }
@@ -532,8 +534,8 @@ void TestResult::restart()
     QCOMPARE(ActiveList, std::uint8_t(1));
     QCOMPARE(DescriptionLines.data(), m_description);
     QCOMPARE(m_description->toPlainText(), Description);
-    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("100"));
-    QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("50"));
+    QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("100"));
+    QCOMPARE(ui(frmReduct).Edit4->text(), QStringLiteral("50"));
     Form1->hide();
 }
 
@@ -544,7 +546,7 @@ void TestResult::restartRealBox()
     const QPointer<TForm2> plusWindow = PlusForm;
     ModalAnswerer answerer({ QMessageBox::Yes });
 
-    click(frmResult->BitBtn2);
+    click(ui(frmResult).BitBtn2);
     QVERIFY(!answerer.timedOut());
     QCOMPARE(answerer.seen().size(), 1);
     const ModalAnswerer::Seen &box = answerer.seen().first();

@@ -131,7 +131,7 @@ void TestRoad::initTestCase()
     createWindows(FormBuild::OnFirstShow);
     Form1->show();
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
-    QCOMPARE(Form1->Memo1->toPlainText(), ExampleDescription);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
 }
 
 // Each road ends back in the main window with no list window; a road that failed half-way is
@@ -268,13 +268,13 @@ void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sortin
         order << (sorting == UpDown::Up ? n - 1 - i : (i + 1) % n);
 
     for (int k = 0; k < n; ++k) {
-        click(form->Edit1);
-        typeText(form->Edit1, items[order[k]].title);
+        click(ui(form).Edit1);
+        typeText(ui(form).Edit1, items[order[k]].title);
         if (k % 2 == 0)
-            QTest::keyClick(form->Edit1, Qt::Key_Return);
+            QTest::keyClick(ui(form).Edit1, Qt::Key_Return);
         else
-            click(form->btnAdd);
-        QVERIFY(form->Edit1->text().isEmpty());
+            click(ui(form).btnAdd);
+        QVERIFY(ui(form).Edit1->text().isEmpty());
     }
     QCOMPARE(activeCount(), n);
     ItemRow *rows = activeRows();
@@ -299,7 +299,7 @@ void TestRoad::enterList(TForm2 *form, const Items &items, UpDown::Button sortin
         QVERIFY(at > 0);
         click(rows[at - 1].TitleEdit);
         for (int moves = qAbs(target - at); moves > 0; --moves)
-            clickHalf(form->UpDown1, sorting);
+            clickHalf(ui(form).UpDown1, sorting);
         QCOMPARE(CurrentRow, target);
         QCOMPARE(QApplication::focusWidget(), rows[target - 1].TitleEdit.data());
     }
@@ -324,11 +324,11 @@ void TestRoad::road()
     // The description.
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QVERIFY(activate(Form1));
-    click(Form1->BitBtn3);
-    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
-    click(Form1->Memo1);
-    typeText(Form1->Memo1, description);
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn3);
+    QVERIFY(ui(Form1).Memo1->toPlainText().isEmpty());
+    click(ui(Form1).Memo1);
+    typeText(ui(Form1).Memo1, description);
+    click(ui(Form1).BitBtn1);
 
     // Step 1, the pluses.
     QVERIFY(PlusForm);
@@ -339,7 +339,7 @@ void TestRoad::road()
     enterList(PlusForm, pluses, UpDown::Up);
     if (QTest::currentTestFailed())
         return;
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
 
     // Step 2, the minuses.
     QVERIFY(MinusForm);
@@ -350,7 +350,7 @@ void TestRoad::road()
     enterList(MinusForm, minuses, UpDown::Down);
     if (QTest::currentTestFailed())
         return;
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
 
     // Step 3 shows the two tops; back to step 1 and on again changes nothing.
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { frmReduct });
@@ -358,31 +358,31 @@ void TestRoad::road()
         return items[0].title + QStringLiteral(" [") + items[0].probability.shown
             + QLatin1Char(']');
     };
-    QCOMPARE(frmReduct->Edit1->text(), top(pluses));
-    QCOMPARE(frmReduct->Edit2->text(), top(minuses));
-    click(frmReduct->BitBtn1);
+    QCOMPARE(ui(frmReduct).Edit1->text(), top(pluses));
+    QCOMPARE(ui(frmReduct).Edit2->text(), top(minuses));
+    click(ui(frmReduct).BitBtn1);
     QVERIFY(MinusForm->isVisible());
-    click(MinusForm->BitBtn3);
+    click(ui(MinusForm).BitBtn3);
     QVERIFY(PlusForm->isVisible());
     QCOMPARE(rowTexts(), shownRows(pluses));
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
     QCOMPARE(rowTexts(), shownRows(minuses));
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     QVERIFY(activate(frmReduct));
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 5);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 5);
 
     // The comparison: a grade picked from the list, or two magnitudes typed.
     if (comparison.item != 5)
-        QVERIFY(pickFromList(frmReduct->ComboBox1, comparison.item));
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), comparison.item);
-    for (const auto &[edit, number] : { std::pair { frmReduct->Edit3, comparison.plusNumber },
-             std::pair { frmReduct->Edit4, comparison.minusNumber } }) {
+        QVERIFY(pickFromList(ui(frmReduct).ComboBox1, comparison.item));
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), comparison.item);
+    for (const auto &[edit, number] : { std::pair { ui(frmReduct).Edit3, comparison.plusNumber },
+             std::pair { ui(frmReduct).Edit4, comparison.minusNumber } }) {
         click(edit);
         typeOver(edit, number);
     }
     {
         MessageLog log;
-        click(frmReduct->BitBtn2);
+        click(ui(frmReduct).BitBtn2);
         QCOMPARE(log.count(), 0);
     }
 
@@ -395,10 +395,10 @@ void TestRoad::road()
     } looks[] = { { texts.captions[0], Qt::red }, { texts.captions[1], Qt::red },
         { texts.captions[2], Qt::blue } };
     QCOMPARE(Verdict, expected.verdict);
-    QCOMPARE(frmResult->Label1->text(), looks[expected.verdict + 1].caption);
-    QCOMPARE(frmResult->Label1->palette().color(QPalette::WindowText),
+    QCOMPARE(ui(frmResult).Label1->text(), looks[expected.verdict + 1].caption);
+    QCOMPARE(ui(frmResult).Label1->palette().color(QPalette::WindowText),
         looks[expected.verdict + 1].colour);
-    QCOMPARE(frmResult->Memo1->toPlainText(), description);
+    QCOMPARE(ui(frmResult).Memo1->toPlainText(), description);
 
     // The totals behind it, weighed again from what the rows show.
     QCOMPARE(TopRatio, CompareScale[comparison.item]);
@@ -413,7 +413,7 @@ void TestRoad::road()
 
     // "Закончить", Yes: a new decision.
     ModalAnswerer answerer({ QMessageBox::Yes });
-    click(frmResult->BitBtn2);
+    click(ui(frmResult).BitBtn2);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().text, texts.restartQuestion);
     secondDecisionStartsEmpty(description, comparison, texts);
@@ -427,28 +427,28 @@ void TestRoad::secondDecisionStartsEmpty(
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QVERIFY(!PlusForm);
     QVERIFY(!MinusForm);
-    QCOMPARE(Form1->Memo1->toPlainText(), description);
+    QCOMPARE(ui(Form1).Memo1->toPlainText(), description);
     QCOMPARE(Verdict, 0);
     QVERIFY(activate(Form1));
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     QVERIFY(PlusForm);
     QCOMPARE(PlusCount, 0);
     QVERIFY(!PlusForm->findChild<QLineEdit *>(QStringLiteral("le1")));
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
     QVERIFY(MinusForm);
     QCOMPARE(MinusCount, 0);
     QVERIFY(!MinusForm->findChild<QLineEdit *>(QStringLiteral("le1")));
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     QVERIFY(frmReduct->isVisible());
-    QVERIFY(frmReduct->Edit1->text().isEmpty());
-    QVERIFY(frmReduct->Edit2->text().isEmpty());
-    QCOMPARE(frmReduct->Edit3->text(), comparison.plusNumber);
-    QCOMPARE(frmReduct->Edit4->text(), comparison.minusNumber);
-    click(frmReduct->BitBtn2);
-    QVERIFY(frmReduct->Label3->text().startsWith(texts.warningStart));
-    click(frmReduct->BitBtn1);
-    click(MinusForm->BitBtn3);
-    click(PlusForm->BitBtn3);
+    QVERIFY(ui(frmReduct).Edit1->text().isEmpty());
+    QVERIFY(ui(frmReduct).Edit2->text().isEmpty());
+    QCOMPARE(ui(frmReduct).Edit3->text(), comparison.plusNumber);
+    QCOMPARE(ui(frmReduct).Edit4->text(), comparison.minusNumber);
+    click(ui(frmReduct).BitBtn2);
+    QVERIFY(ui(frmReduct).Label3->text().startsWith(texts.warningStart));
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn3);
+    click(ui(PlusForm).BitBtn3);
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
 }
 

@@ -433,13 +433,13 @@ void TestRowChecks::moveChecksTheEntryBeforeItTravels()
     click(PlusRows[1].ProbabilityBox);
     typeOver(PlusRows[1].ProbabilityBox, QStringLiteral("40"));
     QCOMPARE(CurrentRow, 2);
-    clickHalf(m_form->UpDown1, UpDown::Up);
+    clickHalf(ui(m_form).UpDown1, UpDown::Up);
     QCOMPARE(rowTexts(), QStringList({ "второй/одинаковый/40%", "первый/одинаковый/достоверно" }));
     QCOMPARE(log.count(), 0);
 
     click(PlusRows[0].PriorityBox);
     typeOver(PlusRows[0].PriorityBox, QStringLiteral("0"));
-    clickHalf(m_form->UpDown1, UpDown::Down);
+    clickHalf(ui(m_form).UpDown1, UpDown::Down);
     QCOMPARE(log.count(), 1);
     QCOMPARE(rowTexts(), QStringList({ "первый/одинаковый/достоверно", "второй/одинаковый/40%" }));
 }
@@ -462,7 +462,7 @@ void TestRowChecks::clickedRowIsCurrentAfterTheMessage()
     QCOMPARE(QApplication::focusWidget(), PlusRows[2].TitleEdit.data());
     QCOMPARE(CurrentRow, 3);
     MessageLog log;
-    click(m_form->BitBtn5);
+    click(ui(m_form).BitBtn5);
     QCOMPARE(titles(), QStringList({ "первый", "второй" }));
     QCOMPARE(log.count(), 0);
 }

@@ -97,24 +97,24 @@ QString TestTransitions::move(QAbstractButton *button, const Window &next)
 void TestTransitions::everyMoveComesToTheFront()
 {
     QStringList faults;
-    faults << move(Form1->BitBtn1, PlusForm);
+    faults << move(ui(Form1).BitBtn1, PlusForm);
     QVERIFY(PlusForm);
-    faults << move(PlusForm->BitBtn3, Form1);
-    faults << move(Form1->BitBtn1, PlusForm);
+    faults << move(ui(PlusForm).BitBtn3, Form1);
+    faults << move(ui(Form1).BitBtn1, PlusForm);
     addRows(PlusForm, { QStringLiteral("Своя квартира") });
-    faults << move(PlusForm->BitBtn4, MinusForm);
+    faults << move(ui(PlusForm).BitBtn4, MinusForm);
     QVERIFY(MinusForm);
-    faults << move(MinusForm->BitBtn3, PlusForm);
-    faults << move(PlusForm->BitBtn4, MinusForm);
+    faults << move(ui(MinusForm).BitBtn3, PlusForm);
+    faults << move(ui(PlusForm).BitBtn4, MinusForm);
     addRows(MinusForm, { QStringLiteral("Ремонт") });
-    faults << move(MinusForm->BitBtn4, frmReduct);
-    faults << move(frmReduct->BitBtn1, MinusForm);
-    faults << move(MinusForm->BitBtn4, frmReduct);
-    faults << move(frmReduct->BitBtn2, frmResult);
-    faults << move(frmResult->BitBtn1, frmReduct);
-    faults << move(frmReduct->BitBtn2, frmResult);
+    faults << move(ui(MinusForm).BitBtn4, frmReduct);
+    faults << move(ui(frmReduct).BitBtn1, MinusForm);
+    faults << move(ui(MinusForm).BitBtn4, frmReduct);
+    faults << move(ui(frmReduct).BitBtn2, frmResult);
+    faults << move(ui(frmResult).BitBtn1, frmReduct);
+    faults << move(ui(frmReduct).BitBtn2, frmResult);
     MessageLog answers; // "Вернуться к началу?" answered Yes: a fresh decision in the main window
-    faults << move(frmResult->BitBtn2, Form1);
+    faults << move(ui(frmResult).BitBtn2, Form1);
     QCOMPARE(answers.texts(), QStringList { RestartQuestion });
     faults.removeAll(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

@@ -258,7 +258,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
     walk.nextPlus = QStringLiteral("not yet added");
     QVERIFY(bringUp(QStringLiteral("result"), walk));
     const int verdict = Verdict;
-    const QString resultDescription = frmResult->Memo1->toPlainText();
+    const QString resultDescription = ui(frmResult).Memo1->toPlainText();
     QCOMPARE(resultDescription, record.description);
     QCOMPARE(currentDecisionRecord(), record);
     const QString title = QStringLiteral("Holiday — Weighwise v1.1");
@@ -282,9 +282,9 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
         const ItemRow &tan = PlusRows[1];
         QCOMPARE(PlusForm->windowTitle(), QStringLiteral("Step 1"));
         QCOMPARE(MinusForm->windowTitle(), QStringLiteral("Step 2"));
-        QVERIFY(PlusForm->Label1->text().startsWith(QStringLiteral("Describe the positive")));
-        QVERIFY(MinusForm->Label1->text().startsWith(QStringLiteral("Describe the negative")));
-        QCOMPARE(PlusForm->Edit1->text(), walk.nextPlus);
+        QVERIFY(ui(PlusForm).Label1->text().startsWith(QStringLiteral("Describe the positive")));
+        QVERIFY(ui(MinusForm).Label1->text().startsWith(QStringLiteral("Describe the negative")));
+        QCOMPARE(ui(PlusForm).Edit1->text(), walk.nextPlus);
         QCOMPARE(sea.TitleEdit->text(), QStringLiteral("Sea"));
         QCOMPARE(sea.PriorityBox->currentText(), QStringLiteral("substantial"));
         QCOMPARE(sea.PriorityBox->currentIndex(), 3);
@@ -302,16 +302,16 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
         QCOMPARE(tan.TitleEdit->accessibleDescription(),
             QStringLiteral("Ctrl+Up or Ctrl+Down moves the item, %1 deletes it")
                 .arg(DeleteRowKey.toString(QKeySequence::NativeText)));
-        QCOMPARE(PlusForm->BitBtn5->toolTip(),
+        QCOMPARE(ui(PlusForm).BitBtn5->toolTip(),
             QStringLiteral("Delete the current item (%1)")
                 .arg(DeleteRowKey.toString(QKeySequence::NativeText)));
 
         // Step 3, hidden behind the result: its comparison and the tops in English.
-        QCOMPARE(frmReduct->ComboBox1->currentIndex(), 3);
-        QCOMPARE(
-            frmReduct->ComboBox1->currentText(), QStringLiteral("\"pro\" is slightly weightier"));
-        QCOMPARE(frmReduct->Edit1->text(), QStringLiteral("Sea [high]"));
-        QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("abc"));
+        QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 3);
+        QCOMPARE(ui(frmReduct).ComboBox1->currentText(),
+            QStringLiteral("\"pro\" is slightly weightier"));
+        QCOMPARE(ui(frmReduct).Edit1->text(), QStringLiteral("Sea [high]"));
+        QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("abc"));
 
         // The verdict that shows, in English for the eye and the screen reader.
         QCOMPARE(Verdict, verdict);
@@ -319,11 +319,11 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
         const QString caption = verdict > 0 ? QStringLiteral("Accept")
             : verdict < 0                   ? QStringLiteral("Do not accept")
                                             : QStringLiteral("50/50");
-        QCOMPARE(frmResult->Label1->text(), caption);
-        QCOMPARE(frmResult->Label1->accessibleName(), QStringLiteral("Result: ") + caption);
+        QCOMPARE(ui(frmResult).Label1->text(), caption);
+        QCOMPARE(ui(frmResult).Label1->accessibleName(), QStringLiteral("Result: ") + caption);
         QVERIFY(frmResult->accessibleDescription().startsWith(
             QStringLiteral("Result: ") + caption + QStringLiteral(". The ")));
-        QCOMPARE(frmResult->Memo1->toPlainText(), resultDescription); // as it was when shown
+        QCOMPARE(ui(frmResult).Memo1->toPlainText(), resultDescription); // as it was when shown
 
         applyLanguage(Language::Russian, qApp);
         QTest::qWait(20);
@@ -335,8 +335,8 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 
         if (!changed) {
             // Once more with the decision changed against its file: the mark stays too.
-            Form1->Memo1->appendPlainText(QStringLiteral("and sun"));
-            record.description = Form1->Memo1->toPlainText();
+            ui(Form1).Memo1->appendPlainText(QStringLiteral("and sun"));
+            record.description = ui(Form1).Memo1->toPlainText();
             QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*") + title);
             russian[0] = windowTexts(Form1);
         }
@@ -349,40 +349,41 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
 {
     QVERIFY(bringUp(QStringLiteral("step 3")));
-    click(frmReduct->BitBtn2); // with the lists empty: the warning
+    click(ui(frmReduct).BitBtn2); // with the lists empty: the warning
     QVERIFY(frmReduct->isVisible());
-    QVERIFY(pickFromList(frmReduct->ComboBox1, 8));
-    typeOver(frmReduct->Edit3, QStringLiteral("1000"));
-    typeOver(frmReduct->Edit4, QStringLiteral("250"));
+    QVERIFY(pickFromList(ui(frmReduct).ComboBox1, 8));
+    typeOver(ui(frmReduct).Edit3, QStringLiteral("1000"));
+    typeOver(ui(frmReduct).Edit4, QStringLiteral("250"));
     const QStringList russian = windowTexts(frmReduct);
-    QCOMPARE(frmReduct->Label3->text(), EmptyListWarning);
+    QCOMPARE(ui(frmReduct).Label3->text(), EmptyListWarning);
 
     applyLanguage(Language::English, qApp);
     const QString warning
         = QStringLiteral("Warning! Both the \"pros\" and the \"cons\" lists must hold items.");
-    QCOMPARE(frmReduct->Label3->text(), warning);
-    QCOMPARE(frmReduct->BitBtn2->accessibleDescription(), warning);
-    QCOMPARE(frmReduct->ComboBox1->currentIndex(), 8);
-    QCOMPARE(
-        frmReduct->ComboBox1->currentText(), QStringLiteral("\"con\" is substantially weightier"));
-    QCOMPARE(frmReduct->Edit3->text(), QStringLiteral("1000"));
-    QCOMPARE(frmReduct->Edit4->text(), QStringLiteral("250"));
-    QVERIFY(frmReduct->Memo1->toPlainText().startsWith(QStringLiteral("Here are the largest")));
+    QCOMPARE(ui(frmReduct).Label3->text(), warning);
+    QCOMPARE(ui(frmReduct).BitBtn2->accessibleDescription(), warning);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 8);
+    QCOMPARE(ui(frmReduct).ComboBox1->currentText(),
+        QStringLiteral("\"con\" is substantially weightier"));
+    QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("1000"));
+    QCOMPARE(ui(frmReduct).Edit4->text(), QStringLiteral("250"));
+    QVERIFY(ui(frmReduct).Memo1->toPlainText().startsWith(QStringLiteral("Here are the largest")));
     QCOMPARE(cyrillicTexts({ frmReduct }), QStringList());
 
     applyLanguage(Language::Russian, qApp);
     QCOMPARE(windowTexts(frmReduct), russian);
 
     applyLanguage(Language::English, qApp);
-    click(frmReduct->BitBtn1);
+    click(ui(frmReduct).BitBtn1);
     QVERIFY(!frmReduct->isVisible());
-    QCOMPARE(frmReduct->Label3->text(), QString());
-    QCOMPARE(frmReduct->BitBtn2->accessibleDescription(), QStringLiteral("Calculate the result"));
+    QCOMPARE(ui(frmReduct).Label3->text(), QString());
+    QCOMPARE(
+        ui(frmReduct).BitBtn2->accessibleDescription(), QStringLiteral("Calculate the result"));
     QVERIFY(activate(MinusForm));
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     QVERIFY(activate(frmReduct));
-    click(frmReduct->BitBtn2);
-    QCOMPARE(frmReduct->Label3->text(), warning);
+    click(ui(frmReduct).BitBtn2);
+    QCOMPARE(ui(frmReduct).Label3->text(), warning);
 }
 
 // In English, a magnitude that is no number is answered in English and the weighing goes on
@@ -391,14 +392,14 @@ void TestWindowLanguage::stepThreeAnswersInEnglish()
 {
     applyLanguage(Language::English, qApp);
     QVERIFY(bringUp(QStringLiteral("step 3"), exampleOne()));
-    typeOver(frmReduct->Edit3, QStringLiteral("many"));
-    typeOver(frmReduct->Edit4, QStringLiteral("5"));
+    typeOver(ui(frmReduct).Edit3, QStringLiteral("many"));
+    typeOver(ui(frmReduct).Edit4, QStringLiteral("5"));
     MessageLog log;
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     QCOMPARE(log.texts(), QStringList { QStringLiteral("The value entered must be at least 1") });
-    QVERIFY(frmReduct->Edit3->text().isEmpty());
+    QVERIFY(ui(frmReduct).Edit3->text().isEmpty());
     QVERIFY(frmResult->isVisible());
-    QCOMPARE(frmResult->Label1->text(), QStringLiteral("Accept"));
+    QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Accept"));
     QCOMPARE(frmResult->accessibleDescription(),
         QStringLiteral("Result: Accept. The pros outweigh the cons: the decision is worth taking"));
 }
@@ -409,37 +410,37 @@ void TestWindowLanguage::settingsKeepTheirEdits()
 {
     SeparatorScope comma(QLatin1Char(','));
     QVERIFY(bringUp(QStringLiteral("settings")));
-    typeOver(frmSetting->Edit2, QStringLiteral("1,3"));
-    typeOver(frmSetting->Edit11, QStringLiteral("0,9"));
+    typeOver(ui(frmSetting).Edit2, QStringLiteral("1,3"));
+    typeOver(ui(frmSetting).Edit11, QStringLiteral("0,9"));
     const QStringList russian = windowTexts(frmSetting);
-    const QRect hint = frmSetting->Label14->geometry();
+    const QRect hint = ui(frmSetting).Label14->geometry();
 
     applyLanguage(Language::English, qApp);
-    QCOMPARE(frmSetting->Edit2->text(), QStringLiteral("1,3"));
-    QCOMPARE(frmSetting->Edit11->text(), QStringLiteral("0,9"));
-    QVERIFY(frmSetting->Label14->text().startsWith(QStringLiteral("Set the coefficients")));
-    QVERIFY(frmSetting->Label14->heightForWidth(frmSetting->Label14->width())
-        <= frmSetting->Label14->height());
-    QCOMPARE(
-        frmSetting->Edit2->accessibleName(), QStringLiteral("Priority coefficient \"negligible\""));
+    QCOMPARE(ui(frmSetting).Edit2->text(), QStringLiteral("1,3"));
+    QCOMPARE(ui(frmSetting).Edit11->text(), QStringLiteral("0,9"));
+    QVERIFY(ui(frmSetting).Label14->text().startsWith(QStringLiteral("Set the coefficients")));
+    QVERIFY(ui(frmSetting).Label14->heightForWidth(ui(frmSetting).Label14->width())
+        <= ui(frmSetting).Label14->height());
+    QCOMPARE(ui(frmSetting).Edit2->accessibleName(),
+        QStringLiteral("Priority coefficient \"negligible\""));
     QCOMPARE(cyrillicTexts({ frmSetting }), QStringList());
     {
         MessageLog log;
-        typeOver(frmSetting->Edit3, QStringLiteral("0"));
+        typeOver(ui(frmSetting).Edit3, QStringLiteral("0"));
         QCOMPARE(
             log.texts(), QStringList { QStringLiteral("The value entered must be at least 1") });
-        QCOMPARE(frmSetting->Edit3->text(), QStringLiteral("1"));
-        typeOver(frmSetting->Edit3, FloatToStr(iKW3));
+        QCOMPARE(ui(frmSetting).Edit3->text(), QStringLiteral("1"));
+        typeOver(ui(frmSetting).Edit3, FloatToStr(iKW3));
         QCOMPARE(log.count(), 1);
     }
 
     applyLanguage(Language::Russian, qApp);
     QCOMPARE(windowTexts(frmSetting), russian);
-    QCOMPARE(frmSetting->Label14->geometry(), hint);
+    QCOMPARE(ui(frmSetting).Label14->geometry(), hint);
     // Nothing was saved: the table holds what the file gave.
     QCOMPARE(frmSetting->isVisible(), true);
     QCOMPARE(iKW2, 1.25);
-    frmSetting->BitBtn2->click();
+    ui(frmSetting).BitBtn2->click();
 }
 
 WW_TEST_MAIN(TestWindowLanguage)

@@ -156,23 +156,23 @@ bool shootFileMenu(const QString &file)
 {
     QTemporaryDir folder;
     fillRecentDecisions(folder.path());
-    QMenu *menu = Form1->N1;
+    QMenu *menu = ui(Form1).N1;
     menu->popup(Form1->mapToGlobal(QPoint(0, 0)));
     QTest::qWait(100);
-    menu->setActiveAction(Form1->recentDecisionsMenu->menuAction());
-    Form1->recentDecisionsMenu->popup(
-        menu->mapToGlobal(menu->actionGeometry(Form1->recentDecisionsMenu->menuAction()).topRight()));
+    menu->setActiveAction(ui(Form1).recentDecisionsMenu->menuAction());
+    ui(Form1).recentDecisionsMenu->popup(menu->mapToGlobal(
+        menu->actionGeometry(ui(Form1).recentDecisionsMenu->menuAction()).topRight()));
     QTest::qWait(200);
     // Each menu drawn where it stands, on a clear background.
-    const QRect area = menu->geometry().united(Form1->recentDecisionsMenu->geometry());
+    const QRect area = menu->geometry().united(ui(Form1).recentDecisionsMenu->geometry());
     QPixmap screen(area.size());
     screen.fill(Qt::transparent);
     {
         QPainter painter(&screen);
-        for (QMenu *shown : { menu, Form1->recentDecisionsMenu })
+        for (QMenu *shown : { menu, ui(Form1).recentDecisionsMenu })
             painter.drawPixmap(shown->geometry().topLeft() - area.topLeft(), shown->grab());
     }
-    Form1->recentDecisionsMenu->hide();
+    ui(Form1).recentDecisionsMenu->hide();
     menu->hide();
     clearRecentFiles();
     removeRecoveryFile();
@@ -188,7 +188,7 @@ bool shootSaveQuestion(const QString &file)
     record.description = say("Переезд в Казань", "Moving to Kazan");
     if (!saveFileAtomically(path, writeDecisionFile(record)).isEmpty() || !openDecisionFile(path))
         return false;
-    Form1->Memo1->appendPlainText(say("весной", "in spring"));
+    ui(Form1).Memo1->appendPlainText(say("весной", "in spring"));
     bool saved = false;
     ModalAnswerer answerer(
         [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
@@ -200,7 +200,8 @@ bool shootSaveQuestion(const QString &file)
     Form1->close();
     // Back to the decision the program started with.
     startNewDecision(Form1);
-    Form1->Memo1->setPlainText(QCoreApplication::translate("TForm1", "Пример: взять ссуду в банке"));
+    ui(Form1).Memo1->setPlainText(
+        QCoreApplication::translate("TForm1", "Пример: взять ссуду в банке"));
     decisionStartedUnsaved();
     clearRecentFiles();
     return saved;
@@ -276,7 +277,7 @@ int main(int argc, char *argv[])
         // The explanation scrolls: its whole content as well, top to bottom.
         if (auto *why = qobject_cast<ExplanationWindow *>(w)) {
             const QString whole = QDir(out).filePath(shot.name + QStringLiteral("-whole.png"));
-            if (!why->content->grab().save(whole))
+            if (!ui(why).content->grab().save(whole))
                 ++failures;
         }
         windBack();

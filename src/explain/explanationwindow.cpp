@@ -73,17 +73,17 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     : QDialog(parent)
     , m_copiedTimer(new QTimer(this))
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     setPixelFont(this, 12);
     setWindowModality(Qt::ApplicationModal);
-    for (QLabel *heading : { howHeading, plusHeading, minusHeading, chartHeading,
-             comparisonHeading, changesHeading })
+    for (QLabel *heading : { m_ui.howHeading, m_ui.plusHeading, m_ui.minusHeading,
+             m_ui.chartHeading, m_ui.comparisonHeading, m_ui.changesHeading })
         setBold(heading);
-    setBold(headlineLabel, 15);
+    setBold(m_ui.headlineLabel, 15);
     // Selectable by keyboard, the headline takes the focus first: a screen reader speaks it when
     // the window comes up, and reads it again on Tab round to it.
-    headlineLabel->setFocusPolicy(Qt::StrongFocus);
-    for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
+    m_ui.headlineLabel->setFocusPolicy(Qt::StrongFocus);
+    for (QTableWidget *table : { m_ui.plusTable, m_ui.minusTable, m_ui.comparisonTable }) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -92,8 +92,9 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     m_copiedTimer->setInterval(CopiedNoticeMs);
     connect(m_copiedTimer, &QTimer::timeout, this, &ExplanationWindow::endCopiedNotice);
 
-    connectGuarded(copyButton, &QPushButton::clicked, this, &ExplanationWindow::copyToClipboard);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connectGuarded(
+        m_ui.copyButton, &QPushButton::clicked, this, &ExplanationWindow::copyToClipboard);
+    connect(m_ui.closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ExplanationWindow::explainCurrentDecision(int shownItem)
@@ -114,8 +115,8 @@ void ExplanationWindow::explainCurrentDecision(int shownItem)
     activateWindow();
     // The focus on the headline, so that a screen reader speaks it first; Tab goes on to the
     // whole explanation, which the arrow keys and Page Down scroll, then the tables and buttons.
-    headlineLabel->setFocus(Qt::ActiveWindowFocusReason);
-    scrollArea->verticalScrollBar()->setValue(0);
+    m_ui.headlineLabel->setFocus(Qt::ActiveWindowFocusReason);
+    m_ui.scrollArea->verticalScrollBar()->setValue(0);
 }
 
 void ExplanationWindow::showExplanation(const ExplanationContent &content)
@@ -141,40 +142,41 @@ void ExplanationWindow::fill(const ExplanationContent &content)
     const bool whole = c.failure.isEmpty() && !c.totals.isEmpty();
 
     setWindowTitle(c.title);
-    headlineLabel->setText(c.headline);
+    m_ui.headlineLabel->setText(c.headline);
     // What a screen reader says of the window when it comes up.
     setAccessibleDescription(c.headline);
-    totalsLabel->setText(c.totals);
-    closeCallLabel->setText(c.closeCall);
-    howHeading->setText(c.howHeading);
-    howLabel->setText(c.how.join(QLatin1Char(' ')));
-    plusHeading->setText(c.pluses.heading);
-    fillTable(plusTable, c.pluses);
-    minusHeading->setText(c.minuses.heading);
-    fillTable(minusTable, c.minuses);
-    chartHeading->setText(c.chartHeading);
-    chart->setBars(c.chart);
+    m_ui.totalsLabel->setText(c.totals);
+    m_ui.closeCallLabel->setText(c.closeCall);
+    m_ui.howHeading->setText(c.howHeading);
+    m_ui.howLabel->setText(c.how.join(QLatin1Char(' ')));
+    m_ui.plusHeading->setText(c.pluses.heading);
+    fillTable(m_ui.plusTable, c.pluses);
+    m_ui.minusHeading->setText(c.minuses.heading);
+    fillTable(m_ui.minusTable, c.minuses);
+    m_ui.chartHeading->setText(c.chartHeading);
+    m_ui.chart->setBars(c.chart);
     QStringList figures;
     for (const ChartBar &bar : c.chart) {
         //: A bar of the chart as a screen reader reads it: its label and its contribution.
         figures << tr("%1: %2").arg(bar.label, bar.figure);
     }
-    chart->setAccessibleDescription(figures.join(QStringLiteral("; ")));
-    comparisonHeading->setText(c.comparisonHeading);
-    comparisonLabel->setText(c.comparisonSummary);
-    numbersLabel->setText(c.numbers);
-    fillTable(comparisonTable, c.comparisons);
-    changesHeading->setText(c.changesHeading);
-    noChangesLabel->setText(c.noChanges);
+    m_ui.chart->setAccessibleDescription(figures.join(QStringLiteral("; ")));
+    m_ui.comparisonHeading->setText(c.comparisonHeading);
+    m_ui.comparisonLabel->setText(c.comparisonSummary);
+    m_ui.numbersLabel->setText(c.numbers);
+    fillTable(m_ui.comparisonTable, c.comparisons);
+    m_ui.changesHeading->setText(c.changesHeading);
+    m_ui.noChangesLabel->setText(c.noChanges);
     fillChanges();
 
-    for (QWidget *part : std::initializer_list<QWidget *> { totalsLabel, howHeading, howLabel,
-             plusHeading, plusTable, minusHeading, minusTable, chartHeading, chart,
-             comparisonHeading, comparisonLabel, comparisonTable, changesHeading, changesList })
+    for (QWidget *part : std::initializer_list<QWidget *> { m_ui.totalsLabel, m_ui.howHeading,
+             m_ui.howLabel, m_ui.plusHeading, m_ui.plusTable, m_ui.minusHeading, m_ui.minusTable,
+             m_ui.chartHeading, m_ui.chart, m_ui.comparisonHeading, m_ui.comparisonLabel,
+             m_ui.comparisonTable, m_ui.changesHeading, m_ui.changesList })
         part->setVisible(whole);
-    closeCallLabel->setVisible(whole && !c.closeCall.isEmpty());
-    numbersLabel->setVisible(whole && !c.numbers.isEmpty());
-    noChangesLabel->setVisible(whole && !c.noChanges.isEmpty());
+    m_ui.closeCallLabel->setVisible(whole && !c.closeCall.isEmpty());
+    m_ui.numbersLabel->setVisible(whole && !c.numbers.isEmpty());
+    m_ui.noChangesLabel->setVisible(whole && !c.noChanges.isEmpty());
     applyColours();
 }
 
@@ -211,29 +213,30 @@ void ExplanationWindow::fillTable(QTableWidget *table, const ContentTable &conte
 void ExplanationWindow::fillChanges()
 {
     QLayoutItem *item = nullptr;
-    while ((item = changesLayout->takeAt(0)) != nullptr) {
+    while ((item = m_ui.changesLayout->takeAt(0)) != nullptr) {
         delete item->widget();
         delete item;
     }
     const int indent = fontMetrics().averageCharWidth() * 3;
     for (const ContentChangeGroup &group : m_content.changes) {
-        QLabel *heading = listLabel(changesList, QStringLiteral("changeGroup"), group.heading, 0);
+        QLabel *heading
+            = listLabel(m_ui.changesList, QStringLiteral("changeGroup"), group.heading, 0);
         setBold(heading);
-        changesLayout->addWidget(heading);
+        m_ui.changesLayout->addWidget(heading);
         for (const ContentChange &change : group.changes) {
-            changesLayout->addWidget(
-                listLabel(changesList, QStringLiteral("change"), change.text, indent));
+            m_ui.changesLayout->addWidget(
+                listLabel(m_ui.changesList, QStringLiteral("change"), change.text, indent));
             if (change.reason.isEmpty())
                 continue;
             // The reason under its change, smaller and a little dimmer: it is there for those
             // who wonder, and reads as part of the change above it.
-            QLabel *reason
-                = listLabel(changesList, QStringLiteral("changeReason"), change.reason, indent * 2);
+            QLabel *reason = listLabel(
+                m_ui.changesList, QStringLiteral("changeReason"), change.reason, indent * 2);
             QFont font = reason->font();
             font.setPixelSize(std::max(10, font.pixelSize() - 1));
             font.setItalic(true);
             reason->setFont(font);
-            changesLayout->addWidget(reason);
+            m_ui.changesLayout->addWidget(reason);
         }
     }
 }
@@ -243,19 +246,19 @@ void ExplanationWindow::applyColours()
     const QColor window = palette().color(QPalette::Window);
     const QColor text = palette().color(QPalette::WindowText);
     const bool verdictShown = m_content.failure.isEmpty() && !m_content.totals.isEmpty();
-    setTextColor(headlineLabel,
+    setTextColor(m_ui.headlineLabel,
         verdictShown ? readableColour(verdictColour(m_content.verdict), window) : text);
-    setTextColor(closeCallLabel, readableColour(Qt::red, window));
+    setTextColor(m_ui.closeCallLabel, readableColour(Qt::red, window));
     const QColor dimmer = readableColour(between(text, window, 0.3), window);
-    for (QLabel *reason : changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
+    for (QLabel *reason : m_ui.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
         setTextColor(reason, dimmer);
 
-    const QColor base = comparisonTable->palette().color(QPalette::Base);
+    const QColor base = m_ui.comparisonTable->palette().color(QPalette::Base);
     const ContentTable &comparisons = m_content.comparisons;
     const int verdictColumn = int(comparisons.columns.size()) - 1;
-    for (int row = 0; row < comparisons.verdicts.size() && row < comparisonTable->rowCount();
+    for (int row = 0; row < comparisons.verdicts.size() && row < m_ui.comparisonTable->rowCount();
          ++row) {
-        QTableWidgetItem *item = comparisonTable->item(row, verdictColumn);
+        QTableWidgetItem *item = m_ui.comparisonTable->item(row, verdictColumn);
         if (!item)
             continue;
         if (const VariantVerdict &verdict = comparisons.verdicts[row])
@@ -276,7 +279,7 @@ void ExplanationWindow::changeEvent(QEvent *event)
 
 void ExplanationWindow::retranslate()
 {
-    const int scrolled = scrollArea->verticalScrollBar()->value();
+    const int scrolled = m_ui.scrollArea->verticalScrollBar()->value();
     struct Selection
     {
         QTableWidget *table;
@@ -285,7 +288,7 @@ void ExplanationWindow::retranslate()
         int currentColumn;
     };
     QList<Selection> selections;
-    for (QTableWidget *table : { plusTable, minusTable, comparisonTable }) {
+    for (QTableWidget *table : { m_ui.plusTable, m_ui.minusTable, m_ui.comparisonTable }) {
         Selection selection { table, {}, table->currentRow(), table->currentColumn() };
         for (const QModelIndex &index : table->selectionModel()->selectedRows())
             selection.rows << index.row();
@@ -293,10 +296,11 @@ void ExplanationWindow::retranslate()
     }
     // A change's label that had the focus (a click on it to select its text) is made anew.
     QWidget *focused = focusWidget();
-    const int focusedChange
-        = focused && focused->parentWidget() == changesList ? changesLayout->indexOf(focused) : -1;
+    const int focusedChange = focused && focused->parentWidget() == m_ui.changesList
+        ? m_ui.changesLayout->indexOf(focused)
+        : -1;
 
-    retranslateUi(this);
+    m_ui.retranslateUi(this);
     fill(m_makeContent ? m_makeContent() : m_content);
     if (m_copiedTimer->isActive())
         showCopiedNotice();
@@ -311,13 +315,13 @@ void ExplanationWindow::retranslate()
                 table->selectRow(row);
         }
     }
-    if (focusedChange >= 0 && focusedChange < changesLayout->count()) {
-        if (QWidget *label = changesLayout->itemAt(focusedChange)->widget())
+    if (focusedChange >= 0 && focusedChange < m_ui.changesLayout->count()) {
+        if (QWidget *label = m_ui.changesLayout->itemAt(focusedChange)->widget())
             label->setFocus(Qt::OtherFocusReason);
     }
     // The new texts are laid out before the scroll bar takes its old place again.
-    content->layout()->activate();
-    scrollArea->verticalScrollBar()->setValue(scrolled);
+    m_ui.content->layout()->activate();
+    m_ui.scrollArea->verticalScrollBar()->setValue(scrolled);
 }
 
 QString ExplanationWindow::plainText() const
@@ -335,13 +339,13 @@ void ExplanationWindow::copyToClipboard()
 
 void ExplanationWindow::showCopiedNotice()
 {
-    copiedLabel->setText(tr("Скопировано"));
-    copyButton->setAccessibleDescription(tr("Скопировано: всё объяснение в буфере обмена"));
+    m_ui.copiedLabel->setText(tr("Скопировано"));
+    m_ui.copyButton->setAccessibleDescription(tr("Скопировано: всё объяснение в буфере обмена"));
 }
 
 void ExplanationWindow::endCopiedNotice()
 {
     m_copiedTimer->stop();
-    copiedLabel->clear();
-    copyButton->setAccessibleDescription(tr("Скопировать всё объяснение в буфер обмена"));
+    m_ui.copiedLabel->clear();
+    m_ui.copyButton->setAccessibleDescription(tr("Скопировать всё объяснение в буфер обмена"));
 }

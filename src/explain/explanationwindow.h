@@ -13,9 +13,10 @@
 class QTableWidget;
 class QTimer;
 
-class ExplanationWindow : public QDialog, public Ui::ExplanationWindow
+class ExplanationWindow final : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExplanationWindow)
 public:
     explicit ExplanationWindow(QWidget *parent = nullptr);
 
@@ -60,4 +61,9 @@ private:
     // made by hand comes back as it was).
     std::function<ExplanationContent()> m_makeContent;
     QTimer *m_copiedTimer = nullptr;
+
+    // The form's controls. Other units go through the accessors above; the tests and
+    // tools through WindowControls (tests/support).
+    Ui::ExplanationWindow m_ui {};
+    friend struct WindowControls;
 };

@@ -17,34 +17,34 @@ QPointer<LanguageDialog> g_dialog;
 LanguageDialog::LanguageDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setupUi(this);
+    m_ui.setupUi(this);
     setDialogFont(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // «ОК» runs guarded like every handler: a failed save shows its error and keeps the dialog
     // open.
-    connectGuarded(buttonBox, &QDialogButtonBox::accepted, this, &LanguageDialog::okClick);
+    connectGuarded(m_ui.buttonBox, &QDialogButtonBox::accepted, this, &LanguageDialog::okClick);
 }
 
 void LanguageDialog::showChoice(LanguageChoice choice)
 {
     switch (choice) {
     case LanguageChoice::Russian:
-        russianButton->setChecked(true);
+        m_ui.russianButton->setChecked(true);
         break;
     case LanguageChoice::English:
-        englishButton->setChecked(true);
+        m_ui.englishButton->setChecked(true);
         break;
     case LanguageChoice::System:
-        systemButton->setChecked(true);
+        m_ui.systemButton->setChecked(true);
         break;
     }
 }
 
 LanguageChoice LanguageDialog::shownChoice() const
 {
-    if (russianButton->isChecked())
+    if (m_ui.russianButton->isChecked())
         return LanguageChoice::Russian;
-    if (englishButton->isChecked())
+    if (m_ui.englishButton->isChecked())
         return LanguageChoice::English;
     return LanguageChoice::System;
 }
@@ -65,7 +65,7 @@ void LanguageDialog::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         showChoice(keptLanguageChoice());
         // The focus starts on the choice itself, as a group of radio buttons takes it.
-        for (QRadioButton *button : { systemButton, russianButton, englishButton })
+        for (QRadioButton *button : { m_ui.systemButton, m_ui.russianButton, m_ui.englishButton })
             if (button->isChecked())
                 button->setFocus();
     }
@@ -75,7 +75,7 @@ void LanguageDialog::showEvent(QShowEvent *event)
 void LanguageDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        retranslateUi(this);
+        m_ui.retranslateUi(this);
     QDialog::changeEvent(event);
 }
 

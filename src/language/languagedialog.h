@@ -9,9 +9,10 @@
 
 #include <QDialog>
 
-class LanguageDialog : public QDialog, public Ui::LanguageDialog
+class LanguageDialog final : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LanguageDialog)
 public:
     explicit LanguageDialog(QWidget *parent = nullptr);
 
@@ -25,6 +26,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    // The form's controls. Other units go through the accessors above; the tests and
+    // tools through WindowControls (tests/support).
+    Ui::LanguageDialog m_ui {};
+    friend struct WindowControls;
 };
 
 // The dialog, made on its first use, over `parent`; none before.

@@ -168,7 +168,7 @@ void Soak::actMain()
     const int r = rnd(0, 99);
     if (r < 46) {
         beginAction(QStringLiteral("main: Далее"), QStringLiteral("main window: \"Далее >>\""));
-        click(Form1->BitBtn1);
+        click(ui(Form1).BitBtn1);
         m.activeList = 0;
         if (!m.listWindow[0]) {
             m.listWindow[0] = true;
@@ -183,20 +183,20 @@ void Soak::actMain()
         const QString text = randomDescription();
         beginAction(QStringLiteral("main: description"),
             QStringLiteral("main window: description \"%1\"").arg(text));
-        click(Form1->Memo1);
-        Form1->Memo1->selectAll();
+        click(ui(Form1).Memo1);
+        ui(Form1).Memo1->selectAll();
         if (text.isEmpty())
-            QTest::keyClick(Form1->Memo1, Qt::Key_Delete);
+            QTest::keyClick(ui(Form1).Memo1, Qt::Key_Delete);
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (qsizetype i = 0; !text.isEmpty() && i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(Form1->Memo1, Qt::Key_Return);
-            typeText(Form1->Memo1, lines[i]);
+                QTest::keyClick(ui(Form1).Memo1, Qt::Key_Return);
+            typeText(ui(Form1).Memo1, lines[i]);
         }
         m.description = text;
     } else if (r < 63) {
         beginAction(QStringLiteral("main: Очистить"), QStringLiteral("main window: \"Очистить\""));
-        click(Form1->BitBtn3);
+        click(ui(Form1).BitBtn3);
         m.description.clear();
     } else if (r < 74) {
         openSettings();
@@ -213,7 +213,7 @@ void Soak::actMain()
         armAnswers();
         CloseCounter closes(Form1);
         if (menu)
-            Form1->N3->trigger();
+            ui(Form1).N3->trigger();
         else
             Form1->windowHandle()->close();
         check(closes.closes == 1, "the main window was not asked to close");
@@ -271,7 +271,7 @@ void Soak::actList()
         listMove(chance(50) ? UpDown::Up : UpDown::Down);
     else if (r < 93) {
         beginAction(QStringLiteral("list: scroll"), QStringLiteral("list %1: scroll").arg(list));
-        QScrollBar *bar = listForm(list)->ScrollBox1->verticalScrollBar();
+        QScrollBar *bar = ui(listForm(list)).ScrollBox1->verticalScrollBar();
         bar->setValue(rnd(0, bar->maximum()));
     } else {
         beginAction(QStringLiteral("list: close"),
@@ -291,20 +291,20 @@ void Soak::listAdd(int how)
     beginAction(QStringLiteral("list: add ") + with,
         QStringLiteral("list %1: add \"%2\" with %3").arg(list).arg(title, with));
     if (how == 2) {
-        click(form->btnAdd);
+        click(ui(form).btnAdd);
         settlePending();
     } else {
-        click(form->Edit1);
+        click(ui(form).Edit1);
         settlePending();
-        typeOver(form->Edit1, title);
+        typeOver(ui(form).Edit1, title);
         m.titleToAdd[list] = title;
         if (how == 0) {
-            click(form->btnAdd);
+            click(ui(form).btnAdd);
         } else {
             static const Qt::KeyboardModifiers modifiers[]
                 = { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier };
             QTest::keyClick(
-                form->Edit1, chance(80) ? Qt::Key_Return : Qt::Key_Enter, modifiers[rnd(0, 2)]);
+                ui(form).Edit1, chance(80) ? Qt::Key_Return : Qt::Key_Enter, modifiers[rnd(0, 2)]);
         }
     }
     QList<Row> &rows = m.lists[list];
@@ -315,18 +315,18 @@ void Soak::listAdd(int how)
         rows.append({ title, priority, probability });
         m.titleToAdd[list].clear();
         if (before > 0)
-            check(form->ScrollBox1->verticalScrollBar()->value() == 0,
+            check(ui(form).ScrollBox1->verticalScrollBar()->value() == 0,
                 "the list area did not return to its top after an add");
     } else {
         ++m_report.fullListAdds;
     }
-    check(form->focusWidget() == form->Edit1, "the focus did not go back to Edit1");
+    check(form->focusWidget() == ui(form).Edit1, "the focus did not go back to Edit1");
 }
 
 // The user clicks into a row control (scrolling it into view first).
 void Soak::focusRow(int list, int n, QWidget *control)
 {
-    listForm(list)->ScrollBox1->ensureWidgetVisible(control);
+    ui(listForm(list)).ScrollBox1->ensureWidgetVisible(control);
     const bool had = control->window()->focusWidget() == control;
     click(control);
     settlePending();
@@ -381,7 +381,7 @@ void Soak::listPick(int n, bool priority)
             .arg(priority ? 1 : 2)
             .arg(n));
     QComboBox *target = box(list, n, priority);
-    listForm(list)->ScrollBox1->ensureWidgetVisible(target);
+    ui(listForm(list)).ScrollBox1->ensureWidgetVisible(target);
     const bool had = target->window()->focusWidget() == target;
     check(pickFromList(target, index), "the drop-down's list did not open and close");
     settlePending();
@@ -440,19 +440,19 @@ void Soak::listLeave()
     if (chance(40)) {
         beginAction(QStringLiteral("list: click into Edit1"),
             QStringLiteral("list %1: click into Edit1").arg(list));
-        click(form->Edit1);
+        click(ui(form).Edit1);
         settlePending();
         return;
     }
     beginAction(QStringLiteral("list: Tab"), QStringLiteral("list %1: Tab").arg(list));
-    QList<QWidget *> chain = { form->Edit1, form->btnAdd };
+    QList<QWidget *> chain = { ui(form).Edit1, ui(form).btnAdd };
     QList<int> rowOf = { 0, 0 };
     for (int n = 1; n <= uiCount(list); ++n) {
         const ItemRow &row = uiRows(list)[n - 1];
         chain << row.TitleEdit << row.PriorityBox << row.ProbabilityBox;
         rowOf << n << n << n;
     }
-    chain << form->UpDown1 << form->BitBtn3 << form->BitBtn4 << form->BitBtn5;
+    chain << ui(form).UpDown1 << ui(form).BitBtn3 << ui(form).BitBtn4 << ui(form).BitBtn5;
     rowOf << 0 << 0 << 0 << 0;
     QWidget *from = form->focusWidget();
     const qsizetype at = chain.indexOf(from);
@@ -478,7 +478,7 @@ void Soak::listDelete()
     const int list = m.activeList;
     beginAction(QStringLiteral("list: Удалить"),
         QStringLiteral("list %1: \"Удалить\" with row %2 current").arg(list).arg(m.currentRow));
-    click(listForm(list)->BitBtn5);
+    click(ui(listForm(list)).BitBtn5);
     settlePending();
     QList<Row> &rows = m.lists[list];
     const int c = m.currentRow;
@@ -497,7 +497,7 @@ void Soak::listMove(UpDown::Button direction)
             .arg(list)
             .arg(m.currentRow)
             .arg(up ? "up" : "down"));
-    UpDown *spinner = listForm(list)->UpDown1;
+    UpDown *spinner = ui(listForm(list)).UpDown1;
     // With the focus on the spinner already, its arrow keys do what its halves do.
     if (listForm(list)->focusWidget() == spinner && chance(50))
         QTest::keyClick(spinner, up ? Qt::Key_Up : Qt::Key_Down);
@@ -534,7 +534,7 @@ void Soak::listBack()
 {
     const int list = m.activeList;
     beginAction(QStringLiteral("list: Назад"), QStringLiteral("list %1: \"<< Назад\"").arg(list));
-    click(listForm(list)->BitBtn3);
+    click(ui(listForm(list)).BitBtn3);
     settlePending();
     if (list == 1) {
         m.activeList = 0;
@@ -548,7 +548,7 @@ void Soak::listNext()
 {
     const int list = m.activeList;
     beginAction(QStringLiteral("list: Далее"), QStringLiteral("list %1: \"Далее >>\"").arg(list));
-    click(listForm(list)->BitBtn4);
+    click(ui(listForm(list)).BitBtn4);
     settlePending();
     if (list == 0) {
         if (!m.listWindow[1]) {
@@ -583,8 +583,8 @@ void Soak::actStep3()
         const int item = rnd(0, 10);
         beginAction(QStringLiteral("step 3: pick a comparison"),
             QStringLiteral("step 3: pick item %1").arg(item));
-        check(
-            pickFromList(frmReduct->ComboBox1, item), "the comparison list did not open and close");
+        check(pickFromList(ui(frmReduct).ComboBox1, item),
+            "the comparison list did not open and close");
         m.compareItem = item;
     } else if (r < 20) {
         static const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
@@ -592,8 +592,8 @@ void Soak::actStep3()
         const Qt::Key key = keys[rnd(0, 5)];
         beginAction(QStringLiteral("step 3: key in the comparison"),
             QStringLiteral("step 3: key %1 in the comparison").arg(int(key), 0, 16));
-        frmReduct->ComboBox1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(frmReduct->ComboBox1, key);
+        ui(frmReduct).ComboBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(frmReduct).ComboBox1, key);
         int &item = m.compareItem;
         if (key == Qt::Key_Home)
             item = 0;
@@ -608,7 +608,7 @@ void Soak::actStep3()
         const QString text = chance(70) ? randomNumber() : QString();
         beginAction(QStringLiteral("step 3: type a number"),
             QStringLiteral("step 3: Edit%1 := \"%2\"").arg(which + 3).arg(text));
-        QLineEdit *edit = which == 0 ? frmReduct->Edit3 : frmReduct->Edit4;
+        QLineEdit *edit = which == 0 ? ui(frmReduct).Edit3 : ui(frmReduct).Edit4;
         click(edit);
         typeOver(edit, text);
         m.numbers[which] = text;
@@ -616,7 +616,7 @@ void Soak::actStep3()
         compute();
     } else if (r < 97) {
         beginAction(QStringLiteral("step 3: Назад"), QStringLiteral("step 3: \"<< Назад\""));
-        click(frmReduct->BitBtn1);
+        click(ui(frmReduct).BitBtn1);
         m.activeList = 1;
         m.visible = Window::Minus;
         m.warning.clear();
@@ -634,7 +634,7 @@ void Soak::compute()
         QStringLiteral("step 3: \"Далее >>\" on item %1 with \"%2\" and \"%3\"")
             .arg(m.compareItem)
             .arg(m.numbers[0], m.numbers[1]));
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     if (m.lists[0].isEmpty() || m.lists[1].isEmpty()) {
         m.warning = emptyListWarning();
         return;
@@ -683,7 +683,7 @@ void Soak::actResult()
     const int r = rnd(0, 99);
     if (r < 46) {
         beginAction(QStringLiteral("result: Назад"), QStringLiteral("result: \"Назад\""));
-        click(frmResult->BitBtn1);
+        click(ui(frmResult).BitBtn1);
         showStep3();
     } else if (r < 60) {
         finish(true, false);
@@ -697,8 +697,8 @@ void Soak::actResult()
         const QString text = randomDescription();
         beginAction(QStringLiteral("result: type into the memo"),
             QStringLiteral("result: type \"%1\" into the memo").arg(text));
-        click(frmResult->Memo1);
-        typeText(frmResult->Memo1, text);
+        click(ui(frmResult).Memo1);
+        typeText(ui(frmResult).Memo1, text);
         if (!text.isEmpty())
             m.resultMemoAsShown = false;
     }
@@ -722,7 +722,7 @@ void Soak::finish(bool yes, bool titleBar)
     if (titleBar)
         frmResult->windowHandle()->close();
     else
-        click(frmResult->BitBtn2);
+        click(ui(frmResult).BitBtn2);
     if (yes) {
         check(closes.closes == 0, "the main window was asked to close on a restart");
         if (!leaves) {

@@ -34,7 +34,7 @@ void Soak::openAbout()
         activate(frmAbout, 0);
         check(QApplication::activeModalWidget() == frmAbout, "the About window is not modal");
         if (how == 0)
-            click(frmAbout->BitBtn1);
+            click(ui(frmAbout).BitBtn1);
         else if (how == 1)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frmAbout,
                 Qt::Key_Return);
@@ -43,7 +43,7 @@ void Soak::openAbout()
         if (!check(!frmAbout->isVisible(), "the About window stayed open"))
             frmAbout->reject();
     });
-    Form1->N5->trigger();
+    ui(Form1).N5->trigger();
     m_modal = nullptr;
     check(ran, "the About window did not open");
 }
@@ -69,7 +69,7 @@ void Soak::openSettings()
         ran = true;
         settingsSession();
     });
-    Form1->N6->trigger();
+    ui(Form1).N6->trigger();
     m_modal = nullptr;
     check(ran, "the settings dialog did not open");
     if (frmSetting->isVisible()) {
@@ -95,7 +95,7 @@ void Soak::settingsSession()
             if (!frmSetting->isVisible())
                 break;
             beginAction(QStringLiteral("settings: Отмена"), QStringLiteral("settings: \"Отмена\""));
-            click(frmSetting->BitBtn2);
+            click(ui(frmSetting).BitBtn2);
             endAction();
         }
     }
@@ -167,7 +167,7 @@ void Soak::actSettings()
     } else if (r < 74) {
         beginAction(
             QStringLiteral("settings: Стандартные"), QStringLiteral("settings: \"Стандартные\""));
-        click(frmSetting->Button1);
+        click(ui(frmSetting).Button1);
         m.table = standardTable();
         m.tableInFile = true;
         for (int k = 0; k < Coefficients; ++k)
@@ -183,7 +183,7 @@ void Soak::actSettings()
         for (int k = 0; k < Coefficients && bad < 0; ++k)
             if (!tryStrToFloat(m.settingTexts[k], values[k]))
                 bad = k;
-        click(frmSetting->BitBtn1);
+        click(ui(frmSetting).BitBtn1);
         if (bad >= 0) {
             expect(MessageKind::Error, floatErrorReport(m.settingTexts[bad]));
             ++m_report.errorReports;
@@ -195,7 +195,7 @@ void Soak::actSettings()
         }
     } else if (r < 95) {
         beginAction(QStringLiteral("settings: Отмена"), QStringLiteral("settings: \"Отмена\""));
-        click(frmSetting->BitBtn2);
+        click(ui(frmSetting).BitBtn2);
     } else {
         beginAction(QStringLiteral("settings: close"),
             QStringLiteral("settings: close from the title bar"));
@@ -246,13 +246,13 @@ void Soak::chooseLanguage()
                 .arg(languageChoiceText(dialog->shownChoice()), languageChoiceText(m.kept));
         });
         check(dialog->windowTitle() == QCoreApplication::translate("LanguageDialog", "Язык")
-                && dialog->systemButton->text()
+                && ui(dialog).systemButton->text()
                     == QCoreApplication::translate("LanguageDialog", "&Как в системе")
-                && dialog->russianButton->text()
+                && ui(dialog).russianButton->text()
                     == QCoreApplication::translate("LanguageDialog", "&Русский"),
             "the language dialog does not speak the language in use");
         QRadioButton *buttons[]
-            = { dialog->systemButton, dialog->russianButton, dialog->englishButton };
+            = { ui(dialog).systemButton, ui(dialog).russianButton, ui(dialog).englishButton };
         const int from = int(m.kept == LanguageChoice::System ? 0
                 : m.kept == LanguageChoice::Russian             ? 1
                                                                 : 2);
@@ -276,21 +276,21 @@ void Soak::chooseLanguage()
                 .arg(byKeys ? "arrow keys" : "click", languageChoiceText(dialog->shownChoice()));
         });
         if (cancel && how == 0)
-            click(dialog->buttonBox->button(QDialogButtonBox::Cancel));
+            click(ui(dialog).buttonBox->button(QDialogButtonBox::Cancel));
         else if (cancel && how == 1)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                 Qt::Key_Escape);
         else if (cancel)
             dialog->windowHandle()->close();
         else if (how == 0)
-            click(dialog->buttonBox->button(QDialogButtonBox::Ok));
+            click(ui(dialog).buttonBox->button(QDialogButtonBox::Ok));
         else
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                 Qt::Key_Return);
         if (!check(!dialog->isVisible(), "the language dialog stayed open"))
             dialog->reject();
     });
-    Form1->languageAction->trigger();
+    ui(Form1).languageAction->trigger();
     m_modal = nullptr;
     check(ran, "the language dialog did not open");
     if (!cancel) {
@@ -331,17 +331,17 @@ void Soak::checkLanguageShown()
         QString expected;
     };
     QList<Shown> texts = {
-        { "the main window's «Далее»", Form1->BitBtn1->accessibleName(), tr("TForm1", "Далее") },
-        { "the main window's menu «Настройки»", Form1->N2->title(), tr("TForm1", "Настройки") },
-        { "the menu entry «Язык...»", Form1->languageAction->text(), tr("TForm1", "Язык...") },
+        { "the main window's «Далее»", ui(Form1).BitBtn1->accessibleName(), tr("TForm1", "Далее") },
+        { "the main window's menu «Настройки»", ui(Form1).N2->title(), tr("TForm1", "Настройки") },
+        { "the menu entry «Язык...»", ui(Form1).languageAction->text(), tr("TForm1", "Язык...") },
         { "step 3's title", frmReduct->windowTitle(), tr("TfrmReduct", "Шаг 3") },
-        { "step 3's «Далее»", frmReduct->BitBtn2->accessibleName(), tr("TfrmReduct", "Далее") },
+        { "step 3's «Далее»", ui(frmReduct).BitBtn2->accessibleName(), tr("TfrmReduct", "Далее") },
         { "the result's title", frmResult->windowTitle(), tr("TfrmResult", "Результат") },
-        { "the result's «Закончить»", frmResult->BitBtn2->accessibleName(),
+        { "the result's «Закончить»", ui(frmResult).BitBtn2->accessibleName(),
             tr("TfrmResult", "Закончить") },
         { "the settings' title", frmSetting->windowTitle(),
             tr("TfrmSetting", "Настройка экспертных оценок") },
-        { "the settings' «ОК»", frmSetting->BitBtn1->accessibleName(), tr("TfrmSetting", "ОК") },
+        { "the settings' «ОК»", ui(frmSetting).BitBtn1->accessibleName(), tr("TfrmSetting", "ОК") },
         { "the About window's title", frmAbout->windowTitle(), tr("TfrmAbout", "О программе...") },
     };
     for (int list = 0; list < 2; ++list) {
@@ -350,8 +350,8 @@ void Soak::checkLanguageShown()
             continue;
         texts.append({ "a list window's title", form->windowTitle(),
             list == 0 ? tr("TForm2", "Шаг 1") : tr("TForm2", "Шаг 2") });
-        texts.append(
-            { "a list window's «Добавить»", form->btnAdd->accessibleName(), tr("TForm2", "Добавить") });
+        texts.append({ "a list window's «Добавить»", ui(form).btnAdd->accessibleName(),
+            tr("TForm2", "Добавить") });
     }
     for (const Shown &shown : std::as_const(texts))
         check(shown.text == shown.expected, [&] {
@@ -389,9 +389,9 @@ void Soak::checkLanguageShown()
             });
         }
     }
-    check(entries(frmReduct->ComboBox1) == shownGrades(ComparisonItems), [&] {
+    check(entries(ui(frmReduct).ComboBox1) == shownGrades(ComparisonItems), [&] {
         return QStringLiteral("step 3 lists \"%1\"")
-            .arg(entries(frmReduct->ComboBox1).join(QStringLiteral("\", \"")));
+            .arg(entries(ui(frmReduct).ComboBox1).join(QStringLiteral("\", \"")));
     });
 }
 

@@ -17,8 +17,8 @@ namespace soak {
 // model's order.
 struct SettingBinding
 {
-    QLineEdit *Ui_TfrmSetting::*edit;
-    UpDown *Ui_TfrmSetting::*spinner;
+    QLineEdit *Ui::TfrmSetting::*edit;
+    UpDown *Ui::TfrmSetting::*spinner;
     double *coefficient;
     bool validated;
     bool enabled;
@@ -27,25 +27,25 @@ struct SettingBinding
 static const std::array<SettingBinding, Coefficients> &settingBindings()
 {
     static const std::array<SettingBinding, Coefficients> bindings = { {
-        { &TfrmSetting::Edit2, &TfrmSetting::UpDown2, &iKW2, true, true },
-        { &TfrmSetting::Edit3, &TfrmSetting::UpDown3, &iKW3, true, true },
-        { &TfrmSetting::Edit4, &TfrmSetting::UpDown4, &iKW4, true, true },
-        { &TfrmSetting::Edit5, &TfrmSetting::UpDown5, &iKW5, true, true },
-        { &TfrmSetting::Edit6, &TfrmSetting::UpDown6, &iChgVal11, true, true },
-        { &TfrmSetting::Edit7, &TfrmSetting::UpDown7, &iChgVal7, true, true },
-        { &TfrmSetting::Edit8, &TfrmSetting::UpDown8, &iChgVal8, true, true },
-        { &TfrmSetting::Edit9, &TfrmSetting::UpDown9, &iChgVal9, true, true },
-        { &TfrmSetting::Edit10, &TfrmSetting::UpDown10, &iChgVal10, true, true },
-        { &TfrmSetting::Edit1, &TfrmSetting::UpDown15, &iKP1, false, false },
-        { &TfrmSetting::Edit11, &TfrmSetting::UpDown12, &iKP2, false, true },
-        { &TfrmSetting::Edit12, &TfrmSetting::UpDown13, &iKP3, false, false },
+        { &Ui::TfrmSetting::Edit2, &Ui::TfrmSetting::UpDown2, &iKW2, true, true },
+        { &Ui::TfrmSetting::Edit3, &Ui::TfrmSetting::UpDown3, &iKW3, true, true },
+        { &Ui::TfrmSetting::Edit4, &Ui::TfrmSetting::UpDown4, &iKW4, true, true },
+        { &Ui::TfrmSetting::Edit5, &Ui::TfrmSetting::UpDown5, &iKW5, true, true },
+        { &Ui::TfrmSetting::Edit6, &Ui::TfrmSetting::UpDown6, &iChgVal11, true, true },
+        { &Ui::TfrmSetting::Edit7, &Ui::TfrmSetting::UpDown7, &iChgVal7, true, true },
+        { &Ui::TfrmSetting::Edit8, &Ui::TfrmSetting::UpDown8, &iChgVal8, true, true },
+        { &Ui::TfrmSetting::Edit9, &Ui::TfrmSetting::UpDown9, &iChgVal9, true, true },
+        { &Ui::TfrmSetting::Edit10, &Ui::TfrmSetting::UpDown10, &iChgVal10, true, true },
+        { &Ui::TfrmSetting::Edit1, &Ui::TfrmSetting::UpDown15, &iKP1, false, false },
+        { &Ui::TfrmSetting::Edit11, &Ui::TfrmSetting::UpDown12, &iKP2, false, true },
+        { &Ui::TfrmSetting::Edit12, &Ui::TfrmSetting::UpDown13, &iKP3, false, false },
     } };
     return bindings;
 }
 
 static Setting settingOf(TfrmSetting *d, const SettingBinding &b)
 {
-    return { d->*b.edit, d->*b.spinner, b.coefficient, b.validated, b.enabled,
+    return { ui(d).*b.edit, ui(d).*b.spinner, b.coefficient, b.validated, b.enabled,
         coefficientOf(b.coefficient) };
 }
 
@@ -95,7 +95,7 @@ void Soak::startProgram()
     m.language = resolvedLanguage(m.kept, m.system);
     m.description = exampleDescription();
     // Step 3 is designed on the first item; every showing moves it to equal weight.
-    m.compareItem = frmReduct->ComboBox1->currentIndex();
+    m.compareItem = ui(frmReduct).ComboBox1->currentIndex();
     newDecision();
     m_pending.reset();
     m_visit.reset();
@@ -437,8 +437,10 @@ void Soak::checkAgainstModel()
                         .arg(row.probability.index);
                 });
         }
-        check(form->Edit1->text() == m.titleToAdd[list], [&] {
-            return QStringLiteral("list %1: Edit1 holds \"%2\"").arg(list).arg(form->Edit1->text());
+        check(ui(form).Edit1->text() == m.titleToAdd[list], [&] {
+            return QStringLiteral("list %1: Edit1 holds \"%2\"")
+                .arg(list)
+                .arg(ui(form).Edit1->text());
         });
     }
     check(CurrentRow == m.currentRow, [&] {
@@ -458,38 +460,42 @@ void Soak::checkAgainstModel()
             .arg(m.minusValue)
             .arg(m.topRatio);
     });
-    check(Form1->Memo1->toPlainText() == m.description, "the description is not as typed");
+    check(ui(Form1).Memo1->toPlainText() == m.description, "the description is not as typed");
     if (m.listWindow[0])
-        check(DescriptionLines == Form1->Memo1->document(), "DescriptionLines is not the memo's");
+        check(
+            DescriptionLines == ui(Form1).Memo1->document(), "DescriptionLines is not the memo's");
 
-    check(frmReduct->ComboBox1->currentIndex() == m.compareItem, [&] {
+    check(ui(frmReduct).ComboBox1->currentIndex() == m.compareItem, [&] {
         return QStringLiteral("step 3 on item %1, expected %2")
-            .arg(frmReduct->ComboBox1->currentIndex())
+            .arg(ui(frmReduct).ComboBox1->currentIndex())
             .arg(m.compareItem);
     });
     check(
-        frmReduct->Edit3->text() == m.numbers[0] && frmReduct->Edit4->text() == m.numbers[1], [&] {
+        ui(frmReduct).Edit3->text() == m.numbers[0] && ui(frmReduct).Edit4->text() == m.numbers[1],
+        [&] {
             return QStringLiteral("step 3 numbers \"%1\" and \"%2\", expected \"%3\" and \"%4\"")
-                .arg(
-                    frmReduct->Edit3->text(), frmReduct->Edit4->text(), m.numbers[0], m.numbers[1]);
+                .arg(ui(frmReduct).Edit3->text(), ui(frmReduct).Edit4->text(), m.numbers[0],
+                    m.numbers[1]);
         });
-    check(frmReduct->Label3->text() == m.warning,
-        [&] { return QStringLiteral("step 3 warning \"%1\"").arg(frmReduct->Label3->text()); });
+    check(ui(frmReduct).Label3->text() == m.warning,
+        [&] { return QStringLiteral("step 3 warning \"%1\"").arg(ui(frmReduct).Label3->text()); });
     if (m.visible == Window::Step3) {
-        check(frmReduct->Edit1->text() == m.tops[0] && frmReduct->Edit2->text() == m.tops[1], [&] {
-            return QStringLiteral("step 3 shows \"%1\" and \"%2\", expected \"%3\" and \"%4\"")
-                .arg(frmReduct->Edit1->text(), frmReduct->Edit2->text(), m.tops[0], m.tops[1]);
-        });
+        check(ui(frmReduct).Edit1->text() == m.tops[0] && ui(frmReduct).Edit2->text() == m.tops[1],
+            [&] {
+                return QStringLiteral("step 3 shows \"%1\" and \"%2\", expected \"%3\" and \"%4\"")
+                    .arg(ui(frmReduct).Edit1->text(), ui(frmReduct).Edit2->text(), m.tops[0],
+                        m.tops[1]);
+            });
     }
     if (m.visible == Window::Result) {
-        check(frmResult->Label1->text() == verdictCaption(m.verdict), [&] {
-            return QStringLiteral("the result reads \"%1\"").arg(frmResult->Label1->text());
+        check(ui(frmResult).Label1->text() == verdictCaption(m.verdict), [&] {
+            return QStringLiteral("the result reads \"%1\"").arg(ui(frmResult).Label1->text());
         });
-        check(frmResult->Label1->palette().color(QPalette::WindowText)
+        check(ui(frmResult).Label1->palette().color(QPalette::WindowText)
                 == (m.verdict > 0 ? QColor(Qt::blue) : QColor(Qt::red)),
             "the verdict's colour");
         if (m.resultMemoAsShown)
-            check(frmResult->Memo1->toPlainText() == m.description,
+            check(ui(frmResult).Memo1->toPlainText() == m.description,
                 "the result window's description is not the main window's");
     }
 

@@ -17,7 +17,7 @@ void Soak::resultWhy()
 {
     beginAction(QStringLiteral("result: Почему?"),
         QStringLiteral("result: \"Почему?\", then \"Копировать\" and \"Закрыть\""));
-    click(frmResult->whyButton);
+    click(ui(frmResult).whyButton);
     ExplanationWindow *why = frmResult->explanationWindow();
     if (!check(why && why->isVisible(), "the explanation did not open"))
         return;
@@ -25,9 +25,9 @@ void Soak::resultWhy()
     // verdict is the one the result window shows.
     const ExplanationContent fresh
         = explanationContent(explainDecision(currentDecisionInput(frmReduct->shownComparison())));
-    check(why->headlineLabel->text() == fresh.headline, [&] {
+    check(ui(why).headlineLabel->text() == fresh.headline, [&] {
         return QStringLiteral("the explanation says \"%1\", a fresh weighing \"%2\"")
-            .arg(why->headlineLabel->text(), fresh.headline);
+            .arg(ui(why).headlineLabel->text(), fresh.headline);
     });
     check(fresh.verdict == Verdict, "the explanation's verdict is not the result window's");
     check(why->shownContent().pluses.rows == fresh.pluses.rows
@@ -43,11 +43,11 @@ void Soak::resultWhy()
         freshChanges += group.changes.size();
     check(changes == freshChanges, "the explanation lists another number of single changes");
 
-    click(why->copyButton);
+    click(ui(why).copyButton);
     const QString description = Form1 ? Form1->description() : QString();
     check(QGuiApplication::clipboard()->text() == explanationPlainText(fresh, description),
         "«Копировать» put something else on the clipboard");
-    click(why->closeButton);
+    click(ui(why).closeButton);
     check(!why->isVisible(), "the explanation did not close");
 }
 
@@ -65,7 +65,7 @@ void Soak::resultReport()
         QMessageBox::No);
     armAnswers();
     FileDialogAnswer dialog(path);
-    click(frmResult->reportButton);
+    click(ui(frmResult).reportButton);
     check(dialog.asked(), "the report's file dialog did not come");
     const QByteArray bytes = fileBytes(path);
     check(html ? bytes.startsWith("<!DOCTYPE html>") : bytes.startsWith("%PDF-"), [&] {

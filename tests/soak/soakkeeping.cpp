@@ -360,9 +360,9 @@ void Soak::keepSave(int how)
     armAnswers();
     FileDialogAnswer dialog(m_dialogAnswer.value_or(QString()));
     if (how == 2)
-        click(frmResult->saveButton);
+        click(ui(frmResult).saveButton);
     else if (menu)
-        (how == 0 ? Form1->saveDecisionAction : Form1->saveDecisionAsAction)->trigger();
+        (how == 0 ? ui(Form1).saveDecisionAction : ui(Form1).saveDecisionAsAction)->trigger();
     else
         pressFileKey(window, Qt::Key_S,
             how == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
@@ -481,7 +481,7 @@ void Soak::keepOpen(int how)
         Form1->fillRecentDecisions();
         QStringList shown;
         QAction *entry = nullptr;
-        for (QAction *a : Form1->recentDecisionsMenu->actions()) {
+        for (QAction *a : ui(Form1).recentDecisionsMenu->actions()) {
             if (a->isSeparator() || a->toolTip().isEmpty() || !QDir::isAbsolutePath(a->toolTip()))
                 continue;
             shown << QDir::fromNativeSeparators(a->toolTip());
@@ -493,7 +493,7 @@ void Soak::keepOpen(int how)
     } else if (direct) {
         openDecisionFile(path);
     } else if (menu) {
-        Form1->openDecisionAction->trigger();
+        ui(Form1).openDecisionAction->trigger();
     } else {
         pressFileKey(window, Qt::Key_O, Qt::ControlModifier);
     }
@@ -526,7 +526,7 @@ void Soak::keepOpenRecovered()
     armAnswers();
     if (menu) {
         Form1->fillRecentDecisions();
-        const QList<QAction *> entries = Form1->recentDecisionsMenu->actions();
+        const QList<QAction *> entries = ui(Form1).recentDecisionsMenu->actions();
         const QString entry
             = QCoreApplication::translate("UserState", "Несохранённое решение, %1").section('%', 0, 0);
         if (check(!entries.isEmpty() && entries.first()->text().startsWith(entry),
@@ -555,7 +555,7 @@ void Soak::keepNew()
     const bool leaves = modelMayLeave();
     armAnswers();
     if (menu)
-        Form1->newDecisionAction->trigger();
+        ui(Form1).newDecisionAction->trigger();
     else
         pressFileKey(window, Qt::Key_N, Qt::ControlModifier);
     if (!leaves)

@@ -143,8 +143,8 @@ int activeCount() { return listCount(ActiveList); }
 void addRows(TForm2 *form, const QStringList &titles)
 {
     for (const QString &title : titles) {
-        form->Edit1->setText(title);
-        QTest::mouseClick(form->btnAdd, Qt::LeftButton);
+        ui(form).Edit1->setText(title);
+        QTest::mouseClick(ui(form).btnAdd, Qt::LeftButton);
     }
 }
 
@@ -177,7 +177,7 @@ QStringList rowTexts()
 
 QString rowFault(TForm2 *form, const ItemRow *rows, int count)
 {
-    QWidget *area = form->ScrollBox1->widget();
+    QWidget *area = ui(form).ScrollBox1->widget();
     // The row controls are the list area's own children; each name must be there once.
     QHash<QString, int> names;
     for (const QObject *child : area->children())
@@ -265,40 +265,40 @@ QWidget *bringUp(const QString &window, const Decision &decision)
     if (!activate(Form1))
         return nullptr;
     if (!decision.description.isNull())
-        Form1->Memo1->setPlainText(decision.description);
+        ui(Form1).Memo1->setPlainText(decision.description);
     if (window == QLatin1String("main"))
         return Form1;
 
-    click(Form1->BitBtn1);
+    click(ui(Form1).BitBtn1);
     if (!arrivedAt(PlusForm))
         return nullptr;
     enterList(PlusForm, decision.pluses);
     if (!decision.nextPlus.isEmpty())
-        PlusForm->Edit1->setText(decision.nextPlus);
+        ui(PlusForm).Edit1->setText(decision.nextPlus);
     if (window == QLatin1String("step 1"))
         return PlusForm;
 
-    click(PlusForm->BitBtn4);
+    click(ui(PlusForm).BitBtn4);
     if (!arrivedAt(MinusForm))
         return nullptr;
     enterList(MinusForm, decision.minuses);
     if (window == QLatin1String("step 2"))
         return MinusForm;
 
-    click(MinusForm->BitBtn4);
+    click(ui(MinusForm).BitBtn4);
     if (!arrivedAt(frmReduct))
         return nullptr;
-    frmReduct->ComboBox1->setCurrentIndex(decision.comparison);
+    ui(frmReduct).ComboBox1->setCurrentIndex(decision.comparison);
     if (window == QLatin1String("step 3"))
         return frmReduct;
 
-    click(frmReduct->BitBtn2);
+    click(ui(frmReduct).BitBtn2);
     if (!arrivedAt(frmResult))
         return nullptr;
     if (window == QLatin1String("result"))
         return frmResult;
 
-    click(frmResult->whyButton);
+    click(ui(frmResult).whyButton);
     QWidget *why = frmResult->explanationWindow();
     return window == QLatin1String("why") && arrivedAt(why) ? why : nullptr;
 }

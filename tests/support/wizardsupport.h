@@ -15,6 +15,7 @@
 #include "platform/formbuild.h"
 #include "testsupport.h"
 #include "texts.h"
+#include "windowcontrols.h"
 
 #include <QList>
 #include <QString>
