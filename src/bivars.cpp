@@ -74,11 +74,12 @@ bool usable(const Coefficient &c, double value)
 
 // A stored text counts when it is a number the table can use, and when the text the settings
 // dialog will show for it reads back as such a number too: otherwise the dialog would refuse its
-// own text on every "ОК".
+// own text on every "ОК". The file was written in the form of the locale it was saved under, so
+// its decimal separator may be a point or a comma whatever the locale now.
 bool readCoefficient(const Coefficient &c, const QString &text, double &value)
 {
     double shown = 0;
-    return !text.isEmpty() && tryStrToFloat(text, value) && usable(c, value)
+    return !text.isEmpty() && tryStoredStrToFloat(text, value) && usable(c, value)
         && tryStrToFloat(FloatToStr(value), shown) && usable(c, shown);
 }
 
