@@ -8,35 +8,24 @@
 
 #include <cmath>
 
+namespace {
+
+template <std::size_t N> QStringList textsOf(const char *const (&words)[N])
+{
+    QStringList texts;
+    texts.reserve(qsizetype(N));
+    for (const char *word : words)
+        texts.append(QString::fromUtf8(word));
+    return texts;
+}
+
+} // namespace
+
 // The words are the data that the weighing, the decision files and the checks know; what a
 // drop-down shows is each word in the interface's language (shownGrade).
-const QStringList PriorityGrades = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "одинаковый")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "несущественный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "незначительный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "существенный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "значительный")),
-};
-
-const QStringList ProbabilityGrades = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "достоверно")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "высокая")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "50 на 50")),
-};
-
-const QStringList ComparisonItems = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" на порядок весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" значительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" существенно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" незначительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" несущественно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" и \"минус\" имеют одинаковый вес")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" несущественно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" незначительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" существенно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" значительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" на порядок весомее")),
-};
+const QStringList PriorityGrades = textsOf(PriorityWords);
+const QStringList ProbabilityGrades = textsOf(ProbabilityWords);
+const QStringList ComparisonItems = textsOf(ComparisonWords);
 
 QString shownGrade(const QString &word)
 {

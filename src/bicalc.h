@@ -6,12 +6,50 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+
 struct ItemRow;
 
-// The list words of a row's drop-downs, in the order they are listed everywhere.
+// The list words of a row's drop-downs, in the order they are listed everywhere, and the step-3
+// comparisons of the top plus with the top minus (item i selects CompareScale[i]). Declared here
+// once: their numbers, the middle comparison and the size of the comparison scale follow from
+// them.
+inline constexpr const char *PriorityWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "одинаковый"),
+    QT_TRANSLATE_NOOP("Grades", "несущественный"),
+    QT_TRANSLATE_NOOP("Grades", "незначительный"),
+    QT_TRANSLATE_NOOP("Grades", "существенный"),
+    QT_TRANSLATE_NOOP("Grades", "значительный"),
+};
+inline constexpr const char *ProbabilityWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "достоверно"),
+    QT_TRANSLATE_NOOP("Grades", "высокая"),
+    QT_TRANSLATE_NOOP("Grades", "50 на 50"),
+};
+inline constexpr const char *ComparisonWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" на порядок весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" значительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" существенно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" незначительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" несущественно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" и \"минус\" имеют одинаковый вес"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" несущественно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" незначительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" существенно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" значительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" на порядок весомее"),
+};
+constexpr int PriorityGradeCount = int(std::size(PriorityWords));
+constexpr int ProbabilityGradeCount = int(std::size(ProbabilityWords));
+constexpr int ComparisonCount = int(std::size(ComparisonWords));
+// The comparisons mirror each other around the one that gives both tops the same weight; every
+// showing of step 3 starts from it.
+static_assert(ComparisonCount % 2 == 1, "the comparisons have one middle item");
+constexpr int SameWeightItem = ComparisonCount / 2;
+
+// The words above as texts.
 extern const QStringList PriorityGrades; // "одинаковый" ... "значительный"
 extern const QStringList ProbabilityGrades; // "достоверно", "высокая", "50 на 50"
-// The step-3 comparisons of the top plus with the top minus; item i selects CompareScale[i].
 extern const QStringList
     ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
 // The list words above are data as well as text: the weighing, the checks and the decision files
@@ -22,9 +60,6 @@ extern const QStringList
 QString shownGrade(const QString &word);
 QStringList shownGrades(const QStringList &words);
 QString storedGrade(const QString &shown);
-
-// The item that gives both tops the same weight; every showing of step 3 starts from it.
-constexpr int SameWeightItem = 5;
 
 // What a row's drop-downs hold once their checks have seen them: a list word, a priority typed as
 // a whole number from 1 to 100 (kept as typed), or a probability typed as a whole number from 0 to

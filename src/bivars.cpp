@@ -26,12 +26,13 @@ QString currentDecisionFile;
 double SameCoefficient = 1.0;
 double iKW2 = 1.25, iKW3 = 1.5, iKW4 = 1.75, iKW5 = 2.0;
 double iKP1 = 1.0, iKP2 = 0.75, iKP3 = 0.5;
-double CompareScale[11] = { 0.1, 0.5, 1 / 1.75, 1 / 1.5, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 10.0 };
-double &iChgVal7 = CompareScale[6];
-double &iChgVal8 = CompareScale[7];
-double &iChgVal9 = CompareScale[8];
-double &iChgVal10 = CompareScale[9];
-double &iChgVal11 = CompareScale[10];
+double CompareScale[ComparisonCount] = { 0.1, 0.5, 1 / 1.75, 1 / 1.5, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 10.0 };
+static_assert(ComparisonCount == SameWeightItem + 1 + 5, "iChgVal7..iChgVal11 are the upper half");
+double &iChgVal7 = CompareScale[SameWeightItem + 1];
+double &iChgVal8 = CompareScale[SameWeightItem + 2];
+double &iChgVal9 = CompareScale[SameWeightItem + 3];
+double &iChgVal10 = CompareScale[SameWeightItem + 4];
+double &iChgVal11 = CompareScale[SameWeightItem + 5];
 
 IniProfile *IniFile = nullptr;
 
@@ -50,11 +51,11 @@ const std::array<Coefficient, 12> CoefficientTable = { {
     { "Probability", "iKP1", &iKP1, 1.0, false },
     { "Probability", "iKP2", &iKP2, 0.75, false },
     { "Probability", "iKP3", &iKP3, 0.5, false },
-    { "Compare", "iChgVal7", &CompareScale[6], 1.25, true },
-    { "Compare", "iChgVal8", &CompareScale[7], 1.5, true },
-    { "Compare", "iChgVal9", &CompareScale[8], 1.75, true },
-    { "Compare", "iChgVal10", &CompareScale[9], 2.0, true },
-    { "Compare", "iChgVal11", &CompareScale[10], 10.0, true },
+    { "Compare", "iChgVal7", &iChgVal7, 1.25, true },
+    { "Compare", "iChgVal8", &iChgVal8, 1.5, true },
+    { "Compare", "iChgVal9", &iChgVal9, 1.75, true },
+    { "Compare", "iChgVal10", &iChgVal10, 2.0, true },
+    { "Compare", "iChgVal11", &iChgVal11, 10.0, true },
 } };
 
 const Coefficient &coefficientOf(const double *value)
@@ -112,7 +113,7 @@ void LoadCoefficients()
     IniFile = g_iniFile.get();
 
     SameCoefficient = 1.0;
-    CompareScale[5] = 1.0;
+    CompareScale[SameWeightItem] = 1.0;
     SetStandardCoefficients();
     // The load runs before anything can report an error, so nothing in it may end the program:
     // whatever goes wrong (even running out of memory) leaves the standard table.
@@ -138,8 +139,8 @@ void LoadCoefficients()
 
 void RecomputeCompareScale()
 {
-    for (int i = 0; i <= 4; ++i)
-        CompareScale[i] = 1.0 / CompareScale[10 - i];
+    for (int i = 0; i < SameWeightItem; ++i)
+        CompareScale[i] = 1.0 / CompareScale[ComparisonCount - 1 - i];
 }
 
 void SetStandardCoefficients()

@@ -8,6 +8,8 @@
 // the item, and every reader reads them as they stand.
 #pragma once
 
+#include "bicalc.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,12 +48,13 @@ extern int Verdict; // 1 take the decision, -1 do not, 0 both sides weigh the sa
 // The decision file the decision was last opened from or saved to; empty for none.
 extern QString currentDecisionFile;
 
-// The coefficient table. CompareScale[6..10] are iChgVal7..iChgVal11 themselves; entries 0..4 are
-// their reciprocals in mirrored order and entry 5 is 1.
+// The coefficient table. The entries of CompareScale above the middle one (SameWeightItem) are
+// iChgVal7..iChgVal11 themselves; those below it are their reciprocals in mirrored order and the
+// middle entry is 1.
 extern double SameCoefficient;
 extern double iKW2, iKW3, iKW4, iKW5;
 extern double iKP1, iKP2, iKP3;
-extern double CompareScale[11];
+extern double CompareScale[ComparisonCount];
 extern double &iChgVal7;
 extern double &iChgVal8;
 extern double &iChgVal9;

@@ -13,8 +13,6 @@
 #include <array>
 #include <optional>
 
-constexpr int ComparisonCount = 11;
-
 // Everything the weighing reads: the rows as shown, step 3's numbers and comparison, and the
 // comparison scale of the coefficient table.
 struct DecisionInput
