@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <iterator>
 
 struct ItemRow;
@@ -72,10 +73,27 @@ QString customProbabilityText(int value); // 30 gives "30%"
 constexpr int MaxCustomPriority = 100;
 constexpr int MaxCustomProbability = 100;
 
-// A priority grade's coefficient from the table, or a custom whole number (StrToInt).
-double PriorityCoefficient(const QString &text);
-// A probability grade's value from the table, or a custom "N%": the text without its last
+// Every coefficient the weighing reads: each priority grade's (in the order of PriorityGrades;
+// the first, "одинаковый", is SameCoefficient), each probability grade's, and the step-3
+// comparison scale (item i of ComparisonItems selects scale[i]). The program keeps its own in
+// the program-wide variables of bivars (programCoefficients gives a copy); the weighing and the
+// explanation read only the table they are given, so another decision or a variant of this one
+// can be weighed with a table of its own.
+struct CoefficientTable
+{
+    std::array<double, PriorityGradeCount> priority {};
+    std::array<double, ProbabilityGradeCount> probability {};
+    std::array<double, ComparisonCount> scale {};
+    bool operator==(const CoefficientTable &) const = default;
+};
+
+// A priority grade's coefficient from `table`, or a custom whole number (StrToInt).
+double PriorityCoefficient(const QString &text, const CoefficientTable &table);
+// A probability grade's value from `table`, or a custom "N%": the text without its last
 // character read as a whole number, divided by 100.
+double ProbabilityCoefficient(const QString &text, const CoefficientTable &table);
+// The same with the program's own table (programCoefficients).
+double PriorityCoefficient(const QString &text);
 double ProbabilityCoefficient(const QString &text);
 
 // One row as its controls show it: the title and the two drop-downs' texts (a new row shows the
@@ -99,6 +117,8 @@ struct ListTexts
 
 // The texts of the first `count` rows, as their controls show them now.
 ListTexts listTextsOf(const ItemRow *rows, int count);
+// The texts of `rows`, top row first.
+ListTexts listTextsOf(const QList<RowTexts> &rows);
 
 // One row's part in the weighing.
 struct RowWeight
@@ -119,10 +139,13 @@ struct Weighing
     QList<RowWeight> minuses;
 };
 
-// The weighing itself, over row texts and the coefficient table. Texts are converted one by one
-// in the order the weighing needs them, so the first bad text met is the one reported. Throws
+// The weighing itself, over row texts and `table`. Texts are converted one by one in the order
+// the weighing needs them, so the first bad text met is the one reported. Throws
 // ConversionError, DivisionByZeroError, InvalidFloatOperationError or FloatOverflowError.
 // Both lists must hold at least one row.
+Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+    double minusValue, double topRatio, const CoefficientTable &table);
+// The same with the program's own table (programCoefficients), as CalculateDecision weighs.
 Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
     double minusValue, double topRatio);
 
@@ -132,6 +155,8 @@ QString verdictCaption(int verdict);
 // a tie is no reason to take the decision either.
 QColor verdictColour(int verdict);
 
-// Weighs the rows of PlusRows and MinusRows as they stand and stores the result in Verdict.
-// On any failure Verdict keeps its value and the error passes to the caller.
+// Weighs the rows of PlusRows and MinusRows as they stand, with PlusValue, MinusValue and
+// TopRatio as step 3 set them from its record (decisionInputOf) and the program's own table, and
+// stores the result in Verdict. On any failure Verdict keeps its value and the error passes to
+// the caller.
 void CalculateDecision();

@@ -96,9 +96,8 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ExplanationWindow::explainCurrentDecision(int shownItem)
+void ExplanationWindow::explain(const DecisionInput &input)
 {
-    const DecisionInput input = currentDecisionInput(shownItem);
     showMadeContent([input] {
         try {
             return explanationContent(explainDecision(input));
