@@ -8,35 +8,24 @@
 
 #include <cmath>
 
+namespace {
+
+template <std::size_t N> QStringList textsOf(const char *const (&words)[N])
+{
+    QStringList texts;
+    texts.reserve(qsizetype(N));
+    for (const char *word : words)
+        texts.append(QString::fromUtf8(word));
+    return texts;
+}
+
+} // namespace
+
 // The words are the data that the weighing, the decision files and the checks know; what a
 // drop-down shows is each word in the interface's language (shownGrade).
-const QStringList PriorityGrades = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "одинаковый")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "несущественный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "незначительный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "существенный")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "значительный")),
-};
-
-const QStringList ProbabilityGrades = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "достоверно")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "высокая")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "50 на 50")),
-};
-
-const QStringList ComparisonItems = {
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" на порядок весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" значительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" существенно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" незначительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" несущественно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"плюс\" и \"минус\" имеют одинаковый вес")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" несущественно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" незначительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" существенно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" значительно весомее")),
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Grades", "\"минус\" на порядок весомее")),
-};
+const QStringList PriorityGrades = textsOf(PriorityWords);
+const QStringList ProbabilityGrades = textsOf(ProbabilityWords);
+const QStringList ComparisonItems = textsOf(ComparisonWords);
 
 QString shownGrade(const QString &word)
 {
@@ -88,22 +77,30 @@ bool isRowProbability(const QString &text)
         && customProbabilityText(value) == text;
 }
 
-double PriorityCoefficient(const QString &text)
+double PriorityCoefficient(const QString &text, const CoefficientTable &table)
 {
-    const double coefficients[] = { SameCoefficient, iKW2, iKW3, iKW4, iKW5 };
     const qsizetype grade = PriorityGrades.indexOf(text);
     if (grade >= 0)
-        return coefficients[grade];
+        return table.priority[grade];
     return StrToInt(text);
+}
+
+double ProbabilityCoefficient(const QString &text, const CoefficientTable &table)
+{
+    const qsizetype grade = ProbabilityGrades.indexOf(text);
+    if (grade >= 0)
+        return table.probability[grade];
+    return StrToInt(text.left(text.size() - 1)) / 100.0;
+}
+
+double PriorityCoefficient(const QString &text)
+{
+    return PriorityCoefficient(text, programCoefficients());
 }
 
 double ProbabilityCoefficient(const QString &text)
 {
-    const double values[] = { iKP1, iKP2, iKP3 };
-    const qsizetype grade = ProbabilityGrades.indexOf(text);
-    if (grade >= 0)
-        return values[grade];
-    return StrToInt(text.left(text.size() - 1)) / 100.0;
+    return ProbabilityCoefficient(text, programCoefficients());
 }
 
 namespace {
@@ -131,8 +128,9 @@ double divide(double dividend, double divisor)
 } // namespace
 
 Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
-                       double minusValue, double topRatio)
+    double minusValue, double topRatio, const CoefficientTable &table)
 {
+
     const qsizetype n = pluses.probabilities.size();
     const qsizetype m = minuses.probabilities.size();
     Weighing w;
@@ -140,13 +138,13 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
     w.minuses.resize(m);
 
     // The bottom plus has weight 1; each row above weighs its priority times the row below.
-    double p = ProbabilityCoefficient(pluses.probabilities[n - 1]);
+    double p = ProbabilityCoefficient(pluses.probabilities[n - 1], table);
     double plusTotal = p;
     double plusWeight = 1.0;
     w.pluses[n - 1] = { plusWeight, p, p };
     for (qsizetype r = n - 2; r >= 0; --r) {
-        const double k = PriorityCoefficient(pluses.priorities[r]);
-        p = ProbabilityCoefficient(pluses.probabilities[r]);
+        const double k = PriorityCoefficient(pluses.priorities[r], table);
+        p = ProbabilityCoefficient(pluses.probabilities[r], table);
         plusWeight = checked(plusWeight * k);
         const double contribution = checked(plusWeight * p);
         plusTotal = checked(contribution + plusTotal);
@@ -162,13 +160,13 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
         term = checked(plusWeight * p);
     term = checked(term * topRatio);
     double minusTotal = term;
-    double q = ProbabilityCoefficient(minuses.probabilities[0]);
+    double q = ProbabilityCoefficient(minuses.probabilities[0], table);
     double minusWeight = divide(term, q);
     w.minuses[0] = { minusWeight, q, term };
 
     for (qsizetype r = 1; r < m; ++r) {
-        const double k = PriorityCoefficient(minuses.priorities[r - 1]);
-        q = ProbabilityCoefficient(minuses.probabilities[r]);
+        const double k = PriorityCoefficient(minuses.priorities[r - 1], table);
+        q = ProbabilityCoefficient(minuses.probabilities[r], table);
         minusWeight = divide(minusWeight, k);
         const double contribution = checked(minusWeight * q);
         minusTotal = checked(contribution + minusTotal);
@@ -182,6 +180,26 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
     w.ratio = ratio;
     w.verdict = ratio > 1 ? 1 : (ratio < 1 ? -1 : 0);
     return w;
+}
+
+Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+    double minusValue, double topRatio)
+{
+    return weighDecision(pluses, minuses, plusValue, minusValue, topRatio, programCoefficients());
+}
+
+ListTexts listTextsOf(const QList<RowTexts> &rows)
+{
+    ListTexts texts;
+    texts.priorities.reserve(rows.size());
+    texts.probabilities.reserve(rows.size());
+    texts.titles.reserve(rows.size());
+    for (const RowTexts &row : rows) {
+        texts.priorities.append(row.priority);
+        texts.probabilities.append(row.probability);
+        texts.titles.append(row.title);
+    }
+    return texts;
 }
 
 ListTexts listTextsOf(const ItemRow *rows, int count)
@@ -216,6 +234,6 @@ void CalculateDecision()
     if (PlusCount < 1 || MinusCount < 1)
         return; // the comparison window calls only with both lists filled
     const Weighing w = weighDecision(listTextsOf(PlusRows, PlusCount),
-        listTextsOf(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio);
+        listTextsOf(MinusRows, MinusCount), PlusValue, MinusValue, TopRatio, programCoefficients());
     Verdict = w.verdict;
 }

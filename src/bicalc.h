@@ -6,12 +6,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <iterator>
+
 struct ItemRow;
 
-// The list words of a row's drop-downs, in the order they are listed everywhere.
+// The list words of a row's drop-downs, in the order they are listed everywhere, and the step-3
+// comparisons of the top plus with the top minus (item i selects CompareScale[i]). Declared here
+// once: their numbers, the middle comparison and the size of the comparison scale follow from
+// them.
+inline constexpr const char *PriorityWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "одинаковый"),
+    QT_TRANSLATE_NOOP("Grades", "несущественный"),
+    QT_TRANSLATE_NOOP("Grades", "незначительный"),
+    QT_TRANSLATE_NOOP("Grades", "существенный"),
+    QT_TRANSLATE_NOOP("Grades", "значительный"),
+};
+inline constexpr const char *ProbabilityWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "достоверно"),
+    QT_TRANSLATE_NOOP("Grades", "высокая"),
+    QT_TRANSLATE_NOOP("Grades", "50 на 50"),
+};
+inline constexpr const char *ComparisonWords[] = {
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" на порядок весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" значительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" существенно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" незначительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" несущественно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"плюс\" и \"минус\" имеют одинаковый вес"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" несущественно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" незначительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" существенно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" значительно весомее"),
+    QT_TRANSLATE_NOOP("Grades", "\"минус\" на порядок весомее"),
+};
+constexpr int PriorityGradeCount = int(std::size(PriorityWords));
+constexpr int ProbabilityGradeCount = int(std::size(ProbabilityWords));
+constexpr int ComparisonCount = int(std::size(ComparisonWords));
+// The comparisons mirror each other around the one that gives both tops the same weight; every
+// showing of step 3 starts from it.
+static_assert(ComparisonCount % 2 == 1, "the comparisons have one middle item");
+constexpr int SameWeightItem = ComparisonCount / 2;
+
+// The words above as texts.
 extern const QStringList PriorityGrades; // "одинаковый" ... "значительный"
 extern const QStringList ProbabilityGrades; // "достоверно", "высокая", "50 на 50"
-// The step-3 comparisons of the top plus with the top minus; item i selects CompareScale[i].
 extern const QStringList
     ComparisonItems; // ""плюс" на порядок весомее" ... ""минус" на порядок весомее"
 // The list words above are data as well as text: the weighing, the checks and the decision files
@@ -22,9 +61,6 @@ extern const QStringList
 QString shownGrade(const QString &word);
 QStringList shownGrades(const QStringList &words);
 QString storedGrade(const QString &shown);
-
-// The item that gives both tops the same weight; every showing of step 3 starts from it.
-constexpr int SameWeightItem = 5;
 
 // What a row's drop-downs hold once their checks have seen them: a list word, a priority typed as
 // a whole number from 1 to 100 (kept as typed), or a probability typed as a whole number from 0 to
@@ -37,10 +73,27 @@ QString customProbabilityText(int value); // 30 gives "30%"
 constexpr int MaxCustomPriority = 100;
 constexpr int MaxCustomProbability = 100;
 
-// A priority grade's coefficient from the table, or a custom whole number (StrToInt).
-double PriorityCoefficient(const QString &text);
-// A probability grade's value from the table, or a custom "N%": the text without its last
+// Every coefficient the weighing reads: each priority grade's (in the order of PriorityGrades;
+// the first, "одинаковый", is SameCoefficient), each probability grade's, and the step-3
+// comparison scale (item i of ComparisonItems selects scale[i]). The program keeps its own in
+// the program-wide variables of bivars (programCoefficients gives a copy); the weighing and the
+// explanation read only the table they are given, so another decision or a variant of this one
+// can be weighed with a table of its own.
+struct CoefficientTable
+{
+    std::array<double, PriorityGradeCount> priority {};
+    std::array<double, ProbabilityGradeCount> probability {};
+    std::array<double, ComparisonCount> scale {};
+    bool operator==(const CoefficientTable &) const = default;
+};
+
+// A priority grade's coefficient from `table`, or a custom whole number (StrToInt).
+double PriorityCoefficient(const QString &text, const CoefficientTable &table);
+// A probability grade's value from `table`, or a custom "N%": the text without its last
 // character read as a whole number, divided by 100.
+double ProbabilityCoefficient(const QString &text, const CoefficientTable &table);
+// The same with the program's own table (programCoefficients).
+double PriorityCoefficient(const QString &text);
 double ProbabilityCoefficient(const QString &text);
 
 // One row as its controls show it: the title and the two drop-downs' texts (a new row shows the
@@ -64,6 +117,8 @@ struct ListTexts
 
 // The texts of the first `count` rows, as their controls show them now.
 ListTexts listTextsOf(const ItemRow *rows, int count);
+// The texts of `rows`, top row first.
+ListTexts listTextsOf(const QList<RowTexts> &rows);
 
 // One row's part in the weighing.
 struct RowWeight
@@ -84,10 +139,13 @@ struct Weighing
     QList<RowWeight> minuses;
 };
 
-// The weighing itself, over row texts and the coefficient table. Texts are converted one by one
-// in the order the weighing needs them, so the first bad text met is the one reported. Throws
+// The weighing itself, over row texts and `table`. Texts are converted one by one in the order
+// the weighing needs them, so the first bad text met is the one reported. Throws
 // ConversionError, DivisionByZeroError, InvalidFloatOperationError or FloatOverflowError.
 // Both lists must hold at least one row.
+Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
+    double minusValue, double topRatio, const CoefficientTable &table);
+// The same with the program's own table (programCoefficients), as CalculateDecision weighs.
 Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double plusValue,
     double minusValue, double topRatio);
 
@@ -97,6 +155,8 @@ QString verdictCaption(int verdict);
 // a tie is no reason to take the decision either.
 QColor verdictColour(int verdict);
 
-// Weighs the rows of PlusRows and MinusRows as they stand and stores the result in Verdict.
-// On any failure Verdict keeps its value and the error passes to the caller.
+// Weighs the rows of PlusRows and MinusRows as they stand, with PlusValue, MinusValue and
+// TopRatio as step 3 set them from its record (decisionInputOf) and the program's own table, and
+// stores the result in Verdict. On any failure Verdict keeps its value and the error passes to
+// the caller.
 void CalculateDecision();

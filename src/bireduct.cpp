@@ -4,6 +4,8 @@
 #include "bipmwin.h"
 #include "biresult.h"
 #include "bivars.h"
+#include "explain/explanation.h"
+#include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
@@ -161,36 +163,31 @@ void TfrmReduct::BitBtn2Click()
         m_ui.BitBtn2->setAccessibleDescription(m_ui.Label3->text());
         return;
     }
-    TopRatio = CompareScale[m_ui.ComboBox1->currentIndex()];
-
-    // Magnitudes count only as a pair taken now: numbers kept from an earlier visit, which the
-    // window may no longer show, must not decide the verdict instead of the drop-down.
-    PlusValue = 0;
-    MinusValue = 0;
+    // A number field whose text is no number is answered at once and emptied while the other
+    // holds text too; the decision is then weighed without the numbers.
     if (!m_ui.Edit3->text().isEmpty() && !m_ui.Edit4->text().isEmpty()) {
-        double plus = 0;
-        double minus = 0;
-        const bool plusTaken = takeNumber(m_ui.Edit3, plus);
-        const bool minusTaken = takeNumber(m_ui.Edit4, minus);
-        if (plusTaken && minusTaken) {
-            PlusValue = plus;
-            MinusValue = minus;
-        }
+        checkNumber(m_ui.Edit3);
+        checkNumber(m_ui.Edit4);
     }
+    // The comparison and the numbers as a record of the decision on screen weighs them: numbers
+    // kept from an earlier visit count only as the pair the fields show now.
+    const DecisionInput input = decisionInputOf(currentDecisionRecord(), programCoefficients());
+    TopRatio = input.topRatio;
+    PlusValue = input.plusValue;
+    MinusValue = input.minusValue;
 
     CalculateDecision(); // a failure leaves step 3 on screen: the error report takes over
     bringToFront(frmResult);
     hide();
 }
 
-// A text that is no number is answered at once and emptied, and the computation goes on without
-// the numbers.
-bool TfrmReduct::takeNumber(QLineEdit *edit, double &value)
+// A text that is no number is answered at once and emptied.
+void TfrmReduct::checkNumber(QLineEdit *edit)
 {
+    double value = 0;
     if (tryStrToFloat(edit->text(), value))
-        return true;
+        return;
     ShowMessage(tr("Введенное значение должно быть больше 1"));
     edit->clear();
     edit->setFocus();
-    return false;
 }

@@ -40,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool takeNumber(QLineEdit *edit, double &value);
+    void checkNumber(QLineEdit *edit);
     void showTopItems(); // the top plus and the top minus, as "title [probability]"
     static QString emptyListWarning();
 

@@ -6,6 +6,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
@@ -131,19 +132,24 @@ void TfrmResult::whyButtonClick()
 {
     if (!m_explanation)
         m_explanation = new ExplanationWindow(this);
-    m_explanation->explainCurrentDecision(shownComparison());
+    m_explanation->explain(decisionOnScreen());
 }
 
-int TfrmResult::shownComparison() const { return frmReduct ? frmReduct->shownComparison() : -1; }
+// The explanation and the report weigh the record of the decision on screen, as step 3's
+// "Далее >>" did for the verdict shown.
+DecisionInput TfrmResult::decisionOnScreen()
+{
+    return decisionInputOf(currentDecisionRecord(), programCoefficients());
+}
 
 void TfrmResult::reportButtonClick()
 {
-    saveReportInteractively(this, currentReportInput(shownComparison()));
+    saveReportInteractively(this, currentReportInput(decisionOnScreen()));
 }
 
 void TfrmResult::printButtonClick()
 {
-    printReportInteractively(this, currentReportInput(shownComparison()));
+    printReportInteractively(this, currentReportInput(decisionOnScreen()));
 }
 
 bool TfrmResult::FormClose()

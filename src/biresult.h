@@ -10,6 +10,7 @@
 #include <optional>
 
 class ExplanationWindow;
+struct DecisionInput;
 
 class TfrmResult final : public BuiltOnFirstShow<QWidget>
 {
@@ -45,8 +46,9 @@ protected:
 private:
     void restart();
     void showVerdictTexts(); // the caption and the screen reader's words of the verdict shown
-    // The comparison step 3 shows: it is hidden, not cleared, while the result shows.
-    int shownComparison() const;
+    // What the weighing reads of the decision on screen (step 3 is hidden, not cleared, while
+    // the result shows).
+    static DecisionInput decisionOnScreen();
 
     // Set once the user has chosen to end the program: the end asks every window to close, and
     // this one must not ask its question a second time.

@@ -6,6 +6,7 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -23,15 +24,66 @@ QPointer<QTextDocument> DescriptionLines;
 int Verdict = 0;
 QString currentDecisionFile;
 
-double SameCoefficient = 1.0;
-double iKW2 = 1.25, iKW3 = 1.5, iKW4 = 1.75, iKW5 = 2.0;
-double iKP1 = 1.0, iKP2 = 0.75, iKP3 = 0.5;
-double CompareScale[11] = { 0.1, 0.5, 1 / 1.75, 1 / 1.5, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 10.0 };
-double &iChgVal7 = CompareScale[6];
-double &iChgVal8 = CompareScale[7];
-double &iChgVal9 = CompareScale[8];
-double &iChgVal10 = CompareScale[9];
-double &iChgVal11 = CompareScale[10];
+namespace {
+
+static_assert(std::count_if(std::begin(SettingsEntries), std::end(SettingsEntries),
+                  [](const SettingsEntry &e) { return e.read == SettingRead::Comparison; })
+        == ComparisonCount - SameWeightItem - 1,
+    "one comparison coefficient for each entry above the middle of CompareScale");
+static_assert(std::count_if(std::begin(SettingsEntries), std::end(SettingsEntries),
+                  [](const SettingsEntry &e) { return e.coefficient != nullptr; })
+        == CoefficientCount,
+    "the coefficients come before the language");
+
+// Where the program keeps each priority and probability coefficient of its table.
+constexpr std::array<double *, PriorityGradeCount> PriorityVariables
+    = { &SameCoefficient, &iKW2, &iKW3, &iKW4, &iKW5 };
+constexpr std::array<double *, ProbabilityGradeCount> ProbabilityVariables
+    = { &iKP1, &iKP2, &iKP3 };
+
+// A coefficient's standard value; SameCoefficient, which the file does not hold, is always 1.
+constexpr double standardOf(const double *value)
+{
+    for (const SettingsEntry &e : SettingsEntries)
+        if (e.coefficient == value)
+            return e.standard;
+    return 1.0;
+}
+
+constexpr CoefficientTable StandardCoefficients = [] {
+    CoefficientTable table;
+    for (int i = 0; i < PriorityGradeCount; ++i)
+        table.priority[i] = standardOf(PriorityVariables[i]);
+    for (int i = 0; i < ProbabilityGradeCount; ++i)
+        table.probability[i] = standardOf(ProbabilityVariables[i]);
+    table.scale[SameWeightItem] = 1.0;
+    for (int i = SameWeightItem + 1; i < ComparisonCount; ++i)
+        table.scale[i] = standardOf(&CompareScale[i]);
+    for (int i = 0; i < SameWeightItem; ++i)
+        table.scale[i] = 1.0 / table.scale[ComparisonCount - 1 - i];
+    return table;
+}();
+
+} // namespace
+
+double SameCoefficient = StandardCoefficients.priority[0];
+double iKW2 = standardOf(&iKW2), iKW3 = standardOf(&iKW3), iKW4 = standardOf(&iKW4),
+       iKW5 = standardOf(&iKW5);
+double iKP1 = standardOf(&iKP1), iKP2 = standardOf(&iKP2), iKP3 = standardOf(&iKP3);
+double CompareScale[ComparisonCount] = {};
+namespace {
+// The scale starts as the standard one, as the coefficients above do.
+[[maybe_unused]] const bool g_standardScale = [] {
+    std::copy(StandardCoefficients.scale.begin(), StandardCoefficients.scale.end(), CompareScale);
+    return true;
+}();
+} // namespace
+static_assert(ComparisonCount == SameWeightItem + 1 + 5, "iChgVal7..iChgVal11 are the upper half");
+double &iChgVal7 = CompareScale[SameWeightItem + 1];
+double &iChgVal8 = CompareScale[SameWeightItem + 2];
+double &iChgVal9 = CompareScale[SameWeightItem + 3];
+double &iChgVal10 = CompareScale[SameWeightItem + 4];
+double &iChgVal11 = CompareScale[SameWeightItem + 5];
 
 IniProfile *IniFile = nullptr;
 
@@ -42,43 +94,42 @@ QString g_settingsFilePath;
 
 } // namespace
 
-const std::array<Coefficient, 12> CoefficientTable = { {
-    { "Priority", "iKW2", &iKW2, 1.25, false },
-    { "Priority", "iKW3", &iKW3, 1.5, false },
-    { "Priority", "iKW4", &iKW4, 1.75, false },
-    { "Priority", "iKW5", &iKW5, 2.0, false },
-    { "Probability", "iKP1", &iKP1, 1.0, false },
-    { "Probability", "iKP2", &iKP2, 0.75, false },
-    { "Probability", "iKP3", &iKP3, 0.5, false },
-    { "Compare", "iChgVal7", &CompareScale[6], 1.25, true },
-    { "Compare", "iChgVal8", &CompareScale[7], 1.5, true },
-    { "Compare", "iChgVal9", &CompareScale[8], 1.75, true },
-    { "Compare", "iChgVal10", &CompareScale[9], 2.0, true },
-    { "Compare", "iChgVal11", &CompareScale[10], 10.0, true },
-} };
-
-const Coefficient &coefficientOf(const double *value)
+const SettingsEntry &coefficientOf(const double *value)
 {
-    for (const Coefficient &c : CoefficientTable)
-        if (c.value == value)
-            return c;
+    for (const SettingsEntry &e : SettingsEntries)
+        if (e.coefficient && e.coefficient == value)
+            return e;
     throw std::invalid_argument("no coefficient lives there");
 }
 
+CoefficientTable programCoefficients()
+{
+    CoefficientTable table;
+    for (int i = 0; i < PriorityGradeCount; ++i)
+        table.priority[i] = *PriorityVariables[i];
+    for (int i = 0; i < ProbabilityGradeCount; ++i)
+        table.probability[i] = *ProbabilityVariables[i];
+    std::copy(std::begin(CompareScale), std::end(CompareScale), table.scale.begin());
+    return table;
+}
+
+CoefficientTable standardCoefficients() { return StandardCoefficients; }
+
 namespace {
 
-bool usable(const Coefficient &c, double value)
+bool usable(const SettingsEntry &e, double value)
 {
-    return !c.comparison || (value != 0 && std::isfinite(1.0 / value));
+    return e.read != SettingRead::Comparison || (value != 0 && std::isfinite(1.0 / value));
 }
 
 // A stored text counts when it is a number the table can use, and when the text the settings
 // dialog will show for it reads back as such a number too: otherwise the dialog would refuse its
-// own text on every "ОК".
-bool readCoefficient(const Coefficient &c, const QString &text, double &value)
+// own text on every "ОК". The file was written in the form of the locale it was saved under, so
+// its decimal separator may be a point or a comma whatever the locale now.
+bool readCoefficient(const SettingsEntry &c, const QString &text, double &value)
 {
     double shown = 0;
-    return !text.isEmpty() && tryStrToFloat(text, value) && usable(c, value)
+    return !text.isEmpty() && tryStoredStrToFloat(text, value) && usable(c, value)
         && tryStrToFloat(FloatToStr(value), shown) && usable(c, shown);
 }
 
@@ -111,22 +162,22 @@ void LoadCoefficients()
     IniFile = g_iniFile.get();
 
     SameCoefficient = 1.0;
-    CompareScale[5] = 1.0;
+    CompareScale[SameWeightItem] = 1.0;
     SetStandardCoefficients();
     // The load runs before anything can report an error, so nothing in it may end the program:
     // whatever goes wrong (even running out of memory) leaves the standard table.
     try {
         QList<IniKey> keys;
-        for (const Coefficient &c : CoefficientTable)
-            keys.append({ QLatin1String(c.section), QLatin1String(c.key) });
-        // The interface's language is kept in the same file, in a section of its own.
-        keys.append({ QLatin1String(LanguageSection), QLatin1String(LanguageKey) });
+        for (const SettingsEntry &e : SettingsEntries)
+            keys.append({ QLatin1String(e.section), QLatin1String(e.key) });
         const QStringList texts = IniFile->readStrings(keys); // one read of the file
-        setKeptLanguageChoice(languageChoiceFromText(texts.last()));
-        for (qsizetype i = 0; i < qsizetype(CoefficientTable.size()); ++i) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const SettingsEntry &e = SettingsEntries[i];
             double value = 0;
-            if (readCoefficient(CoefficientTable[i], texts[i], value))
-                *CoefficientTable[i].value = value;
+            if (e.read == SettingRead::Language)
+                setKeptLanguageChoice(languageChoiceFromText(texts[i]));
+            else if (readCoefficient(e, texts[i], value))
+                *e.coefficient = value;
         }
     } catch (...) {
         SetStandardCoefficients();
@@ -137,14 +188,14 @@ void LoadCoefficients()
 
 void RecomputeCompareScale()
 {
-    for (int i = 0; i <= 4; ++i)
-        CompareScale[i] = 1.0 / CompareScale[10 - i];
+    for (int i = 0; i < SameWeightItem; ++i)
+        CompareScale[i] = 1.0 / CompareScale[ComparisonCount - 1 - i];
 }
 
 void SetStandardCoefficients()
 {
-    for (const Coefficient &c : CoefficientTable)
-        *c.value = c.standard;
+    for (int i = 0; i < CoefficientCount; ++i)
+        *SettingsEntries[i].coefficient = SettingsEntries[i].standard;
     RecomputeCompareScale();
 }
 
@@ -152,8 +203,11 @@ void SaveCoefficients()
 {
     openSettingsFile();
     QList<IniWrite> writes;
-    for (const Coefficient &c : CoefficientTable)
-        writes.append({ QLatin1String(c.section), QLatin1String(c.key), FloatToStr(*c.value) });
+    for (int i = 0; i < CoefficientCount; ++i) {
+        const SettingsEntry &e = SettingsEntries[i];
+        writes.append(
+            { QLatin1String(e.section), QLatin1String(e.key), FloatToStr(*e.coefficient) });
+    }
     IniFile->writeStrings(writes);
 }
 

@@ -8,6 +8,9 @@
 // the item, and every reader reads them as they stand.
 #pragma once
 
+#include "bicalc.h"
+#include "platform/language.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,32 +49,70 @@ extern int Verdict; // 1 take the decision, -1 do not, 0 both sides weigh the sa
 // The decision file the decision was last opened from or saved to; empty for none.
 extern QString currentDecisionFile;
 
-// The coefficient table. CompareScale[6..10] are iChgVal7..iChgVal11 themselves; entries 0..4 are
-// their reciprocals in mirrored order and entry 5 is 1.
+// The coefficient table. The entries of CompareScale above the middle one (SameWeightItem) are
+// iChgVal7..iChgVal11 themselves; those below it are their reciprocals in mirrored order and the
+// middle entry is 1.
 extern double SameCoefficient;
 extern double iKW2, iKW3, iKW4, iKW5;
 extern double iKP1, iKP2, iKP3;
-extern double CompareScale[11];
+extern double CompareScale[ComparisonCount];
 extern double &iChgVal7;
 extern double &iChgVal8;
 extern double &iChgVal9;
 extern double &iChgVal10;
 extern double &iChgVal11;
 
-// Every coefficient of the settings file, declared once: its section and key there, where it lives,
-// its standard value, and whether it is a comparison coefficient (those need a finite
-// reciprocal). Loading, saving and the standard values all go through this table.
-struct Coefficient
+// How the text of a settings-file entry is read.
+enum class SettingRead
+{
+    Coefficient, // a number (tryStoredStrToFloat) that the settings dialog can show and take back
+    Comparison, // the same, with a finite reciprocal for the lower half of CompareScale
+    Language, // the interface's language choice (languageChoiceFromText)
+};
+
+// One entry of the settings file: its section and key, how its text is read and, for a
+// coefficient, where it lives and its standard value. The language's default is the choice "as
+// the system", which a missing or unknown text means.
+struct SettingsEntry
 {
     const char *section;
     const char *key;
-    double *value;
-    double standard;
-    bool comparison;
+    SettingRead read;
+    double *coefficient = nullptr;
+    double standard = 0;
 };
-extern const std::array<Coefficient, 12> CoefficientTable;
+
+// Every entry of the settings file "ww.ini", declared once: the load reads them all in one pass,
+// the save writes the coefficients (the language has its own save, saveLanguageChoice), and the
+// standard values come from here. The coefficients come first, in the order they are written.
+inline constexpr SettingsEntry SettingsEntries[] = {
+    { "Priority", "iKW2", SettingRead::Coefficient, &iKW2, 1.25 },
+    { "Priority", "iKW3", SettingRead::Coefficient, &iKW3, 1.5 },
+    { "Priority", "iKW4", SettingRead::Coefficient, &iKW4, 1.75 },
+    { "Priority", "iKW5", SettingRead::Coefficient, &iKW5, 2.0 },
+    { "Probability", "iKP1", SettingRead::Coefficient, &iKP1, 1.0 },
+    { "Probability", "iKP2", SettingRead::Coefficient, &iKP2, 0.75 },
+    { "Probability", "iKP3", SettingRead::Coefficient, &iKP3, 0.5 },
+    { "Compare", "iChgVal7", SettingRead::Comparison, &CompareScale[SameWeightItem + 1], 1.25 },
+    { "Compare", "iChgVal8", SettingRead::Comparison, &CompareScale[SameWeightItem + 2], 1.5 },
+    { "Compare", "iChgVal9", SettingRead::Comparison, &CompareScale[SameWeightItem + 3], 1.75 },
+    { "Compare", "iChgVal10", SettingRead::Comparison, &CompareScale[SameWeightItem + 4], 2.0 },
+    { "Compare", "iChgVal11", SettingRead::Comparison, &CompareScale[SameWeightItem + 5], 10.0 },
+    { LanguageSection, LanguageKey, SettingRead::Language },
+};
+// The coefficients of the settings file: the entries before the language.
+constexpr int CoefficientCount = [] {
+    int count = 0;
+    while (SettingsEntries[count].coefficient)
+        ++count;
+    return count;
+}();
 // The entry of the coefficient that lives at `value` (&iKW2, &iChgVal11, ...).
-const Coefficient &coefficientOf(const double *value);
+const SettingsEntry &coefficientOf(const double *value);
+
+// The program's own coefficient table as it stands now (a copy), and the standard table.
+CoefficientTable programCoefficients();
+CoefficientTable standardCoefficients();
 
 // The settings file "ww.ini"; created by LoadCoefficients, lives until the program ends.
 extern IniProfile *IniFile;
@@ -81,11 +122,13 @@ extern IniProfile *IniFile;
 QString settingsFilePath();
 void setSettingsFilePath(const QString &path);
 
-// Reads the twelve coefficients with their defaults; never reports anything about the file.
+// Reads every entry of the settings file in one pass: the coefficients, each with its standard
+// value when its text is missing or no usable number, and the language choice, handed to
+// setKeptLanguageChoice. Never reports anything about the file.
 void LoadCoefficients();
 void RecomputeCompareScale();
 void SetStandardCoefficients();
-// Writes the twelve keys in one atomic replace; throws SettingsWriteError naming the file.
+// Writes the coefficients' keys in one atomic replace; throws SettingsWriteError naming the file.
 void SaveCoefficients();
 
 // Forgets the decision under way: both lists' rows (their controls belong to the list windows,

@@ -76,6 +76,8 @@ class TestExplanation : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void recordAsTheWeighingTakesIt_data();
+    void recordAsTheWeighingTakesIt();
     void workedExamples_data();
     void workedExamples();
     void singleChanges();
@@ -103,6 +105,71 @@ private slots:
 };
 
 void TestExplanation::init() { SetStandardCoefficients(); }
+
+// A record becomes what the weighing reads: its rows' texts, the table it is given (not the
+// program's), its comparison as that table's coefficient, and step 3's numbers only as a pair.
+void TestExplanation::recordAsTheWeighingTakesIt_data()
+{
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("plusNumber");
+    QTest::addColumn<QString>("minusNumber");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("minusValue");
+
+    const QString middle = ComparisonItems.at(SameWeightItem);
+    QTest::newRow("middle item, no numbers") << middle << "" << "" << SameWeightItem << 0.0 << 0.0;
+    QTest::newRow("first item, a pair")
+        << ComparisonItems.first() << "150" << "40" << 0 << 150.0 << 40.0;
+    QTest::newRow("last item, fractions")
+        << ComparisonItems.last() << "2,5" << " 0,5 " << ComparisonCount - 1 << 2.5 << 0.5;
+    QTest::newRow("the plus's number alone") << middle << "150" << "" << SameWeightItem << 0.0 << 0.0;
+    QTest::newRow("the minus's number alone") << middle << "" << "40" << SameWeightItem << 0.0 << 0.0;
+    QTest::newRow("one of them no number")
+        << middle << "150" << "abc" << SameWeightItem << 0.0 << 0.0;
+    QTest::newRow("a point under a comma locale is no number")
+        << middle << "2.5" << "1" << SameWeightItem << 0.0 << 0.0;
+    QTest::newRow("a zero is taken, the weighing ignores it")
+        << middle << "0" << "40" << SameWeightItem << 0.0 << 40.0;
+    QTest::newRow("an unknown comparison is the middle item")
+        << "\"плюс\" весомее" << "" << "" << SameWeightItem << 0.0 << 0.0;
+}
+
+void TestExplanation::recordAsTheWeighingTakesIt()
+{
+    QFETCH(QString, comparison);
+    QFETCH(QString, plusNumber);
+    QFETCH(QString, minusNumber);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    QFETCH(double, minusValue);
+    SeparatorScope scope(QLatin1Char(','));
+
+    DecisionRecord record;
+    record.pluses = { { "Отпуск", "существенный", "высокая" }, { "Загар", "3", "30%" } };
+    record.minuses = { { "Расходы", "одинаковый", "50 на 50" } };
+    record.comparison = comparison;
+    record.plusNumber = plusNumber;
+    record.minusNumber = minusNumber;
+    CoefficientTable table;
+    table.priority = { 1, 1.1, 1.2, 1.3, 1.4 };
+    table.probability = { 0.9, 0.8, 0.7 };
+    for (int i = 0; i < ComparisonCount; ++i)
+        table.scale[i] = 0.5 + i;
+
+    const DecisionInput input = decisionInputOf(record, table);
+    QCOMPARE(static_cast<const CoefficientTable &>(input), table);
+    QCOMPARE(input.pluses.titles, QStringList({ "Отпуск", "Загар" }));
+    QCOMPARE(input.pluses.priorities, QStringList({ "существенный", "3" }));
+    QCOMPARE(input.pluses.probabilities, QStringList({ "высокая", "30%" }));
+    QCOMPARE(input.minuses.probabilities, QStringList({ "50 на 50" }));
+    QCOMPARE(input.chosenItem, item);
+    QCOMPARE(input.topRatio, table.scale[item]);
+    QCOMPARE(input.plusValue, plusValue);
+    QCOMPARE(input.minusValue, minusValue);
+    // Weighed with that table: the top plus "существенный" over the bottom one.
+    QCOMPARE(explainDecision(input).weighing.pluses.first().weight, 1.3);
+}
 
 void TestExplanation::workedExamples_data()
 {
@@ -212,7 +279,7 @@ void TestExplanation::failingVariantsHaveNoVerdict()
     DecisionInput in = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"),
         Example1Minuses, SameWeightItem);
     in.scale[10] = 0;
-    iKP3 = 0; // "50 на 50"
+    in.probability[2] = 0; // "50 на 50"
     const Explanation e = explainDecision(in);
     QCOMPARE(signs(e.comparisons), QStringLiteral("+++++++++-?"));
     const ExplanationContent c = explanationContent(e);
@@ -686,7 +753,7 @@ void TestExplanation::englishChanges()
     DecisionInput failing = input(QStringLiteral("существенный|высокая;одинаковый|достоверно"),
         Example1Minuses, SameWeightItem);
     failing.scale[10] = 0;
-    iKP3 = 0; // "50 на 50"
+    failing.probability[2] = 0; // "50 на 50"
     const ExplanationContent f = explanationContent(explainDecision(failing));
     QVERIFY2(
         f.comparisonSummary.endsWith(QStringLiteral("; with the others: “cannot be computed”.")),

@@ -1,13 +1,17 @@
 // Keeping a decision: the step-3 comparison travels with the file, the main window names the
 // file and marks unsaved changes, and every way of leaving a changed decision asks first.
+#include "explain/explanation.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "platform/errors.h"
 #include "platform/language.h"
 #include "randomdecisions.h"
 #include "wizardsupport.h"
 
 #include <QHash>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -197,6 +201,7 @@ private slots:
 
     void comparisonComesBackWithTheFile();
     void savedAtTheResultReopensTheSame();
+    void recordWeighsAsTheWindowsWeighIt();
     void firstVersionFileShowsTheMiddleItem();
     void titleNamesTheFile();
     void changedMarkFollowsTheDecision_data();
@@ -332,6 +337,75 @@ void TestKeeping::savedAtTheResultReopensTheSame()
 
 // A file of the first version kept no comparison: step 3 shows the middle item, as it did when
 // that file's decision was walked again.
+// A record weighs the same wherever it comes from: for random decisions, each with a coefficient
+// table of its own and step-3 numbers of every kind (a pair, one alone, none, texts that are no
+// number), the verdict that decisionInputOf gives is the one the windows show once the record is
+// opened and walked to the result, or neither weighs it. The record's weighing is made while the
+// program's own table is still the standard one, so it reads only the table it is given.
+void TestKeeping::recordWeighsAsTheWindowsWeighIt()
+{
+    MessageLog messages; // the number check's answer and the weighing's failures
+    const auto standard = qScopeGuard([] { SetStandardCoefficients(); });
+    RandomDecisions random(20270103);
+    QRandomGenerator rng(20270103);
+    const QStringList numbers
+        = { "", "", "150", "40", "0", "2,5", "2.5", "-3", "1e3", " 7 ", "abc", "5%" };
+    int weighed = 0;
+    int withNumbers = 0;
+    for (int i = 0; i < 60; ++i) {
+        DecisionRecord record = random.next();
+        while (record.pluses.isEmpty() || record.minuses.isEmpty())
+            record = random.next();
+        record.plusNumber = numbers.at(rng.bounded(int(numbers.size())));
+        record.minusNumber = numbers.at(rng.bounded(int(numbers.size())));
+        const QString where = QStringLiteral("decision %1").arg(i);
+
+        // A table the settings dialog could hold; now and then a probability of 0 that the
+        // weighing cannot divide by.
+        std::array<double, CoefficientCount> values {};
+        for (int c = 0; c < CoefficientCount; ++c) {
+            values[c] = SettingsEntries[c].read == SettingRead::Comparison
+                ? rng.bounded(50, 1500) / 100.0
+                : rng.bounded(0, 300) / 100.0;
+        }
+        const auto setProgramTable = [&] {
+            for (int c = 0; c < CoefficientCount; ++c)
+                *SettingsEntries[c].coefficient = values[c];
+            RecomputeCompareScale();
+        };
+        setProgramTable();
+        const CoefficientTable table = programCoefficients();
+        SetStandardCoefficients();
+
+        constexpr int None = 2; // no verdict: the decision cannot be weighed
+        int byRecord = None;
+        try {
+            const DecisionInput input = decisionInputOf(record, table);
+            byRecord = explainDecision(input).weighing.verdict;
+            withNumbers += input.plusValue != 0 && input.minusValue != 0;
+        } catch (const AppError &) {
+        }
+
+        setProgramTable();
+        loadDecisionRecord(record);
+        click(Form1->BitBtn1);
+        click(PlusForm->BitBtn4);
+        click(MinusForm->BitBtn4);
+        QVERIFY2(frmReduct->isVisible(), qPrintable(where));
+        click(frmReduct->BitBtn2);
+        const int byWindows = frmResult->isVisible() ? Verdict : None;
+        QVERIFY2(byRecord == byWindows,
+            qPrintable(QStringLiteral("%1: %2 from the record, %3 through the windows")
+                    .arg(where)
+                    .arg(byRecord)
+                    .arg(byWindows)));
+        weighed += byRecord != None;
+    }
+    // The decisions were of every kind: most weighed, some with their numbers, some not at all.
+    QVERIFY2(weighed > 30 && weighed < 60, qPrintable(QString::number(weighed)));
+    QVERIFY2(withNumbers > 3, qPrintable(QString::number(withNumbers)));
+}
+
 void TestKeeping::firstVersionFileShowsTheMiddleItem()
 {
     QByteArray bytes = writeDecisionFile(movingHouse());

@@ -6,6 +6,7 @@
 #include "bivars.h"
 #include "explain/contributionchart.h"
 #include "explain/explanationcontent.h"
+#include "keep/decisiononscreen.h"
 #include "platform/look.h"
 #include "report/decisionreport.h"
 #include "platform/files.h"
@@ -1398,7 +1399,8 @@ void TestReport::currentDecision()
     QTextDocument description(QStringLiteral("Ехать ли\nв отпуск?"));
     DescriptionLines = &description;
 
-    const ReportInput input = currentReportInput(SameWeightItem);
+    const ReportInput input
+        = currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients()));
     QCOMPARE(input.description, QStringLiteral("Ехать ли\nв отпуск?"));
     QCOMPARE(input.date, QDate::currentDate());
     QCOMPARE(input.explanation.input.pluses.titles, QStringList({ "Отпуск", "Загар" }));
@@ -1408,7 +1410,8 @@ void TestReport::currentDecision()
 
     // Without a main window there is no description, and the report says so.
     DescriptionLines = nullptr;
-    const ReportInput bare = currentReportInput(SameWeightItem);
+    const ReportInput bare
+        = currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients()));
     QVERIFY(bare.description.isEmpty());
     QVERIFY(flat(htmlText(reportHtml(bare))).contains(QStringLiteral("Описание не введено.")));
 }

@@ -46,6 +46,10 @@ private slots:
     void noFileGivesDefaults();
     void loadReadsKeys_data();
     void loadReadsKeys();
+    void eitherSeparatorReads_data();
+    void eitherSeparatorReads();
+    void fileOfTheOtherLocale_data();
+    void fileOfTheOtherLocale();
     void compareScaleIsOneStorage();
     void newFileOrder();
     void saveKeepsForeignLines();
@@ -187,8 +191,8 @@ void TestSettingsFile::loadReadsKeys_data()
     const QChar comma = QLatin1Char(','), point = QLatin1Char('.');
     QTest::newRow("comma fraction") << comma << QByteArray("[Priority]\niKW3=2,5\n") << "iKW3" << 2.5;
     QTest::newRow("point fraction") << point << QByteArray("[Priority]\niKW3=2.5\n") << "iKW3" << 2.5;
-    QTest::newRow("point under comma locale is default")
-        << comma << QByteArray("[Priority]\niKW3=2.5\n") << "iKW3" << 1.5;
+    QTest::newRow("point under comma locale")
+        << comma << QByteArray("[Priority]\niKW3=2.5\n") << "iKW3" << 2.5;
     QTest::newRow("whole number under any locale")
         << comma << QByteArray("[Priority]\niKW3=3\n") << "iKW3" << 3.0;
     QTest::newRow("empty value") << comma << QByteArray("[Priority]\niKW3=\n") << "iKW3" << 1.5;
@@ -229,6 +233,98 @@ void TestSettingsFile::loadReadsKeys()
         QCOMPARE(CompareScale[i], 1.0 / CompareScale[10 - i]);
     QCOMPARE(CompareScale[5], 1.0);
     QCOMPARE(SameCoefficient, 1.0);
+}
+
+// A file keeps its numbers in the form of the locale it was written under: either decimal
+// separator reads under either locale when the text can mean one number only. FloatToStr writes
+// no thousands separators, so a single mark is the decimal separator; a text with two marks could
+// be grouped digits and leaves the standard value, as a text that is no number does.
+void TestSettingsFile::eitherSeparatorReads_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("value"); // iKW3 after the load; its standard value is 1.5
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        double value;
+    } cases[] = {
+        { "comma fraction", "1,3", 1.3 },
+        { "point fraction", "1.3", 1.3 },
+        { "comma, no whole part", ",25", 0.25 },
+        { "point, no fraction digits", "2.", 2.0 },
+        { "comma with an exponent", "2,5E-1", 0.25 },
+        { "point with an exponent", "2.5e1", 25.0 },
+        { "negative with a comma", "-0,75", -0.75 },
+        { "three digits after a comma", "1,234", 1.234 },
+        { "three digits after a point", "1.234", 1.234 },
+        { "whole number", "3", 3.0 },
+        { "comma then point", "1,234.5", 1.5 },
+        { "point then comma", "1.234,5", 1.5 },
+        { "two commas", "1,234,567", 1.5 },
+        { "two points", "1.234.567", 1.5 },
+        { "comma beside point", "2,.5", 1.5 },
+        { "a comma alone, as the dialog reads it", ",", 0.0 },
+        { "comma in the exponent", "2E1,5", 1.5 },
+    };
+    for (const QChar separator : { QChar(u','), QChar(u'.') }) {
+        for (const auto &c : cases) {
+            QTest::addRow("%s under a %s locale", c.name,
+                separator == u',' ? "comma" : "point")
+                << separator << QByteArray(c.text) << c.value;
+        }
+    }
+}
+
+void TestSettingsFile::eitherSeparatorReads()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QByteArray, text);
+    QFETCH(double, value);
+    SeparatorScope scope(separator);
+    writeFile(m_path, "[Priority]\niKW3=" + text + "\n");
+    LoadCoefficients();
+    QCOMPARE(iKW3, value);
+    // The settings dialog shows it in the locale's form, which reads back as the same number.
+    double shown = 0;
+    QVERIFY(tryStrToFloat(FloatToStr(iKW3), shown));
+    QCOMPARE(shown, value);
+}
+
+// The whole table saved under one locale reads back under the other, and the next save writes it
+// in the reader's form.
+void TestSettingsFile::fileOfTheOtherLocale_data()
+{
+    QTest::addColumn<QChar>("writer");
+    QTest::addColumn<QChar>("reader");
+    QTest::newRow("comma, then point") << QChar(u',') << QChar(u'.');
+    QTest::newRow("point, then comma") << QChar(u'.') << QChar(u',');
+}
+
+void TestSettingsFile::fileOfTheOtherLocale()
+{
+    QFETCH(QChar, writer);
+    QFETCH(QChar, reader);
+    const QList<double> values = { 1.3, 1.6, 1.9, 2.2, 0.95, 0.7, 0.45, 1.05, 1.6, 1.8, 2.5, 12.5 };
+    double *fields[] = { &iKW2, &iKW3, &iKW4, &iKW5, &iKP1, &iKP2, &iKP3,
+                         &iChgVal7, &iChgVal8, &iChgVal9, &iChgVal10, &iChgVal11 };
+    {
+        SeparatorScope scope(writer);
+        for (int i = 0; i < 12; ++i)
+            *fields[i] = values[i];
+        RecomputeCompareScale();
+        SaveCoefficients();
+    }
+    QVERIFY(fileBytes(m_path).contains(QByteArray("iKW2=1") + char(writer.unicode()) + "3\n"));
+    SeparatorScope scope(reader);
+    SetStandardCoefficients();
+    LoadCoefficients();
+    QCOMPARE(table(), values);
+    QCOMPARE(CompareScale[0], 1 / 12.5);
+    SaveCoefficients();
+    QVERIFY(fileBytes(m_path).contains(QByteArray("iKW2=1") + char(reader.unicode()) + "3\n"));
 }
 
 void TestSettingsFile::compareScaleIsOneStorage()

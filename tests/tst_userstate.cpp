@@ -80,6 +80,8 @@ private slots:
     void dialogFolderKeptAcrossRuns();
     void hostileStateFile_data();
     void hostileStateFile();
+    void longestStateReadsBack_data();
+    void longestStateReadsBack();
     void folderFromEnvironment_data();
     void folderFromEnvironment();
     void recoveryRoundTrip();
@@ -311,6 +313,46 @@ void TestUserState::hostileStateFile()
         noteRecentFile(rootPath("this run.wwd"));
         QCOMPARE(recentFiles(), QStringList({ rootPath("this run.wwd") }));
     }
+}
+
+// The largest state a write may leave reads back whole in the next run: nine recent paths and the
+// dialogs' folder at the longest kept, of characters that JSON writes at their longest.
+void TestUserState::longestStateReadsBack_data()
+{
+    QTest::addColumn<QChar>("unit");
+    QTest::newRow("letter") << QChar(u'x');
+    QTest::newRow("backslash, escaped in two") << QChar(u'\\');
+    QTest::newRow("quote, escaped in two") << QChar(u'"');
+    QTest::newRow("Cyrillic, two bytes") << QChar(u'ж');
+    QTest::newRow("CJK, three bytes") << QChar(u'\u4e00');
+    QTest::newRow("lone surrogate, escaped in six") << QChar(0xD800);
+}
+
+void TestUserState::longestStateReadsBack()
+{
+    QFETCH(QChar, unit);
+    // "/N" and the unit repeated up to the longest path kept; each path its own.
+    const auto longest = [&](const QString &start) {
+        return start + QString(MaxUserStatePathLength - start.size(), unit);
+    };
+    UserState state;
+    for (int i = 1; i <= MaxRecentFiles; ++i)
+        state.recentFiles.append(longest(QStringLiteral("/%1").arg(i)));
+    state.fileDialogFolder = longest(QStringLiteral("/folder"));
+    QCOMPARE(parseUserState(userStateBytes(state)), state); // all of it is kept
+
+    QCOMPARE(writeUserState(state), QString());
+    QVERIFY2(QFileInfo(statePath()).size() <= MaxUserStateFileSize,
+        qPrintable(QString::number(QFileInfo(statePath()).size())));
+    newRun();
+    QCOMPARE(readUserState(), state);
+    QCOMPARE(recentFiles(), state.recentFiles);
+
+    // A change in the next run reads the full file and keeps the paths it had.
+    const QString added = rootPath(QStringLiteral("added.wwd"));
+    noteRecentFile(added);
+    newRun();
+    QCOMPARE(recentFiles(), QStringList { added } + state.recentFiles.mid(0, MaxRecentFiles - 1));
 }
 
 void TestUserState::folderFromEnvironment_data()

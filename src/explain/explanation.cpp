@@ -47,7 +47,8 @@ VariantVerdict weighVariant(
     const DecisionInput &input, const ListTexts &pluses, const ListTexts &minuses, double topRatio)
 {
     try {
-        return weighDecision(pluses, minuses, input.plusValue, input.minusValue, topRatio).verdict;
+        return weighDecision(pluses, minuses, input.plusValue, input.minusValue, topRatio, input)
+            .verdict;
     } catch (const AppError &) {
         return std::nullopt; // a variant that cannot be weighed has no verdict, and no error box
     }
@@ -60,20 +61,22 @@ const ListTexts &textsOf(const DecisionInput &input, DecisionList list)
 
 } // namespace
 
-DecisionInput currentDecisionInput(int shownItem)
+DecisionInput decisionInputOf(const DecisionRecord &record, const CoefficientTable &table)
 {
     DecisionInput input;
-    input.pluses = listTextsOf(PlusRows, PlusCount);
-    input.minuses = listTextsOf(MinusRows, MinusCount);
-    input.plusValue = PlusValue;
-    input.minusValue = MinusValue;
-    input.topRatio = TopRatio;
-    std::copy(std::begin(CompareScale), std::end(CompareScale), input.scale.begin());
-    if (shownItem >= 0 && shownItem < ComparisonCount && input.scale[shownItem] == TopRatio) {
-        input.chosenItem = shownItem;
-    } else {
-        const auto found = std::find(input.scale.begin(), input.scale.end(), TopRatio);
-        input.chosenItem = found == input.scale.end() ? -1 : int(found - input.scale.begin());
+    static_cast<CoefficientTable &>(input) = table;
+    input.pluses = listTextsOf(record.pluses);
+    input.minuses = listTextsOf(record.minuses);
+    const qsizetype item = ComparisonItems.indexOf(record.comparison);
+    input.chosenItem = item >= 0 ? int(item) : SameWeightItem;
+    input.topRatio = input.scale[input.chosenItem];
+    // Numbers count only as a pair: one of them alone, or one that is no number, must not decide
+    // the verdict instead of the comparison.
+    double plus = 0;
+    double minus = 0;
+    if (tryStrToFloat(record.plusNumber, plus) && tryStrToFloat(record.minusNumber, minus)) {
+        input.plusValue = plus;
+        input.minusValue = minus;
     }
     return input;
 }
@@ -90,7 +93,7 @@ Explanation explainDecision(const DecisionInput &input)
     Explanation e;
     e.input = input;
     e.weighing = weighDecision(
-        input.pluses, input.minuses, input.plusValue, input.minusValue, input.topRatio);
+        input.pluses, input.minuses, input.plusValue, input.minusValue, input.topRatio, input);
     for (int item = 0; item < ComparisonCount; ++item)
         e.comparisons[item] = weighVariant(input, input.pluses, input.minuses, input.scale[item]);
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "bicalc.h"
+#include "bivars.h"
+#include "keep/decisionfile.h"
 
 #include <QList>
 #include <QString>
@@ -13,24 +15,29 @@
 #include <array>
 #include <optional>
 
-constexpr int ComparisonCount = 11;
-
-// Everything the weighing reads: the rows as shown, step 3's numbers and comparison, and the
-// comparison scale of the coefficient table.
-struct DecisionInput
+// Everything the weighing reads: the coefficient table it weighs with (a copy, the base: the
+// standard table unless set), the rows' texts, step 3's numbers and the comparison chosen.
+struct DecisionInput : CoefficientTable
 {
+    DecisionInput()
+        : CoefficientTable(standardCoefficients())
+    {
+    }
+
     ListTexts pluses;
     ListTexts minuses;
-    double plusValue = 0;
+    double plusValue = 0; // step 3's numbers; 0 when they do not count
     double minusValue = 0;
-    double topRatio = 1;
-    std::array<double, ComparisonCount> scale {};
-    int chosenItem = -1; // the step-3 item chosen; -1 when none gives topRatio
+    double topRatio = 1; // the comparison's coefficient, scale[chosenItem]
+    int chosenItem = -1; // the step-3 item chosen; -1 for none (an input made by hand)
 };
 
-// The decision as it stands now; `shownItem` is the item step 3 shows. The item that counts as
-// chosen is that one when it gives TopRatio, else the first item that does.
-DecisionInput currentDecisionInput(int shownItem);
+// A decision as the weighing takes it, wherever the record comes from (the windows' record,
+// currentDecisionRecord, or a file's): the rows' texts, `table`, step 3's comparison as its item
+// of the table's scale (an unknown text as the middle item, as step 3 shows it), and step 3's
+// numbers, which count only as a pair: both read as numbers (tryStrToFloat), else neither.
+// Step 3's "Далее >>", the explanation and the report all weigh what this gives.
+DecisionInput decisionInputOf(const DecisionRecord &record, const CoefficientTable &table);
 
 // The verdict of a variant of the decision; none when its weighing fails.
 using VariantVerdict = std::optional<int>;
@@ -63,6 +70,7 @@ struct Explanation
     bool closeCall() const;
 };
 
+// Weighs `input` with its own coefficient table, and every variant of it with the same table.
 // Throws what weighDecision throws when the decision itself cannot be weighed; a variant that
 // cannot be weighed is recorded as having no verdict.
 Explanation explainDecision(const DecisionInput &input);

@@ -327,22 +327,24 @@ QString numbersOf(const Explanation &e)
 
 // ---- single changes --------------------------------------------------------------------------
 
-double gradeValue(Grade grade, const QString &text)
+double gradeValue(Grade grade, const QString &text, const CoefficientTable &table)
 {
     try {
-        return grade == Grade::Priority ? PriorityCoefficient(text) : ProbabilityCoefficient(text);
+        return grade == Grade::Priority ? PriorityCoefficient(text, table)
+                                        : ProbabilityCoefficient(text, table);
     } catch (...) {
         return std::nan("");
     }
 }
 
 // Why a change goes against intuition, in the words of "Как считается"; empty when it does not.
-QString reasonOf(const GradeChange &change, int verdict)
+QString reasonOf(const GradeChange &change, const Explanation &e)
 {
     if (!change.verdict)
         return QString();
-    const double from = gradeValue(change.grade, change.from);
-    const double to = gradeValue(change.grade, change.to);
+    const int verdict = e.weighing.verdict;
+    const double from = gradeValue(change.grade, change.from, e.input);
+    const double to = gradeValue(change.grade, change.to, e.input);
     if (!(from != to)) // also a grade that does not convert
         return QString();
     const bool weaker = to < from;
@@ -488,8 +490,8 @@ ExplanationContent explanationContent(const Explanation &e)
         }
         for (const GradeChange &change : e.flips) {
             if (change.list == list)
-                group.changes << ContentChange { changeText(e, change),
-                    reasonOf(change, e.weighing.verdict), change.verdict };
+                group.changes << ContentChange { changeText(e, change), reasonOf(change, e),
+                    change.verdict };
         }
         if (!group.changes.isEmpty())
             c.changes << group;

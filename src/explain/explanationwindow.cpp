@@ -97,9 +97,8 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     connect(m_ui.closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ExplanationWindow::explainCurrentDecision(int shownItem)
+void ExplanationWindow::explain(const DecisionInput &input)
 {
-    const DecisionInput input = currentDecisionInput(shownItem);
     showMadeContent([input] {
         try {
             return explanationContent(explainDecision(input));

@@ -20,10 +20,10 @@ class ExplanationWindow final : public QDialog
 public:
     explicit ExplanationWindow(QWidget *parent = nullptr);
 
-    // Fills the window from the decision as it stands (step 3 showing item `shownItem`) and shows
-    // it, modal to the whole program, the headline focused. A decision that cannot be weighed
-    // shows why instead.
-    void explainCurrentDecision(int shownItem);
+    // Fills the window from the explanation of `input` (decisionInputOf) and shows it, modal to
+    // the whole program, the headline focused. A decision that cannot be weighed shows why
+    // instead.
+    void explain(const DecisionInput &input);
     // Fills the window from `content` (without showing it). Content made by hand stays as it is
     // when the interface's language changes; the window's own texts follow the language.
     void showExplanation(const ExplanationContent &content);

@@ -17,10 +17,19 @@
 
 // The most recent decision files kept (and shown, with the access keys 1..9).
 constexpr int MaxRecentFiles = 9;
-// The largest state file read; ours takes a few kilobytes at most.
-constexpr qint64 MaxUserStateFileSize = 64 * 1024;
 // The longest path kept. Longer ones are no path a file system hands out.
 constexpr qsizetype MaxUserStatePathLength = 4096;
+// Room for what the state file holds around its paths: keys, quotes, commas, indentation and
+// line ends (about a dozen bytes a path).
+constexpr qsizetype MaxUserStateFraming = 4 * 1024;
+// The largest state file read. Derived from what the file may hold, so that the file a write
+// leaves is always one the next run reads: the nine paths and the dialogs' folder at their
+// longest, each UTF-16 unit of them written as JSON writes it at its longest (a lone surrogate
+// as a six-byte escape, MaxFileBytesPerUnit) - about 240 KiB, while a usual file takes a few
+// hundred bytes.
+constexpr qint64 MaxUserStateFileSize
+    = MaxFileBytesPerUnit * MaxUserStatePathLength * (MaxRecentFiles + 1) + MaxUserStateFraming;
+static_assert(MaxUserStateFileSize <= MaxFileSize, "every state file is a file the program reads");
 
 // The state folder: $XDG_STATE_HOME/Weighwise, or ~/.local/state/Weighwise when XDG_STATE_HOME
 // is unset, empty or not absolute; elsewhere than Linux and Unix the application's local data

@@ -81,8 +81,9 @@ bool parseInt(const QString &text, int &value)
     return true;
 }
 
-// Decimal number: returns false for any text the rule refuses, including overflow.
-bool parseFloat(const QString &text, double &value)
+// Decimal number with `decimal` as its separator: returns false for any text the rule refuses,
+// including overflow.
+bool parseFloat(const QString &text, double &value, QChar decimal)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -104,7 +105,7 @@ bool parseFloat(const QString &text, double &value)
     while (i < end && isDigit(text[i]))
         intDigits += char(text[i++].unicode());
     bool separator = false;
-    if (i < end && text[i] == g_decimalSeparator) {
+    if (i < end && text[i] == decimal) {
         separator = true;
         ++i;
         while (i < end && isDigit(text[i]))
@@ -200,14 +201,33 @@ QString IntToStr(int value)
 double StrToFloat(const QString &text)
 {
     double value = 0;
-    if (!parseFloat(text, value))
+    if (!parseFloat(text, value, g_decimalSeparator))
         throw ConversionError(
             QCoreApplication::translate("Conversion", "'%1' is not a valid floating point value")
                 .arg(text));
     return value;
 }
 
-bool tryStrToFloat(const QString &text, double &value) { return parseFloat(text, value); }
+bool tryStrToFloat(const QString &text, double &value)
+{
+    return parseFloat(text, value, g_decimalSeparator);
+}
+
+bool tryStoredStrToFloat(const QString &text, double &value)
+{
+    const auto isMark = [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char(',') || c == g_decimalSeparator;
+    };
+    qsizetype marks = 0;
+    QChar mark = g_decimalSeparator;
+    for (const QChar c : text) {
+        if (isMark(c)) {
+            ++marks;
+            mark = c;
+        }
+    }
+    return parseFloat(text, value, marks == 1 ? mark : g_decimalSeparator);
+}
 
 QString FloatToStr(double value)
 {

@@ -17,6 +17,12 @@ QString IntToStr(int value);
 // sign and digits. A number beyond the double range fails. Throws ConversionError.
 double StrToFloat(const QString &text);
 bool tryStrToFloat(const QString &text, double &value);
+// A number kept in a file by FloatToStr under whatever locale wrote it: as tryStrToFloat, but
+// the decimal separator may be the user's, a point or a comma. FloatToStr writes no thousands
+// separators, so one such mark can only be the decimal separator; a text with two or more
+// ("1,234.5", "1.234.567") could be grouped digits and is read with the user's separator alone,
+// which refuses it.
+bool tryStoredStrToFloat(const QString &text, double &value);
 // General format, at most 15 significant digits, no trailing zeros, no thousands separators.
 // Every finite number's text reads back (the largest ones round toward zero to stay in range).
 QString FloatToStr(double value);

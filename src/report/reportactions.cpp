@@ -99,11 +99,11 @@ private:
 
 } // namespace
 
-ReportInput currentReportInput(int shownItem)
+ReportInput currentReportInput(const DecisionInput &decision)
 {
     ReportInput input;
     input.description = DescriptionLines ? DescriptionLines->toPlainText() : QString();
-    input.explanation = explainDecision(currentDecisionInput(shownItem));
+    input.explanation = explainDecision(decision);
     input.date = QDate::currentDate();
     return input;
 }

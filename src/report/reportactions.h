@@ -9,10 +9,10 @@
 class QUrl;
 class QWidget;
 
-// The decision as it stands now (step 3 showing item `shownItem`, as for the explanation), the
-// main window's description and today's date. Throws what explainDecision throws when the
-// decision cannot be weighed.
-ReportInput currentReportInput(int shownItem);
+// The report of `decision` (decisionInputOf the decision on screen) with the main window's
+// description and today's date. Throws what explainDecision throws when the decision cannot be
+// weighed.
+ReportInput currentReportInput(const DecisionInput &decision);
 
 // "Сохранить отчёт": the file dialog (PDF or HTML, starting where every file dialog of the
 // program starts: fileDialogFolder, with the name «NAME — отчёт.pdf» of reportBaseName for the

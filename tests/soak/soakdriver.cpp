@@ -537,7 +537,7 @@ void Soak::checkSettingsFile()
     const IniProfile file(settingsFilePath());
     const auto settings = settingsOf(frmSetting);
     for (int i = 0; i < Coefficients; ++i) {
-        const Coefficient &c = settings[i].entry;
+        const SettingsEntry &c = settings[i].entry;
         const QString stored = file.readString(QLatin1String(c.section), QLatin1String(c.key));
         const QString expected = m.tableInFile ? FloatToStr(m.table[i]) : QString();
         check(stored == expected, [&] {

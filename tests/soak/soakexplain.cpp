@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "explain/explanationwindow.h"
+#include "keep/decisiononscreen.h"
 #include "report/decisionreport.h"
 
 #include <QClipboard>
@@ -23,8 +24,8 @@ void Soak::resultWhy()
         return;
     // The explanation's figures are those of a fresh weighing of what is on screen, and its
     // verdict is the one the result window shows.
-    const ExplanationContent fresh
-        = explanationContent(explainDecision(currentDecisionInput(frmReduct->shownComparison())));
+    const ExplanationContent fresh = explanationContent(
+        explainDecision(decisionInputOf(currentDecisionRecord(), programCoefficients())));
     check(ui(why).headlineLabel->text() == fresh.headline, [&] {
         return QStringLiteral("the explanation says \"%1\", a fresh weighing \"%2\"")
             .arg(ui(why).headlineLabel->text(), fresh.headline);
@@ -75,7 +76,7 @@ void Soak::resultReport()
     });
     if (html) {
         const ExplanationContent fresh = explanationContent(
-            explainDecision(currentDecisionInput(frmReduct->shownComparison())));
+            explainDecision(decisionInputOf(currentDecisionRecord(), programCoefficients())));
         check(QString::fromUtf8(bytes).contains(fresh.headline.toHtmlEscaped()),
             "the report's page does not hold the explanation's headline");
     }

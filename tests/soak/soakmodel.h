@@ -61,7 +61,7 @@ enum class Window { Main, Plus, Minus, Step3, Result };
 
 // The coefficient table in the order the coefficient dialog fills its edits and takes them back:
 // iKW2..iKW5, iChgVal11, iChgVal7..iChgVal10, iKP1..iKP3 (soakrun.h binds them to the edits).
-constexpr int Coefficients = int(std::tuple_size_v<decltype(CoefficientTable)>);
+constexpr int Coefficients = CoefficientCount;
 using Table = std::array<double, Coefficients>;
 
 struct Model

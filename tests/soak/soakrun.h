@@ -42,7 +42,7 @@ struct Setting
     double *coefficient;
     bool validated; // a change is checked: a coefficient below 1 is refused
     bool enabled;
-    const Coefficient &entry;
+    const SettingsEntry &entry;
 };
 
 // The dialog's twelve edits in the model's order (soakmodel.h), bound to their spinners and
