@@ -388,11 +388,11 @@ void TestKeeping::recordWeighsAsTheWindowsWeighIt()
 
         setProgramTable();
         loadDecisionRecord(record);
-        click(Form1->BitBtn1);
-        click(PlusForm->BitBtn4);
-        click(MinusForm->BitBtn4);
+        click(ui(Form1).BitBtn1);
+        click(ui(PlusForm).BitBtn4);
+        click(ui(MinusForm).BitBtn4);
         QVERIFY2(frmReduct->isVisible(), qPrintable(where));
-        click(frmReduct->BitBtn2);
+        click(ui(frmReduct).BitBtn2);
         const int byWindows = frmResult->isVisible() ? Verdict : None;
         QVERIFY2(byRecord == byWindows,
             qPrintable(QStringLiteral("%1: %2 from the record, %3 through the windows")
