@@ -51,7 +51,7 @@ QTimer *recoveryTimer()
 void showTitle(bool changed)
 {
     if (Form1)
-        Form1->showDecisionName(decisionName(), changed);
+        Form1->showDecisionFile(currentDecisionFile, changed);
 }
 
 // A row drop-down the focus has not left yet may hold a value its check has not seen. The
