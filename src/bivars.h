@@ -8,6 +8,8 @@
 // the item, and every reader reads them as they stand.
 #pragma once
 
+#include "platform/settingsfile.h" // where "ww.ini" lives
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -75,11 +77,6 @@ const Coefficient &coefficientOf(const double *value);
 
 // The settings file "ww.ini"; created by LoadCoefficients, lives until the program ends.
 extern IniProfile *IniFile;
-
-// Where "ww.ini" lives: the per-user configuration folder of the program
-// (on Linux ~/.config/Weighwise/ww.ini). Tests point it elsewhere before loading.
-QString settingsFilePath();
-void setSettingsFilePath(const QString &path);
 
 // Reads the twelve coefficients with their defaults; never reports anything about the file.
 void LoadCoefficients();
