@@ -6,8 +6,9 @@
 # this on the log, repeat until the log has no such error:
 #   cmake --build build -- -k 0 > build.log 2>&1; scripts/ui-access.py build.log
 # Then `git clang-format` wraps the lines it made too long. A file that then does not know ui()
-# includes "windowcontrols.h" (tests/support). A pointer to a
-# control member (&TfrmSetting::Edit2) becomes &Ui::TfrmSetting::Edit2 by hand.
+# includes "windowcontrols.h" (tests/support). A pointer to a control member
+# (&TfrmSetting::Edit2) becomes &Ui::TfrmSetting::Edit2 by hand; a title read as
+# Form1->windowTitle() becomes shownTitle(Form1), since the title holds the mark's place "[*]".
 import collections
 import re
 import sys
