@@ -13,8 +13,9 @@
 #include "platform/look.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 TForm1 *Form1 = nullptr;
@@ -153,21 +154,29 @@ void TForm1::fillRecentDecisions()
     connectGuarded(clear, &QAction::triggered, this, [] { clearRecentFiles(); });
 }
 
-void TForm1::showDecisionName(const QString &name, bool changed)
+void TForm1::showDecisionFile(const QString &path, bool changed)
 {
-    m_decisionName = name;
-    m_changed = changed;
+    setWindowFilePath(path);
     showTitle();
+    setWindowModified(changed); // after the title, which has the mark's place then
+}
+
+// Qt shows the unsaved mark in place of "[*]" while the window is modified; "[*]" of a name's own
+// is written twice, so that it shows as itself.
+static QString titleText(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 void TForm1::showTitle()
 {
-    if (m_decisionName.isEmpty()) {
-        setWindowTitle(m_designedTitle);
+    if (windowFilePath().isEmpty()) {
+        setWindowTitle(titleText(m_designedTitle));
         return;
     }
-    const QString shown = (m_changed ? QStringLiteral("*") : QString()) + m_decisionName;
-    //: The main window's title: %1 the decision file's name, "*" in front while the decision
-    //: differs from its file; %2 the program's own title.
-    setWindowTitle(tr("%1 — %2").arg(shown, m_designedTitle));
+    const QString name = QFileInfo(windowFilePath()).completeBaseName();
+    //: The main window's title: %1 the decision file's name, %2 the program's own title. The mark
+    //: of unsaved changes goes in front of the whole title.
+    setWindowTitle(
+        QStringLiteral("[*]") + tr("%1 — %2").arg(titleText(name), titleText(m_designedTitle)));
 }

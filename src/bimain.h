@@ -27,9 +27,10 @@ public:
     // decision files, "Очистить список".
     void fillRecentDecisions();
 
-    // The title names the decision's file, "*" in front while the decision differs from it; a
-    // decision without a file has the designed title. The title follows the interface's language.
-    void showDecisionName(const QString &name, bool changed);
+    // The title names the decision's file `path` (without its suffix), "*" in front while the
+    // decision differs from it (`changed`, the window's own modified state); a decision without a
+    // file (an empty path) has the designed title. The title follows the interface's language.
+    void showDecisionFile(const QString &path, bool changed);
 
     // The description as typed, and set as if typed (the later windows read it through
     // DescriptionLines).
@@ -45,9 +46,6 @@ private:
     void showTitle();
 
     QString m_designedTitle; // the form's title, in the interface's language
-    // What the title shows: the decision's file name (none: the designed title) and its mark.
-    QString m_decisionName;
-    bool m_changed = false;
 
     // The form's controls. Other units go through the accessors above; the tests and
     // tools through WindowControls (tests/support).

@@ -4,6 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"

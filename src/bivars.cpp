@@ -4,8 +4,6 @@
 #include "platform/language.h"
 #include "platform/profile.h"
 
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -90,7 +88,6 @@ IniProfile *IniFile = nullptr;
 namespace {
 
 std::unique_ptr<IniProfile> g_iniFile;
-QString g_settingsFilePath;
 
 } // namespace
 
@@ -142,19 +139,6 @@ void openSettingsFile()
 }
 
 } // namespace
-
-QString settingsFilePath()
-{
-    if (g_settingsFilePath.isEmpty()) {
-        // The generic folder plus our name is what AppConfigLocation gives, without needing the
-        // application object, which does not exist yet when the table is loaded.
-        g_settingsFilePath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/Weighwise/ww.ini");
-    }
-    return g_settingsFilePath;
-}
-
-void setSettingsFilePath(const QString &path) { g_settingsFilePath = path; }
 
 void LoadCoefficients()
 {

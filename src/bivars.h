@@ -10,6 +10,7 @@
 
 #include "bicalc.h"
 #include "platform/language.h"
+#include "platform/settingsfile.h" // where "ww.ini" lives
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -116,11 +117,6 @@ CoefficientTable standardCoefficients();
 
 // The settings file "ww.ini"; created by LoadCoefficients, lives until the program ends.
 extern IniProfile *IniFile;
-
-// Where "ww.ini" lives: the per-user configuration folder of the program
-// (on Linux ~/.config/Weighwise/ww.ini). Tests point it elsewhere before loading.
-QString settingsFilePath();
-void setSettingsFilePath(const QString &path);
 
 // Reads every entry of the settings file in one pass: the coefficients, each with its standard
 // value when its text is missing or no usable number, and the language choice, handed to

@@ -204,6 +204,8 @@ private slots:
     void recordWeighsAsTheWindowsWeighIt();
     void firstVersionFileShowsTheMiddleItem();
     void titleNamesTheFile();
+    void titleShowsTheNameAsItIs_data();
+    void titleShowsTheNameAsItIs();
     void changedMarkFollowsTheDecision_data();
     void changedMarkFollowsTheDecision();
     void walkingChangesNothing();
@@ -421,15 +423,15 @@ void TestKeeping::firstVersionFileShowsTheMiddleItem()
 
 void TestKeeping::titleNamesTheFile()
 {
-    QCOMPARE(Form1->windowTitle(), DesignedTitle);
+    QCOMPARE(shownTitle(Form1), DesignedTitle);
     const QString file = opened(movingHouse());
     QVERIFY(!file.isEmpty());
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
+    QCOMPARE(shownTitle(Form1), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
     ui(Form1).Memo1->appendPlainText(QStringLiteral("и работа"));
-    QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
+    QTRY_COMPARE(shownTitle(Form1), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
     // A save takes the mark away; a save under another name renames the window.
     QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
+    QCOMPARE(shownTitle(Form1), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
     QCOMPARE(readDecisionFile(fileBytes(file)).record->description,
         movingHouse().description + QStringLiteral("\nи работа"));
     {
@@ -437,12 +439,45 @@ void TestKeeping::titleNamesTheFile()
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(answer.asked());
     }
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Казань 2 — Weighwise v1.1"));
+    QCOMPARE(shownTitle(Form1), QStringLiteral("Казань 2 — Weighwise v1.1"));
     // A new decision has no file: the designed title.
     QVERIFY(activate(Form1));
     QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
-    QTRY_COMPARE(Form1->windowTitle(), DesignedTitle);
+    QTRY_COMPARE(shownTitle(Form1), DesignedTitle);
     QCOMPARE(PlusCount + MinusCount, 0);
+}
+
+// The title's mark is Qt's own, in place of the title's "[*]": a "[*]" of the file's name shows
+// as typed, and the window knows its file and whether it is modified.
+void TestKeeping::titleShowsTheNameAsItIs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("Переезд в Казань");
+    QTest::newRow("the mark's place inside") << QStringLiteral("План [*] Б");
+    QTest::newRow("the mark's place at the end") << QStringLiteral("План Б [*]");
+    QTest::newRow("twice") << QStringLiteral("План [*][*] Б");
+}
+
+void TestKeeping::titleShowsTheNameAsItIs()
+{
+    QFETCH(QString, name);
+    const QString file = opened(movingHouse(), name + QStringLiteral(".wwd"));
+    QVERIFY(!file.isEmpty());
+    const QString title = name + QStringLiteral(" — Weighwise v1.1");
+    QCOMPARE(shownTitle(Form1), title);
+    QCOMPARE(QFileInfo(Form1->windowFilePath()), QFileInfo(file));
+    QVERIFY(!Form1->isWindowModified());
+    ui(Form1).Memo1->appendPlainText(QStringLiteral("и работа"));
+    QTRY_COMPARE(shownTitle(Form1), QStringLiteral("*") + title);
+    QVERIFY(Form1->isWindowModified());
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(shownTitle(Form1), title);
+    QVERIFY(!Form1->isWindowModified());
+    QVERIFY(activate(Form1));
+    QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(shownTitle(Form1), DesignedTitle);
+    QVERIFY(Form1->windowFilePath().isEmpty());
+    QVERIFY(!Form1->isWindowModified());
 }
 
 void TestKeeping::changedMarkFollowsTheDecision_data()
@@ -459,19 +494,19 @@ void TestKeeping::changedMarkFollowsTheDecision()
 {
     QFETCH(QString, change);
     QVERIFY(!opened(movingHouse()).isEmpty());
-    const QString clean = Form1->windowTitle();
+    const QString clean = shownTitle(Form1);
     const QString marked = QLatin1Char('*') + clean;
     QLineEdit *title = nullptr;
     QString before;
     if (change == "description") {
         ui(Form1).Memo1->setFocus();
         QTest::keyClick(ui(Form1).Memo1, Qt::Key_X);
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         QTest::keyClick(ui(Form1).Memo1, Qt::Key_Backspace);
     } else if (change == "add a plus") {
         TForm2 *step1 = openStepOne();
         addRows(step1, { QStringLiteral("Новый") });
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         CurrentRow = 3;
         click(ui(step1).BitBtn5);
     } else if (change == "delete a minus") {
@@ -479,7 +514,7 @@ void TestKeeping::changedMarkFollowsTheDecision()
         click(ui(PlusForm).BitBtn4);
         CurrentRow = 2;
         click(ui(MinusForm).BitBtn5);
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         addRows(MinusForm, { QStringLiteral("Друзья далеко") });
         showGrade(MinusRows[1].PriorityBox, QStringLiteral("незначительный"));
         showGrade(MinusRows[1].ProbabilityBox, QStringLiteral("высокая"));
@@ -487,7 +522,7 @@ void TestKeeping::changedMarkFollowsTheDecision()
         openStepOne();
         CurrentRow = 1;
         MoveRowDown();
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         MoveRowUp();
     } else if (change == "title") {
         openStepOne();
@@ -495,7 +530,7 @@ void TestKeeping::changedMarkFollowsTheDecision()
         before = title->text();
         title->setFocus();
         QTest::keyClicks(title, QStringLiteral("!"));
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         title->setText(before);
     } else if (change == "priority chosen" || change == "probability") {
         openStepOne();
@@ -503,20 +538,20 @@ void TestKeeping::changedMarkFollowsTheDecision()
             = change == "probability" ? PlusRows[0].ProbabilityBox : PlusRows[0].PriorityBox;
         before = box->currentText();
         box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         showGrade(box, before);
     } else if (change == "priority typed") {
         openStepOne();
         QComboBox *box = PlusRows[1].PriorityBox;
         box->setFocus();
         typeOver(box, QStringLiteral("7"));
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         showGrade(box, QStringLiteral("одинаковый"));
     } else if (change == "comparison") {
         walkToTheResult();
         click(ui(frmResult).BitBtn1);
         ui(frmReduct).ComboBox1->setCurrentIndex(0);
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         ui(frmReduct).ComboBox1->setCurrentIndex(SameWeightItem);
     } else {
         walkToTheResult();
@@ -524,10 +559,10 @@ void TestKeeping::changedMarkFollowsTheDecision()
         QLineEdit *edit = change == "plus number" ? ui(frmReduct).Edit3 : ui(frmReduct).Edit4;
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("5"));
-        QTRY_COMPARE(Form1->windowTitle(), marked);
+        QTRY_COMPARE(shownTitle(Form1), marked);
         edit->clear();
     }
-    QTRY_COMPARE(Form1->windowTitle(), clean);
+    QTRY_COMPARE(shownTitle(Form1), clean);
     QVERIFY(!hasUnsavedChanges());
 }
 
@@ -630,7 +665,7 @@ void TestKeeping::leavingAsksFirst()
         QCOMPARE(currentDecisionRecord(), changed);
         QCOMPARE(fileBytes(file), saved);
         QVERIFY(hasUnsavedChanges());
-        QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
+        QTRY_COMPARE(shownTitle(Form1), QStringLiteral("*Переезд в Казань — Weighwise v1.1"));
         if (saveFails)
             QCOMPARE(messages.records().last().kind, MessageKind::Error);
         return;
@@ -645,7 +680,7 @@ void TestKeeping::leavingAsksFirst()
         QCOMPARE(currentDecisionRecord(), otherRecord);
     if (road.contains("Да") || road == "new decision") {
         QCOMPARE(PlusCount + MinusCount, 0);
-        QCOMPARE(Form1->windowTitle(), DesignedTitle);
+        QCOMPARE(shownTitle(Form1), DesignedTitle);
     }
 }
 
@@ -815,7 +850,7 @@ void TestKeeping::fileOpensInTheOtherLanguage()
     QCOMPARE(ui(frmResult).Label1->text(), verdictIn(openedIn, verdict));
     QCoreApplication::processEvents();
     QVERIFY(!hasUnsavedChanges());
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
+    QCOMPARE(shownTitle(Form1), QStringLiteral("Переезд в Казань — Weighwise v1.1"));
 }
 
 void TestKeeping::newDecisionKey_data()
@@ -929,7 +964,7 @@ void TestKeeping::unsavedDecisionComesBack()
     QVERIFY(entries.first()->text().endsWith(QStringLiteral(": Переезд в Казань")));
     entries.first()->trigger();
     QCOMPARE(currentDecisionRecord(), typed);
-    QCOMPARE(Form1->windowTitle(), DesignedTitle);
+    QCOMPARE(shownTitle(Form1), DesignedTitle);
     QCOMPARE(currentDecisionFile, QString());
 }
 

@@ -74,7 +74,7 @@ void TestMainWindow::startsWithTheMainWindowOnly()
 {
     QCOMPARE(visibleTopLevels(), QList<QWidget *> { Form1 });
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Weighwise"));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Weighwise v1.1"));
+    QCOMPARE(shownTitle(Form1), QStringLiteral("Weighwise v1.1"));
     QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
     // The first control of the tab order has the focus.
     QCOMPARE(QApplication::focusWidget(), ui(Form1).BitBtn1);

@@ -262,7 +262,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
     QCOMPARE(resultDescription, record.description);
     QCOMPARE(currentDecisionRecord(), record);
     const QString title = QStringLiteral("Holiday — Weighwise v1.1");
-    QTRY_COMPARE(Form1->windowTitle(), title);
+    QTRY_COMPARE(shownTitle(Form1), title);
 
     const QList<QWidget *> windows { Form1, PlusForm, MinusForm, frmReduct, frmResult };
     QList<QStringList> russian;
@@ -270,11 +270,11 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
         russian << windowTexts(w);
 
     for (const bool changed : { false, true }) {
-        const QString shownTitle = (changed ? QStringLiteral("*") : QString()) + title;
+        const QString marked = (changed ? QStringLiteral("*") : QString()) + title;
         applyLanguage(Language::English, qApp);
         QTest::qWait(20); // a change of the decision would mark the title by now
         QCOMPARE(currentDecisionRecord().pluses, record.pluses);
-        QCOMPARE(Form1->windowTitle(), shownTitle);
+        QCOMPARE(shownTitle(Form1), marked);
         QCOMPARE(cyrillicTexts(windows), QStringList());
 
         // The rows: the words in English, the typed values and titles as typed.
@@ -327,7 +327,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
 
         applyLanguage(Language::Russian, qApp);
         QTest::qWait(20);
-        QCOMPARE(Form1->windowTitle(), shownTitle);
+        QCOMPARE(shownTitle(Form1), marked);
         for (int i = 0; i < windows.size(); ++i)
             QCOMPARE(windowTexts(windows[i]), russian[i]);
         QCOMPARE(currentDecisionRecord().pluses, record.pluses);
@@ -337,7 +337,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
             // Once more with the decision changed against its file: the mark stays too.
             ui(Form1).Memo1->appendPlainText(QStringLiteral("and sun"));
             record.description = ui(Form1).Memo1->toPlainText();
-            QTRY_COMPARE(Form1->windowTitle(), QStringLiteral("*") + title);
+            QTRY_COMPARE(shownTitle(Form1), QStringLiteral("*") + title);
             russian[0] = windowTexts(Form1);
         }
         QCOMPARE(currentDecisionRecord(), record);

@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, &quot;*&quot; in front while the decision differs from its file; %2 the program&apos;s own title.</extracomment>
+        <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, %2 the program&apos;s own title. The mark of unsaved changes goes in front of the whole title.</extracomment>
         <translation>%1 — %2</translation>
     </message>
 </context>

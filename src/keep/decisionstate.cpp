@@ -1,6 +1,5 @@
 #include "decisionstate.h"
 
-#include "bimain.h"
 #include "bicalc.h"
 #include "bivars.h"
 #include "decisiononscreen.h"
@@ -48,11 +47,7 @@ QTimer *recoveryTimer()
     return singleShotTimer(kept().recovery, RecoveryDelayMs, keepUnsavedDecisionNow);
 }
 
-void showTitle(bool changed)
-{
-    if (Form1)
-        Form1->showDecisionName(decisionName(), changed);
-}
+void showTitle(bool changed) { decisionScreen().showFile(currentDecisionFile, changed); }
 
 // A row drop-down the focus has not left yet may hold a value its check has not seen. The
 // recovery file holds what the check would leave of it ("30" as "30%", a refused value as the

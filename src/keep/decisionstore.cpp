@@ -1,13 +1,9 @@
 #include "decisionstore.h"
 
-#include "bimain.h"
 #include "decisionstate.h"
 #include "filenames.h"
 #include "userstate.h"
-#include "bipmwin.h"
-#include "bireduct.h"
 #include "bivars.h"
-#include "biwindows.h"
 #include "keep/userstate.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -48,7 +44,8 @@ bool mayReplaceDecision()
         && askYesNo(QCoreApplication::translate("DecisionStore", "Заменить текущее решение?"))
             != QMessageBox::Yes)
         return false;
-    return mayLeaveDecision(QApplication::activeWindow() ? QApplication::activeWindow() : Form1);
+    return mayLeaveDecision(QApplication::activeWindow() ? QApplication::activeWindow()
+                                                         : decisionScreen().mainWindow());
 }
 
 // A window may go while its own action runs (a list window goes when another decision is opened),
@@ -56,8 +53,8 @@ bool mayReplaceDecision()
 void runLater(QWidget *window, void (*action)(QWidget *))
 {
     QPointer<QWidget> parent(window);
-    QTimer::singleShot(0, Form1, [parent, action] {
-        runGuarded([&] { action(parent ? parent.data() : Form1); });
+    QTimer::singleShot(0, decisionScreen().mainWindow(), [parent, action] {
+        runGuarded([&] { action(parent ? parent.data() : decisionScreen().mainWindow()); });
     });
 }
 
@@ -81,7 +78,7 @@ QString openProblem(const QString &path, QByteArray &content)
 
 } // namespace
 
-bool checkRowsBeforeSave() { return checkListRows(0) && checkListRows(1); }
+bool checkRowsBeforeSave() { return decisionScreen().checkRows(); }
 
 QString writeDecisionTo(const QString &path)
 {
@@ -100,7 +97,7 @@ bool saveDecision(QWidget *parent, SaveName name)
         // A first save proposes a name made from the description's first line.
         const QString proposed = path.isEmpty()
             ? QDir(fileDialogFolder())
-                  .filePath(proposedDecisionName(Form1 ? Form1->description() : QString())
+                  .filePath(proposedDecisionName(currentDecisionRecord().description)
                       + QLatin1Char('.') + QString::fromLatin1(DecisionFileSuffix))
             : path;
         QFileDialog dialog(parent,
@@ -204,10 +201,9 @@ bool startNewDecision(QWidget *parent)
 {
     if (!mayLeaveDecision(parent))
         return false;
-    hideWizardSteps();
-    startFreshDecision();
+    decisionScreen().startFresh();
     decisionStartedUnsaved();
-    bringToFront(Form1);
+    bringToFront(decisionScreen().mainWindow());
     return true;
 }
 

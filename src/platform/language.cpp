@@ -1,7 +1,7 @@
 #include "language.h"
 
-#include "bivars.h"
 #include "platform/profile.h"
+#include "platform/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

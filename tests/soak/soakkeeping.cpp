@@ -606,11 +606,11 @@ void Soak::checkKeeping()
             ? QString()
             : (changed ? QStringLiteral("*") : QString()) + QFileInfo(m.file).completeBaseName());
     // The title follows once the event at hand is done.
-    for (int i = 0; i < 10 && Form1->windowTitle() != title; ++i)
+    for (int i = 0; i < 10 && shownTitle(Form1) != title; ++i)
         QCoreApplication::processEvents();
-    check(Form1->windowTitle() == title, [&] {
+    check(shownTitle(Form1) == title, [&] {
         return QStringLiteral("the title reads \"%1\", expected \"%2\"")
-            .arg(Form1->windowTitle(), title);
+            .arg(shownTitle(Form1), title);
     });
     check(currentDecisionFile == m.file && hasUnsavedChanges() == changed, [&] {
         return QStringLiteral("the decision's file \"%1\" (changed %2), expected \"%3\" (%4)")

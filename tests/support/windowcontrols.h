@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
 
 // Every window declares this its friend.
 struct WindowControls
@@ -21,4 +24,12 @@ template <class Window> auto &ui(QPointer<Window> &window) { return WindowContro
 template <class Window> auto &ui(const QPointer<Window> &window)
 {
     return WindowControls::of(*window);
+}
+
+// A window's title as the window system shows it: windowTitle() holds the place of the unsaved
+// mark ("[*]"), which Qt fills while the window is modified. Empty before the window is made on
+// the screen.
+inline QString shownTitle(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
