@@ -8,7 +8,7 @@
 // the item, and every reader reads them as they stand.
 #pragma once
 
-#include "bicalc.h"
+#include "gradewords.h"
 #include "platform/language.h"
 #include "platform/settingsfile.h" // where "ww.ini" lives
 

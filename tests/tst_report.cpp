@@ -1392,15 +1392,15 @@ void TestReport::printDialogIntoFile()
 
 void TestReport::currentDecision()
 {
-    m_rows = std::make_unique<QWidget>();
-    fillRows(PlusRows, PlusCount, exampleOnePluses(), m_rows.get());
-    fillRows(MinusRows, MinusCount, exampleOneMinuses(), m_rows.get());
-    TopRatio = CompareScale[SameWeightItem];
     QTextDocument description(QStringLiteral("Ехать ли\nв отпуск?"));
     DescriptionLines = &description;
 
-    const ReportInput input
-        = currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients()));
+    // The windows give the record: here the first example's rows, step 3 at its middle item.
+    DecisionRecord record;
+    record.pluses = exampleOnePluses();
+    record.minuses = exampleOneMinuses();
+    const DecisionInput decision = decisionInputOf(record, programCoefficients());
+    const ReportInput input = currentReportInput(decision);
     QCOMPARE(input.description, QStringLiteral("Ехать ли\nв отпуск?"));
     QCOMPARE(input.date, QDate::currentDate());
     QCOMPARE(input.explanation.input.pluses.titles, QStringList({ "Отпуск", "Загар" }));
@@ -1410,8 +1410,7 @@ void TestReport::currentDecision()
 
     // Without a main window there is no description, and the report says so.
     DescriptionLines = nullptr;
-    const ReportInput bare
-        = currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients()));
+    const ReportInput bare = currentReportInput(decision);
     QVERIFY(bare.description.isEmpty());
     QVERIFY(flat(htmlText(reportHtml(bare))).contains(QStringLiteral("Описание не введено.")));
 }
