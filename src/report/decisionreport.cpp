@@ -12,7 +12,9 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -643,6 +645,190 @@ private:
     QList<qsizetype> m_kept;
 };
 
+// Qt draws a paragraph (or a table cell) that runs over a page break down to the foot of the page,
+// and one line more at either end: the line before the break once more on the next page, above
+// its body, and the line after it on this page, below its body. The clip hides them on paper, but
+// a PDF keeps clipped text in its text layer, so a search, a copy or a screen reader met each such
+// line twice. So the pages are drawn through this device: it hands everything on to the painter
+// of the real device but the text whose baseline lies outside the page's body. Every line of the
+// document lies on one page (the layout moves a line that would cross a page break onto the next
+// page), so each line is drawn on the page it is on and nowhere else, as the chart's bars are.
+class PageBodyDevice final : public QPaintDevice
+{
+public:
+    // `target` paints on `device`; `bodyHeight`: the page's body, from the device's top.
+    PageBodyDevice(const QPaintDevice &device, QPainter &target, qreal bodyHeight)
+        : m_device(device)
+        , m_engine(target, bodyHeight)
+    {
+    }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_device.width();
+        case PdmHeight:
+            return m_device.height();
+        case PdmWidthMM:
+            return m_device.widthMM();
+        case PdmHeightMM:
+            return m_device.heightMM();
+        case PdmNumColors:
+            return m_device.colorCount();
+        case PdmDepth:
+            return m_device.depth();
+        case PdmDpiX:
+            return m_device.logicalDpiX();
+        case PdmDpiY:
+            return m_device.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_device.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_device.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return m_device.devicePixelRatio();
+        case PdmDevicePixelRatioScaled:
+            return int(m_device.devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return QPaintDevice::metric(metric);
+    }
+
+private:
+    class Engine final : public QPaintEngine
+    {
+    public:
+        Engine(QPainter &target, qreal bodyHeight)
+            : QPaintEngine(AllFeatures)
+            , m_target(target)
+            , m_bodyHeight(bodyHeight)
+        {
+        }
+
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+
+        // The state as the painter of this device has it, on the real painter. The transform
+        // comes before the clip, which is given in the coordinates of the transform with it.
+        void updateState(const QPaintEngineState &state) override
+        {
+            const DirtyFlags dirty = state.state();
+            if (dirty & DirtyPen)
+                m_target.setPen(state.pen());
+            if (dirty & DirtyBrush)
+                m_target.setBrush(state.brush());
+            if (dirty & DirtyBrushOrigin)
+                m_target.setBrushOrigin(state.brushOrigin());
+            if (dirty & DirtyBackground)
+                m_target.setBackground(state.backgroundBrush());
+            if (dirty & DirtyBackgroundMode)
+                m_target.setBackgroundMode(state.backgroundMode());
+            if (dirty & DirtyFont)
+                m_target.setFont(state.font());
+            if (dirty & DirtyTransform) {
+                m_transform = state.transform();
+                m_target.setTransform(m_transform);
+            }
+            if (dirty & DirtyClipRegion)
+                m_target.setClipRegion(state.clipRegion(), state.clipOperation());
+            if (dirty & DirtyClipPath)
+                m_target.setClipPath(state.clipPath(), state.clipOperation());
+            if (dirty & DirtyClipEnabled)
+                m_target.setClipping(state.isClipEnabled());
+            if (dirty & DirtyHints) {
+                m_target.setRenderHints(~state.renderHints(), false);
+                m_target.setRenderHints(state.renderHints(), true);
+            }
+            if (dirty & DirtyCompositionMode)
+                m_target.setCompositionMode(state.compositionMode());
+            if (dirty & DirtyOpacity)
+                m_target.setOpacity(state.opacity());
+        }
+
+        void drawTextItem(const QPointF &p, const QTextItem &text) override
+        {
+            const qreal baseline = m_transform.map(p).y();
+            if (baseline > 0 && baseline <= m_bodyHeight)
+                m_target.drawTextItem(p, text);
+        }
+
+        void drawRects(const QRect *rects, int count) override { m_target.drawRects(rects, count); }
+        void drawRects(const QRectF *rects, int count) override
+        {
+            m_target.drawRects(rects, count);
+        }
+        void drawLines(const QLine *lines, int count) override { m_target.drawLines(lines, count); }
+        void drawLines(const QLineF *lines, int count) override
+        {
+            m_target.drawLines(lines, count);
+        }
+        void drawEllipse(const QRectF &rect) override { m_target.drawEllipse(rect); }
+        void drawEllipse(const QRect &rect) override { m_target.drawEllipse(rect); }
+        void drawPath(const QPainterPath &path) override { m_target.drawPath(path); }
+        void drawPoints(const QPointF *points, int count) override
+        {
+            m_target.drawPoints(points, count);
+        }
+        void drawPoints(const QPoint *points, int count) override
+        {
+            m_target.drawPoints(points, count);
+        }
+        void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+        {
+            drawAnyPolygon(points, count, mode);
+        }
+        void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+        {
+            drawAnyPolygon(points, count, mode);
+        }
+        void drawPixmap(const QRectF &rect, const QPixmap &pixmap, const QRectF &source) override
+        {
+            m_target.drawPixmap(rect, pixmap, source);
+        }
+        void drawTiledPixmap(
+            const QRectF &rect, const QPixmap &pixmap, const QPointF &offset) override
+        {
+            m_target.drawTiledPixmap(rect, pixmap, offset);
+        }
+        void drawImage(const QRectF &rect, const QImage &image, const QRectF &source,
+            Qt::ImageConversionFlags flags) override
+        {
+            m_target.drawImage(rect, image, source, flags);
+        }
+
+    private:
+        template<typename Point>
+        void drawAnyPolygon(const Point *points, int count, PolygonDrawMode mode)
+        {
+            switch (mode) {
+            case PolylineMode:
+                m_target.drawPolyline(points, count);
+                break;
+            case ConvexMode:
+                m_target.drawConvexPolygon(points, count);
+                break;
+            case OddEvenMode:
+                m_target.drawPolygon(points, count, Qt::OddEvenFill);
+                break;
+            case WindingMode:
+                m_target.drawPolygon(points, count, Qt::WindingFill);
+                break;
+            }
+        }
+
+        QPainter &m_target;
+        const qreal m_bodyHeight;
+        QTransform m_transform;
+    };
+
+    const QPaintDevice &m_device;
+    mutable Engine m_engine;
+};
+
 // The position of the image named `name` in the document, or -1.
 int placeholderAt(const QTextDocument &document, const QString &name)
 {
@@ -1038,22 +1224,27 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    // The body of each page through the device that keeps each line to its own page; the foot
+    // straight onto the device.
+    PageBodyDevice bodyDevice(device, painter, pageHeight);
+    QPainter body(&bodyDevice);
     DrawWindow window(*document);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
-        const QRectF body(0, page * pageHeight, width, pageHeight);
-        window.enter(body.bottom());
-        painter.save();
-        painter.translate(0, -body.top());
-        painter.setClipRect(body);
-        context.clip = body;
-        layout->draw(&painter, context);
-        painter.restore();
-        window.leave(painter, body.bottom());
+        const QRectF area(0, page * pageHeight, width, pageHeight);
+        window.enter(area.bottom());
+        body.save();
+        body.translate(0, -area.top());
+        body.setClipRect(area);
+        context.clip = area;
+        layout->draw(&body, context);
+        body.restore();
+        window.leave(body, area.bottom());
 
+        painter.save();
         painter.setFont(footerFont);
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawText(QRectF(0, pageHeight, width, footerHeight),
@@ -1061,11 +1252,14 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
             QCoreApplication::translate("Report", "Страница %1 из %2").arg(page + 1).arg(pages));
         painter.drawText(
             QRectF(0, pageHeight, width, footerHeight), Qt::AlignBottom | Qt::AlignLeft, title);
+        painter.restore();
         if (!going(page + 1, pages)) {
+            body.end();
             painter.end();
             return false;
         }
     }
+    body.end();
     return painter.end();
 }
 
