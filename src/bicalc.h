@@ -1,7 +1,6 @@
 // The grade vocabulary and the weighing of the pluses against the minuses.
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,9 +92,6 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
 
 // The verdict in words: 1 "Принять", -1 "Не принимать", 0 "50/50".
 QString verdictCaption(int verdict);
-// The verdict's colour wherever it is shown: "Принять" blue; "Не принимать" and "50/50" red, since
-// a tie is no reason to take the decision either.
-QColor verdictColour(int verdict);
 
 // Weighs the rows of PlusRows and MinusRows as they stand and stores the result in Verdict.
 // On any failure Verdict keeps its value and the error passes to the caller.

@@ -12,9 +12,6 @@
 
 namespace {
 
-const QColor PlusColour = Qt::blue;
-const QColor MinusColour = Qt::red;
-
 qreal rowHeight(qreal lineHeight) { return lineHeight * 1.5; }
 
 } // namespace
@@ -25,11 +22,9 @@ qreal chartHeight(qsizetype bars, qreal lineHeight)
     return rowHeight(lineHeight) * (qreal(bars) + 0.5);
 }
 
-QColor chartColour(bool plus) { return plus ? PlusColour : MinusColour; }
-
 QColor readableChartColour(bool plus, const QColor &background)
 {
-    return readableColour(chartColour(plus), background);
+    return screenSideColour(plus, background);
 }
 
 QList<ChartRow> chartLayout(
@@ -77,8 +72,8 @@ void paintChart(
     painter.save();
     const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
     for (const ChartRow &row : rows) {
-        const QColor colour = background.isValid() ? readableChartColour(row.plus, background)
-                                                   : chartColour(row.plus);
+        const QColor colour = background.isValid() ? screenSideColour(row.plus, background)
+                                                   : printSideColour(row.plus);
         painter.setPen(textPen);
         painter.drawText(row.labelRect, Qt::AlignVCenter | Qt::AlignLeft, row.label);
         painter.fillRect(row.barRect, colour);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "explanationcontent.h"
+#include "sidecolours.h"
 
 #include <QColor>
 #include <QList>
@@ -31,12 +32,10 @@ qreal chartHeight(qsizetype bars, qreal lineHeight);
 // out its own chart, in the same order and on one scale, so that its labels can wrap.)
 QList<ChartRow> chartLayout(
     const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars);
-// The pluses' blue and the minuses' red, as printed on white.
-QColor chartColour(bool plus);
-// The same hues made readable as text on `background` (the figures are drawn in them).
+// The sides' colours made readable as text on `background` (the figures are drawn in them).
 QColor readableChartColour(bool plus, const QColor &background);
-// The chart in `area`; with a valid `background` (a window's), its colours are the readable ones
-// on it, else the printed ones.
+// The chart in `area`; with a valid `background` (a window's), its colours are the sides' readable
+// on it (sidecolours.h), else the printed ones.
 void paintChart(QPainter &painter, const QRectF &area, const QList<ChartBar> &bars,
     const QColor &background = QColor());
 

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/look.h"
+#include "sidecolours.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -283,8 +284,8 @@ void ExplanationWindow::applyColours()
     const QColor text = palette().color(QPalette::WindowText);
     const bool verdictShown = m_content.failure.isEmpty() && !m_content.totals.isEmpty();
     setTextColor(headlineLabel,
-        verdictShown ? readableColour(verdictColour(m_content.verdict), window) : text);
-    setTextColor(closeCallLabel, readableColour(Qt::red, window));
+        verdictShown ? screenSideColour(verdictSide(m_content.verdict), window) : text);
+    setTextColor(closeCallLabel, screenSideColour(false, window));
     const QColor dimmer = readableColour(between(text, window, 0.3), window);
     for (QLabel *reason : changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
         setTextColor(reason, dimmer);
@@ -298,7 +299,7 @@ void ExplanationWindow::applyColours()
         if (!item)
             continue;
         if (const VariantVerdict &verdict = comparisons.verdicts[row])
-            item->setForeground(readableColour(verdictColour(*verdict), base));
+            item->setForeground(screenSideColour(verdictSide(*verdict), base));
         else
             item->setForeground(QBrush());
     }

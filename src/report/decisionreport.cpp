@@ -1,6 +1,7 @@
 #include "decisionreport.h"
 
 #include "explain/explanationcontent.h"
+#include "explain/sidecolours.h"
 #include "platform/files.h"
 #include "platform/language.h"
 #include "wwconfig.h"
@@ -1037,11 +1038,7 @@ QString reportBody(
 
 } // namespace
 
-QColor reportColour(int verdict)
-{
-    // Pure red stands out from white only 4:1; this darker red 6.5:1, the blue 8.6:1.
-    return verdict > 0 ? QColor(0x00, 0x00, 0xff) : QColor(0xc0, 0x00, 0x00);
-}
+QColor reportColour(int verdict) { return printSideColour(verdictSide(verdict)); }
 
 QPageLayout reportPageLayout()
 {

@@ -38,8 +38,8 @@ struct ReportInput
 // end of the report in «Наименования полностью», in plain paragraphs, which are quick.
 constexpr qsizetype ReportTitleChars = 300;
 
-// The colour of a verdict's text and of the bars of its side (> 0: the pluses' blue, else the
-// minuses' red), print colours that stand out from white by at least 4.5:1.
+// The colour of a verdict's text and of the bars of its side (> 0: the pluses', else the minuses'),
+// in print (explain/sidecolours.h).
 QColor reportColour(int verdict);
 
 // A4 portrait with the margins the report is laid out for.
