@@ -1,5 +1,6 @@
 #include "decisionreport.h"
 
+#include "explain/contributionchart.h"
 #include "explain/explanationcontent.h"
 #include "explain/sidecolours.h"
 #include "platform/files.h"
@@ -224,87 +225,6 @@ const QString DescriptionPlaceholder = QStringLiteral("weighwise-text:descriptio
 constexpr int ChartObjectType = QTextFormat::UserObject + 1;
 constexpr int ChartBarProperty = QTextFormat::UserProperty + 1;
 
-// One bar of the chart laid out in a strip of the chart's width, from its top: the label (the
-// row's number and its whole title) broken into lines in the left third, the bar beside its first
-// line on the scale of the largest contribution, the figure after the bar.
-struct BarPlace
-{
-    QStringList lines;
-    QRectF label;
-    qreal lineHeight = 0;
-    qreal ascent = 0;
-    QRectF bar;
-    QRectF value;
-    QString figure;
-    qreal height = 0;
-};
-
-// `text` broken into lines `width` wide as `font` sets it on `device` (none: the screen), at word
-// boundaries where it can and anywhere in a word longer than the width.
-QStringList wrappedLines(
-    const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
-{
-    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && piece.back().isSpace())
-            piece.chop(1);
-        lines << piece;
-    }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines << QString();
-    return lines;
-}
-
-// The largest magnitude among the bars: the length of a full bar.
-double largestBar(const QList<ChartBar> &bars)
-{
-    double largest = 0;
-    for (const ChartBar &bar : bars) {
-        if (std::isfinite(bar.value))
-            largest = std::max(largest, std::abs(bar.value));
-    }
-    return largest;
-}
-
-// `gapAbove`: the first minus, set half a row apart from the pluses.
-BarPlace placeBar(const QFont &font, const QPaintDevice *device, qreal width, const ChartBar &bar,
-    double largest, bool gapAbove)
-{
-    const QFontMetricsF metrics
-        = device ? QFontMetricsF(font, const_cast<QPaintDevice *>(device)) : QFontMetricsF(font);
-    BarPlace place;
-    const qreal line = metrics.height();
-    place.lineHeight = line;
-    place.ascent = metrics.ascent();
-    const qreal labelWidth = width / 3;
-    place.lines = wrappedLines(bar.label, font, device, labelWidth);
-    const qreal top = line / 4 + (gapAbove ? line * 3 / 4 : 0);
-    place.label = QRectF(0, top, labelWidth, line * place.lines.size());
-    const qreal barLeft = labelWidth + line / 2;
-    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
-    const qreal barSpace = std::max<qreal>(0, width - barLeft - valueWidth);
-    const qreal length
-        = largest > 0 && std::isfinite(bar.value) ? barSpace * std::abs(bar.value) / largest : 0;
-    place.bar = QRectF(barLeft, top, length, line);
-    place.value = QRectF(place.bar.right() + line / 3, top, valueWidth, line);
-    place.figure = bar.figure;
-    place.height = place.label.bottom() + line / 4;
-    return place;
-}
-
-bool gapAbove(const QList<ChartBar> &bars, qsizetype i)
-{
-    return i > 0 && bars[i].plus != bars[i - 1].plus;
-}
-
 // The chart of an HTML page: the bars laid out as the document lays them out, as SVG rectangles
 // and texts.
 QString chartSvg(const QList<ChartBar> &bars)
@@ -312,34 +232,39 @@ QString chartSvg(const QList<ChartBar> &bars)
     QFont font(FontFamily);
     font.setPixelSize(12);
     const qreal width = 640;
-    const double largest = largestBar(bars);
+    const ChartFrame frame
+        = chartFrame(QFontMetricsF(font), 0, width, bars, ChartLabels::Wrapped, font);
     const auto number = [](qreal value) { return QString::number(value, 'f', 1); };
 
     QStringList figures;
     QString body;
     qreal top = 0;
     for (qsizetype i = 0; i < bars.size(); ++i) {
-        const BarPlace place = placeBar(font, nullptr, width, bars[i], largest, gapAbove(bars, i));
+        // Each bar laid out on its own and put below the one before, as the document does.
+        const ChartRow row = chartRow(frame, bars, i, 0);
         figures << bars[i].label + QStringLiteral(": ") + bars[i].figure;
         const QString colour = reportColour(bars[i].plus ? 1 : -1).name();
-        const QRectF label = place.label.translated(0, top);
+        const QRectF label = QRectF(row.labelRect.left(), row.barRect.top(), row.labelRect.width(),
+            row.lineHeight * row.lines.size())
+                                 .translated(0, top);
         // The label in a viewport of its own, which clips it where another font runs wider.
         body += QStringLiteral("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\">")
                     .arg(number(label.left()), number(label.top()), number(label.width()),
                         number(label.height()));
-        for (qsizetype l = 0; l < place.lines.size(); ++l) {
+        for (qsizetype l = 0; l < row.lines.size(); ++l) {
             body += QStringLiteral("<text x=\"0\" y=\"%1\" fill=\"#000000\">%2</text>")
-                        .arg(number(l * place.lineHeight + place.ascent), escaped(place.lines[l]));
+                        .arg(number(l * row.lineHeight + row.ascent), escaped(row.lines[l]));
         }
         body += QStringLiteral("</svg>\n");
-        const QRectF bar = place.bar.translated(0, top);
+        const QRectF bar = row.barRect.translated(0, top);
         body += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
                     .arg(number(bar.left()), number(bar.top()), number(bar.width()),
                         number(bar.height()), colour);
         body += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
-                    .arg(number(place.value.left()), number(top + place.value.top() + place.ascent),
-                        colour, escaped(place.figure));
-        top += place.height;
+                    .arg(number(row.valueRect.left()),
+                        number(top + row.valueRect.top() + row.ascent), colour,
+                        escaped(row.value));
+        top += row.bottom;
     }
     const qreal height = std::ceil(top);
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
@@ -360,14 +285,13 @@ public:
     ChartObject(QList<ChartBar> bars, QObject *parent)
         : QObject(parent)
         , m_bars(std::move(bars))
-        , m_largest(largestBar(m_bars))
     {
     }
 
     QSizeF intrinsicSize(QTextDocument *document, int, const QTextFormat &format) override
     {
         const qreal width = widthIn(*document);
-        return { width, place(*document, format, width).height };
+        return { width, row(*document, format, width).bottom };
     }
 
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
@@ -379,20 +303,12 @@ public:
         if (i < 0 || i >= m_bars.size()
             || (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect)))
             return;
-        const BarPlace bar = place(*document, format, rect.width());
-        const QColor colour = reportColour(m_bars[i].plus ? 1 : -1);
+        const ChartRow bar = row(*document, format, rect.width());
         painter->save();
         painter->setFont(format.toCharFormat().font());
         painter->translate(rect.topLeft());
         painter->setPen(Qt::black);
-        for (qsizetype l = 0; l < bar.lines.size(); ++l) {
-            painter->drawText(
-                QPointF(bar.label.left(), bar.label.top() + l * bar.lineHeight + bar.ascent),
-                bar.lines[l]);
-        }
-        painter->fillRect(bar.bar, colour);
-        painter->setPen(colour);
-        painter->drawText(QPointF(bar.value.left(), bar.value.top() + bar.ascent), bar.figure);
+        paintChartRow(*painter, bar, reportColour(bar.plus ? 1 : -1));
         painter->restore();
     }
 
@@ -406,17 +322,23 @@ private:
             (page > 0 ? page : document.textWidth()) - 2 * document.documentMargin() - 1, 0);
     }
 
-    BarPlace place(QTextDocument &document, const QTextFormat &format, qreal width) const
+    // The bar of `format` laid out on its own from the top, its label wrapped, on the scale of the
+    // whole chart, as the font is measured on the device the document is laid out for.
+    ChartRow row(QTextDocument &document, const QTextFormat &format, qreal width) const
     {
         const qsizetype i = format.intProperty(ChartBarProperty);
         if (i < 0 || i >= m_bars.size())
             return {};
-        return placeBar(format.toCharFormat().font(), document.documentLayout()->paintDevice(),
-            width, m_bars[i], m_largest, gapAbove(m_bars, i));
+        const QFont font = format.toCharFormat().font();
+        const QPaintDevice *device = document.documentLayout()->paintDevice();
+        const QFontMetricsF metrics = device
+            ? QFontMetricsF(font, const_cast<QPaintDevice *>(device))
+            : QFontMetricsF(font);
+        return chartRow(
+            chartFrame(metrics, 0, width, m_bars, ChartLabels::Wrapped, font, device), m_bars, i, 0);
     }
 
     QList<ChartBar> m_bars;
-    double m_largest;
 };
 
 // The report's text document: it loads nothing. An image or a style sheet named in its HTML is
