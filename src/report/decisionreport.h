@@ -8,6 +8,10 @@
 // and never markup: it is escaped wherever HTML is built, and the document loads no resource of
 // any kind, so a decision file from someone else cannot make a report fetch or show anything
 // that is not in it.
+//
+// The report's units: reportbody (the HTML body the page and the document are made from, and the
+// page), reportchart (the chart as the document's objects and as SVG), reportdocument (the text
+// document), reportpages (the pages: laid out and painted) and decisionreport (the PDF, the save).
 #pragma once
 
 #include "explain/explanation.h"
