@@ -787,18 +787,17 @@ void TestReport::longTitlesShortenedAndGivenInFull()
 void TestReport::everyLineOnce()
 {
     REQUIRE_POPPLER();
-    ReportInput input = workedExample();
-    QStringList lines;
-    for (int line = 1; line <= 400; ++line)
-        lines << QStringLiteral("строка%1конец").arg(line);
-    input.description = lines.join(QLatin1Char('\n'));
     QStringList words;
     for (int word = 1; word <= 3000; ++word)
         words << QStringLiteral("слово%1к").arg(word);
     const QString title = words.join(QLatin1Char(' '));
-    DecisionInput decision = input.explanation.input;
-    decision.pluses.titles[0] = title;
-    input.explanation = explainDecision(decision);
+    ReportInput input = report(rows({ title + QStringLiteral("|существенный|высокая"),
+                                   QStringLiteral("Загар|одинаковый|50 на 50") }),
+        rows(ExampleMinuses), SameWeightItem);
+    QStringList lines;
+    for (int line = 1; line <= 400; ++line)
+        lines << QStringLiteral("строка%1конец").arg(line);
+    input.description = lines.join(QLatin1Char('\n'));
     const QByteArray pdf = reportPdf(input);
 
     QSizeF page;
