@@ -85,8 +85,8 @@ void TfrmResult::FormShow()
     setMenuTextColor(Memo1); // as the system has it now: the theme may have changed since
     m_shownVerdict = Verdict;
     // The designed blue and red on a light window; lighter ones of the same hue on a dark one.
-    setTextColor(Label1,
-        designedSideColour(verdictSide(Verdict), palette().color(QPalette::Window)));
+    setTextColor(
+        Label1, designedSideColour(verdictSide(Verdict), palette().color(QPalette::Window)));
     showVerdictTexts();
 }
 

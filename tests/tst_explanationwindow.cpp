@@ -571,10 +571,10 @@ void TestExplanationWindow::longWordsWrapInTheWindow()
         const QRect place(label->mapTo(window.scrollArea->viewport(), QPoint()), label->size());
         QVERIFY2(place.left() >= 0 && place.right() < viewport,
             qPrintable(QStringLiteral("%1 from %2 to %3 in %4")
-                    .arg(label->objectName())
-                    .arg(place.left())
-                    .arg(place.right())
-                    .arg(viewport)));
+                           .arg(label->objectName())
+                           .arg(place.left())
+                           .arg(place.right())
+                           .arg(viewport)));
         QVERIFY2(label->minimumSizeHint().width() <= viewport, qPrintable(label->objectName()));
     }
     QVERIFY(sentences > 10);

@@ -823,7 +823,8 @@ void TestReport::everyLineOnce()
     const qreal top = reportPageLayout().paintRect(QPageLayout::Point).top();
     for (const Word &word : onPages)
         QVERIFY2(word.box.bottom() > top + 1,
-            qPrintable(QStringLiteral("page %1: „%2“ above the body").arg(word.page).arg(word.text)));
+            qPrintable(
+                QStringLiteral("page %1: „%2“ above the body").arg(word.page).arg(word.text)));
 }
 
 // Twenty rows on each side, each title a hundred characters of words, so that each row takes a few

@@ -44,4 +44,7 @@ inline QColor screenSideColour(bool plus, const QColor &background)
 inline QColor printSideColour(bool plus) { return QColor(sideColour(plus).print); }
 
 // A verdict's colour as designed.
-inline QColor verdictColour(int verdict) { return QColor(sideColour(verdictSide(verdict)).designed); }
+inline QColor verdictColour(int verdict)
+{
+    return QColor(sideColour(verdictSide(verdict)).designed);
+}

@@ -2,9 +2,9 @@
 // the checked atomic save, and the report's page layout and print colours.
 #include "decisionreport.h"
 
-#include "reportbody.h"
 #include "explain/sidecolours.h"
 #include "platform/files.h"
+#include "reportbody.h"
 #include "wwconfig.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "reportbody.h"
 
-#include "reportchart.h"
 #include "explain/explanationcontent.h"
 #include "platform/language.h"
+#include "reportchart.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -317,7 +317,6 @@ QString reportBody(
     return html;
 }
 
-
 } // namespace reportparts
 
 QString reportDateText(const QDate &date)
@@ -344,4 +343,3 @@ QString reportHtml(const ReportInput &input)
             reportparts::reportBody(
                 input, reportparts::shownReport(input.explanation), reportparts::ChartForm::Svg));
 }
-

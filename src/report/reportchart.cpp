@@ -1,7 +1,7 @@
 #include "reportchart.h"
 
-#include "reportbody.h"
 #include "explain/contributionchart.h"
+#include "reportbody.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -75,8 +75,8 @@ private:
         const QFontMetricsF metrics = device
             ? QFontMetricsF(font, const_cast<QPaintDevice *>(device))
             : QFontMetricsF(font);
-        return chartRow(
-            chartFrame(metrics, 0, width, m_bars, ChartLabels::Wrapped, font, device), m_bars, i, 0);
+        return chartRow(chartFrame(metrics, 0, width, m_bars, ChartLabels::Wrapped, font, device),
+            m_bars, i, 0);
     }
 
     QList<ChartBar> m_bars;
@@ -126,8 +126,7 @@ QString chartSvg(const QList<ChartBar> &bars)
                         number(bar.height()), colour);
         body += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"%3\">%4</text>\n")
                     .arg(number(row.valueRect.left()),
-                        number(top + row.valueRect.top() + row.ascent), colour,
-                        escaped(row.value));
+                        number(top + row.valueRect.top() + row.ascent), colour, escaped(row.value));
         top += row.bottom;
     }
     const qreal height = std::ceil(top);
@@ -138,7 +137,6 @@ QString chartSvg(const QList<ChartBar> &bars)
                .arg(number(width), number(height), escaped(figures.join(QStringLiteral("; "))))
         + body + QStringLiteral("</g>\n</svg>\n");
 }
-
 
 } // namespace reportparts
 

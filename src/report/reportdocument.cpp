@@ -1,8 +1,8 @@
 #include "reportdocument.h"
 
+#include "explain/explanationcontent.h"
 #include "reportbody.h"
 #include "reportchart.h"
-#include "explain/explanationcontent.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -155,7 +155,6 @@ void copyKeptTogether(const QTextDocument &from, QTextDocument &to)
     }
 }
 
-
 } // namespace reportparts
 
 std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
@@ -167,4 +166,3 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportInput &input)
         document->probe = buildReportDocument(input, shown, false);
     return document;
 }
-

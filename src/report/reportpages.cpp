@@ -379,7 +379,7 @@ private:
         }
 
     private:
-        template<typename Point>
+        template <typename Point>
         void drawAnyPolygon(const Point *points, int count, PolygonDrawMode mode)
         {
             switch (mode) {
@@ -512,4 +512,3 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     body.end();
     return painter.end();
 }
-
