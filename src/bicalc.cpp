@@ -227,8 +227,6 @@ QString verdictCaption(int verdict)
                        : QCoreApplication::translate("Verdict", "50/50");
 }
 
-QColor verdictColour(int verdict) { return verdict > 0 ? QColor(Qt::blue) : QColor(Qt::red); }
-
 void CalculateDecision()
 {
     if (PlusCount < 1 || MinusCount < 1)

@@ -3,7 +3,6 @@
 
 #include "gradewords.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -100,9 +99,6 @@ Weighing weighDecision(const ListTexts &pluses, const ListTexts &minuses, double
 
 // The verdict in words: 1 "Принять", -1 "Не принимать", 0 "50/50".
 QString verdictCaption(int verdict);
-// The verdict's colour wherever it is shown: "Принять" blue; "Не принимать" and "50/50" red, since
-// a tie is no reason to take the decision either.
-QColor verdictColour(int verdict);
 
 // Weighs the rows of PlusRows and MinusRows as they stand, with PlusValue, MinusValue and
 // TopRatio as step 3 set them from its record (decisionInputOf) and the program's own table, and

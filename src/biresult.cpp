@@ -7,6 +7,7 @@
 #include "bivars.h"
 #include "explain/explanationwindow.h"
 #include "keep/decisiononscreen.h"
+#include "explain/sidecolours.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
@@ -85,7 +86,7 @@ void TfrmResult::FormShow()
     m_shownVerdict = Verdict;
     // The designed blue and red on a light window; lighter ones of the same hue on a dark one.
     setTextColor(
-        m_ui.Label1, designedColourOn(verdictColour(Verdict), palette().color(QPalette::Window)));
+        m_ui.Label1, designedSideColour(verdictSide(Verdict), palette().color(QPalette::Window)));
     showVerdictTexts();
 }
 

@@ -125,6 +125,7 @@ private slots:
     void chartLabels_data();
     void chartLabels();
     void languageChangeWhileOpen();
+    void longWordsWrapInTheWindow();
 
 private:
     std::unique_ptr<QTextDocument> m_description;
@@ -547,4 +548,57 @@ void TestExplanationWindow::languageChangeWhileOpen()
 }
 
 WW_TEST_MAIN(TestExplanationWindow)
+// A title of one word as long as a title runs, on both pluses: every sentence still fits the
+// window's width, and the sentences that name the title break it over as many lines as it takes
+// and show it whole.
+void TestExplanationWindow::longWordsWrapInTheWindow()
+{
+    DecisionInput decision = input(HandPluses, HandMinuses, SameWeightItem);
+    const QString word(32767, QChar(u'ж'));
+    decision.pluses.titles = QStringList { word, QStringLiteral("Второй") + word };
+    const ExplanationContent content = explanationContent(explainDecision(decision));
+    ExplanationWindow window;
+    window.showExplanation(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.content->layout()->activate();
+
+    const int viewport = window.scrollArea->viewport()->width();
+    QVERIFY(viewport > 300);
+    QVERIFY2(window.content->width() <= viewport,
+        qPrintable(QStringLiteral("%1 wide in %2").arg(window.content->width()).arg(viewport)));
+    int sentences = 0;
+    for (QLabel *label : window.content->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++sentences;
+        const QRect place(label->mapTo(window.scrollArea->viewport(), QPoint()), label->size());
+        QVERIFY2(place.left() >= 0 && place.right() < viewport,
+            qPrintable(QStringLiteral("%1 from %2 to %3 in %4")
+                           .arg(label->objectName())
+                           .arg(place.left())
+                           .arg(place.right())
+                           .arg(viewport)));
+        QVERIFY2(label->minimumSizeHint().width() <= viewport, qPrintable(label->objectName()));
+    }
+    QVERIFY(sentences > 10);
+    // The changes name the long titles: each such sentence is whole, on many lines.
+    QStringList expected;
+    for (const ContentChangeGroup &group : content.changes) {
+        for (const ContentChange &change : group.changes)
+            expected << change.text;
+    }
+    QStringList shown;
+    int named = 0;
+    for (QLabel *label : window.changesList->findChildren<QLabel *>(QStringLiteral("change"))) {
+        shown << label->text().remove(QChar(0x200b)); // the places a long word may break
+        if (shown.last().contains(word)) {
+            ++named;
+            QVERIFY(label->height() > 100 * label->fontMetrics().height());
+        }
+    }
+    QCOMPARE(shown, expected);
+    QVERIFY(named >= 2);
+}
+
 #include "tst_explanationwindow.moc"

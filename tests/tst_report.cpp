@@ -338,6 +338,7 @@ private slots:
     void htmlChartDrawsTheFigures();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
+    void everyLineOnce();
     void rowsNeverSplitAcrossPages_data();
     void rowsNeverSplitAcrossPages();
     void wordsAndFiguresStayWhole();
@@ -669,11 +670,6 @@ void TestReport::fullDecisionStaysOnItsPages()
                   return a.box.top() < b.box.top();
               })->box.top();
         for (const Word &word : onPage) {
-            // Where a paragraph or a table cell runs over a page break, Qt's text layout draws
-            // its last line on the earlier page once more on the next, above the page's body,
-            // where the clip hides it; such a line is no part of the page.
-            if (word.box.bottom() <= paintArea.top() + 1)
-                continue;
             QVERIFY2(paintArea.contains(word.box),
                 qPrintable(
                     QStringLiteral("page %1: „%2“ outside the margins").arg(p).arg(word.text)));
@@ -763,10 +759,8 @@ void TestReport::longTitlesShortenedAndGivenInFull()
     QVERIFY(!reportDocument(workedExample())->toPlainText().contains(fullTitles));
 
     // The PDF, read back: the text on the pages' bodies holds the shortened cells and every long
-    // title whole, the last one to its end. Where a paragraph runs over a page break, Qt also
-    // draws the line before the break above the next page's body and the line after it below
-    // the page's body, where the clip hides them; and the foot (one line of its own height above
-    // the page's bottom margin, the body ending one more such line above it) is no title's.
+    // title whole, the last one to its end; the foot (one line of its own height above the page's
+    // bottom margin, the body ending one more such line above it) is no title's.
     REQUIRE_POPPLER();
     QSizeF page;
     const QList<Word> pdf = pdfWords(reportPdf(input), &page);
@@ -786,6 +780,52 @@ void TestReport::longTitlesShortenedAndGivenInFull()
     for (const QString &cell : cells)
         QVERIFY2(unspaced(body).contains(unspaced(cell.right(12))), qPrintable(cell));
     QVERIFY(unspaced(body).contains(unspaced(fullTitles + inFull)));
+}
+
+// A paragraph that runs over a page break has its lines on two pages: the PDF's text holds each
+// of them once, on the page it is drawn on, and nothing outside the pages' bodies. The
+// description's lines and the words of a long title, each numbered, are counted.
+void TestReport::everyLineOnce()
+{
+    REQUIRE_POPPLER();
+    QStringList words;
+    for (int word = 1; word <= 3000; ++word)
+        words << QStringLiteral("слово%1к").arg(word);
+    const QString title = words.join(QLatin1Char(' '));
+    ReportInput input = report(rows({ title + QStringLiteral("|существенный|высокая"),
+                                   QStringLiteral("Загар|одинаковый|50 на 50") }),
+        rows(ExampleMinuses), SameWeightItem);
+    QStringList lines;
+    for (int line = 1; line <= 400; ++line)
+        lines << QStringLiteral("строка%1конец").arg(line);
+    input.description = lines.join(QLatin1Char('\n'));
+    const QByteArray pdf = reportPdf(input);
+
+    QSizeF page;
+    const QList<Word> onPages = pdfWords(pdf, &page);
+    QVERIFY(!onPages.isEmpty() && onPages.last().page >= 5);
+    QMap<QString, int> seen;
+    for (const Word &word : onPages)
+        seen[word.text] += 1;
+    const auto times = [&](const QString &text) {
+        return QStringLiteral("„%1“ %2 times").arg(text).arg(seen.value(text));
+    };
+    for (const QString &line : std::as_const(lines))
+        QVERIFY2(seen.value(line) == 1, qPrintable(times(line)));
+    // The title's beginning is also in the plus's cell and the chart; the rest only in the full
+    // title at the end.
+    qsizetype at = 0;
+    for (const QString &word : std::as_const(words)) {
+        if (at >= ReportTitleChars)
+            QVERIFY2(seen.value(word) == 1, qPrintable(times(word)));
+        at += word.size() + 1;
+    }
+    // Nothing on a page lies above its body, where a line of the page before would be.
+    const qreal top = reportPageLayout().paintRect(QPageLayout::Point).top();
+    for (const Word &word : onPages)
+        QVERIFY2(word.box.bottom() > top + 1,
+            qPrintable(
+                QStringLiteral("page %1: „%2“ above the body").arg(word.page).arg(word.text)));
 }
 
 // Twenty rows on each side, each title a hundred characters of words, so that each row takes a few
@@ -1160,17 +1200,7 @@ void TestReport::descriptionLinesEvenlySpaced()
     const QList<Word> words = pdfWords(reportPdf(input), &page);
     QMap<int, QList<qreal>> tops; // page: the tops of the description's lines on it
     int found = 0;
-    const qreal paintTop = reportPageLayout().paintRect(QPageLayout::Point).top();
-    QMap<int, qreal> footTops; // page: the top of its foot
     for (const Word &word : words) {
-        if (word.text == QStringLiteral("Страница"))
-            footTops[word.page] = word.box.top();
-    }
-    for (const Word &word : words) {
-        // Where a paragraph runs over a page break, Qt draws lines of the one page once more on
-        // the other, beyond the page's body, where the clip hides them.
-        if (word.box.top() < paintTop - 0.5 || word.box.bottom() > footTops.value(word.page))
-            continue;
         if (word.text.startsWith(QStringLiteral("Описание"))) {
             QCOMPARE(word.text, lines.at(found)); // in order, each once
             tops[word.page] << word.box.top();

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -12,12 +13,87 @@
 
 namespace {
 
-const QColor PlusColour = Qt::blue;
-const QColor MinusColour = Qt::red;
-
 qreal rowHeight(qreal lineHeight) { return lineHeight * 1.5; }
 
+// `text` broken into lines `width` wide as `font` sets it on `device` (none: the screen), at word
+// boundaries where it can and anywhere in a word longer than the width.
+QStringList wrappedLines(
+    const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
+{
+    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        lines << piece;
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
 } // namespace
+
+ChartFrame chartFrame(const QFontMetricsF &metrics, qreal left, qreal width,
+    const QList<ChartBar> &bars, ChartLabels labels, const QFont &font, const QPaintDevice *device)
+{
+    ChartFrame frame { metrics, labels, font, device, left };
+    const qreal line = metrics.height();
+    if (labels == ChartLabels::Wrapped) {
+        frame.labelWidth = width / 3;
+    } else {
+        // The width the longest label needs, up to half the chart.
+        qreal longest = 0;
+        for (const ChartBar &bar : bars)
+            longest = std::max(longest, metrics.horizontalAdvance(bar.label));
+        frame.labelWidth = std::min(std::ceil(longest), width / 2);
+    }
+    frame.barLeft = left + frame.labelWidth + line / 2;
+    frame.valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
+    frame.barSpace = std::max<qreal>(0, left + width - frame.barLeft - frame.valueWidth);
+    for (const ChartBar &bar : bars) {
+        if (std::isfinite(bar.value))
+            frame.largest = std::max(frame.largest, std::abs(bar.value));
+    }
+    return frame;
+}
+
+ChartRow chartRow(const ChartFrame &frame, const QList<ChartBar> &bars, qsizetype i, qreal top)
+{
+    const ChartBar &bar = bars[i];
+    const qreal line = frame.metrics.height();
+    if (i > 0 && bar.plus != bars[i - 1].plus)
+        top += rowHeight(line) / 2;
+    ChartRow row;
+    row.lineHeight = line;
+    row.ascent = frame.metrics.ascent();
+    if (frame.labels == ChartLabels::Wrapped) {
+        row.label = bar.label;
+        row.lines = wrappedLines(bar.label, frame.font, frame.device, frame.labelWidth);
+    } else {
+        row.label = frame.metrics.elidedText(bar.label, Qt::ElideRight, frame.labelWidth);
+        row.lines = QStringList { row.label };
+    }
+    // A quarter of a line above the label's first line and below its last.
+    const qreal textTop = top + line / 4;
+    row.labelRect = QRectF(frame.left, top, frame.labelWidth, line * row.lines.size() + line / 2);
+    const qreal length = frame.largest > 0 && std::isfinite(bar.value)
+        ? frame.barSpace * std::abs(bar.value) / frame.largest
+        : 0;
+    row.barRect = QRectF(frame.barLeft, textTop, length, line);
+    row.valueRect = QRectF(row.barRect.right() + line / 3, textTop, frame.valueWidth, line);
+    row.value = bar.figure;
+    row.plus = bar.plus;
+    row.bottom = row.labelRect.bottom();
+    return row;
+}
 
 qreal chartHeight(qsizetype bars, qreal lineHeight)
 {
@@ -25,49 +101,38 @@ qreal chartHeight(qsizetype bars, qreal lineHeight)
     return rowHeight(lineHeight) * (qreal(bars) + 0.5);
 }
 
-QColor chartColour(bool plus) { return plus ? PlusColour : MinusColour; }
-
 QColor readableChartColour(bool plus, const QColor &background)
 {
-    return readableColour(chartColour(plus), background);
+    return screenSideColour(plus, background);
 }
 
 QList<ChartRow> chartLayout(
     const QFontMetricsF &metrics, const QRectF &area, const QList<ChartBar> &bars)
 {
-    const qreal line = metrics.height();
-    const qreal row = rowHeight(line);
-    // Titles take the width the longest needs, up to half the chart; the bars share one scale,
-    // the largest magnitude.
-    qreal longest = 0;
-    for (const ChartBar &bar : bars)
-        longest = std::max(longest, metrics.horizontalAdvance(bar.label));
-    const qreal labelWidth = std::min(std::ceil(longest), area.width() / 2);
-    const qreal barLeft = area.left() + labelWidth + line / 2;
-    const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0,000E000"));
-    const qreal barSpace = std::max<qreal>(0, area.right() - barLeft - valueWidth);
-    double largest = 0;
-    for (const ChartBar &bar : bars) {
-        if (std::isfinite(bar.value))
-            largest = std::max(largest, std::abs(bar.value));
-    }
-
+    const ChartFrame frame = chartFrame(metrics, area.left(), area.width(), bars);
     QList<ChartRow> rows;
     qreal top = area.top();
     for (qsizetype i = 0; i < bars.size(); ++i) {
-        const ChartBar &bar = bars[i];
-        if (i > 0 && bar.plus != bars[i - 1].plus)
-            top += row / 2;
-        const qreal length = largest > 0 && std::isfinite(bar.value)
-            ? barSpace * std::abs(bar.value) / largest
-            : 0;
-        const QRectF barRect(barLeft, top + (row - line) / 2, length, line);
-        rows.append({ QRectF(area.left(), top, labelWidth, row),
-            metrics.elidedText(bar.label, Qt::ElideRight, labelWidth), barRect,
-            QRectF(barRect.right() + line / 3, top, valueWidth, row), bar.figure, bar.plus });
-        top += row;
+        rows.append(chartRow(frame, bars, i, top));
+        top = rows.last().bottom;
     }
     return rows;
+}
+
+void paintChartRow(QPainter &painter, const ChartRow &row, const QColor &colour)
+{
+    // Each line centred in its own line's height, as a row of one line is in the row.
+    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
+    for (qsizetype l = 0; l < row.lines.size(); ++l) {
+        painter.drawText(QRectF(row.labelRect.left(), row.barRect.top() + l * row.lineHeight,
+                             row.labelRect.width(), row.lineHeight),
+            flags, row.lines[l]);
+    }
+    painter.fillRect(row.barRect, colour);
+    const QPen textPen = painter.pen();
+    painter.setPen(colour);
+    painter.drawText(row.valueRect, flags, row.value);
+    painter.setPen(textPen);
 }
 
 void paintChart(
@@ -75,15 +140,10 @@ void paintChart(
 {
     const QList<ChartRow> rows = chartLayout(QFontMetricsF(painter.font()), area, bars);
     painter.save();
-    const QPen textPen = painter.pen(); // the titles in the text colour, the figures in the bar's
     for (const ChartRow &row : rows) {
-        const QColor colour = background.isValid() ? readableChartColour(row.plus, background)
-                                                   : chartColour(row.plus);
-        painter.setPen(textPen);
-        painter.drawText(row.labelRect, Qt::AlignVCenter | Qt::AlignLeft, row.label);
-        painter.fillRect(row.barRect, colour);
-        painter.setPen(colour);
-        painter.drawText(row.valueRect, Qt::AlignVCenter | Qt::AlignLeft, row.value);
+        paintChartRow(painter, row,
+            background.isValid() ? screenSideColour(row.plus, background)
+                                 : printSideColour(row.plus));
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/look.h"
+#include "sidecolours.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -48,9 +50,47 @@ void setBold(QWidget *widget, int pixels = 0)
     widget->setFont(font);
 }
 
+// A word wider than this is given places to break (most lines of a change are wider).
+constexpr int LongWordPixels = 200;
+
+// `text` with every word wider than LongWordPixels given a place to break after each of its
+// characters (an invisible zero-width space). A label breaks its lines between words only, so a
+// word too long for a line (a title of one word of thousands of letters) pushed the label, and
+// with it every sentence of the window, past the right edge; so such a word wraps anywhere, as in
+// the report, and the other words keep to whole-word breaks.
+QString withLongWordsBreakable(const QString &text, const QFontMetrics &metrics)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        const bool space = text[start].isSpace();
+        while (end < text.size() && text[end].isSpace() == space)
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        if (space || metrics.horizontalAdvance(word.toString()) <= LongWordPixels) {
+            result += word;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype to = characters.toNextBoundary(); to > 0;
+                 to = characters.toNextBoundary()) {
+                result += word.mid(from, to - from);
+                if (to < word.size())
+                    result += QChar(0x200b);
+                from = to;
+            }
+        }
+        start = end;
+    }
+    return result;
+}
+
 QLabel *listLabel(QWidget *parent, const QString &name, const QString &text, int indent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setText(withLongWordsBreakable(text, label->fontMetrics()));
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -246,8 +286,8 @@ void ExplanationWindow::applyColours()
     const QColor text = palette().color(QPalette::WindowText);
     const bool verdictShown = m_content.failure.isEmpty() && !m_content.totals.isEmpty();
     setTextColor(m_ui.headlineLabel,
-        verdictShown ? readableColour(verdictColour(m_content.verdict), window) : text);
-    setTextColor(m_ui.closeCallLabel, readableColour(Qt::red, window));
+        verdictShown ? screenSideColour(verdictSide(m_content.verdict), window) : text);
+    setTextColor(m_ui.closeCallLabel, screenSideColour(false, window));
     const QColor dimmer = readableColour(between(text, window, 0.3), window);
     for (QLabel *reason : m_ui.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
         setTextColor(reason, dimmer);
@@ -261,7 +301,7 @@ void ExplanationWindow::applyColours()
         if (!item)
             continue;
         if (const VariantVerdict &verdict = comparisons.verdicts[row])
-            item->setForeground(readableColour(verdictColour(*verdict), base));
+            item->setForeground(screenSideColour(verdictSide(*verdict), base));
         else
             item->setForeground(QBrush());
     }

@@ -8,6 +8,10 @@
 // and never markup: it is escaped wherever HTML is built, and the document loads no resource of
 // any kind, so a decision file from someone else cannot make a report fetch or show anything
 // that is not in it.
+//
+// The report's units: reportbody (the HTML body the page and the document are made from, and the
+// page), reportchart (the chart as the document's objects and as SVG), reportdocument (the text
+// document), reportpages (the pages: laid out and painted) and decisionreport (the PDF, the save).
 #pragma once
 
 #include "explain/explanation.h"
@@ -38,8 +42,8 @@ struct ReportInput
 // end of the report in «Наименования полностью», in plain paragraphs, which are quick.
 constexpr qsizetype ReportTitleChars = 300;
 
-// The colour of a verdict's text and of the bars of its side (> 0: the pluses' blue, else the
-// minuses' red), print colours that stand out from white by at least 4.5:1.
+// The colour of a verdict's text and of the bars of its side (> 0: the pluses', else the minuses'),
+// in print (explain/sidecolours.h).
 QColor reportColour(int verdict);
 
 // A4 portrait with the margins the report is laid out for.
