@@ -561,18 +561,18 @@ void TestExplanationWindow::longWordsWrapInTheWindow()
     window.showExplanation(content);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.content->layout()->activate();
+    ui(window).content->layout()->activate();
 
-    const int viewport = window.scrollArea->viewport()->width();
+    const int viewport = ui(window).scrollArea->viewport()->width();
     QVERIFY(viewport > 300);
-    QVERIFY2(window.content->width() <= viewport,
-        qPrintable(QStringLiteral("%1 wide in %2").arg(window.content->width()).arg(viewport)));
+    QVERIFY2(ui(window).content->width() <= viewport,
+        qPrintable(QStringLiteral("%1 wide in %2").arg(ui(window).content->width()).arg(viewport)));
     int sentences = 0;
-    for (QLabel *label : window.content->findChildren<QLabel *>()) {
+    for (QLabel *label : ui(window).content->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         ++sentences;
-        const QRect place(label->mapTo(window.scrollArea->viewport(), QPoint()), label->size());
+        const QRect place(label->mapTo(ui(window).scrollArea->viewport(), QPoint()), label->size());
         QVERIFY2(place.left() >= 0 && place.right() < viewport,
             qPrintable(QStringLiteral("%1 from %2 to %3 in %4")
                            .arg(label->objectName())
@@ -590,7 +590,7 @@ void TestExplanationWindow::longWordsWrapInTheWindow()
     }
     QStringList shown;
     int named = 0;
-    for (QLabel *label : window.changesList->findChildren<QLabel *>(QStringLiteral("change"))) {
+    for (QLabel *label : ui(window).changesList->findChildren<QLabel *>(QStringLiteral("change"))) {
         shown << label->text().remove(QChar(0x200b)); // the places a long word may break
         if (shown.last().contains(word)) {
             ++named;

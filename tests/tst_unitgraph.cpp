@@ -2,8 +2,9 @@
 // platform layer knows no unit of the program. A unit is a header with its source file
 // ("keep/decisionstore" is keep/decisionstore.h and .cpp). The wizard's four steps (the main
 // window, the list window, step 3 and the result) show one another as the design has them, so
-// they count as one unit here; a circle through them and any other unit still counts. Read from
-// the sources of the tree the tests were built from (WW_SOURCE_DIR).
+// they count as one unit here, and so do the five files of the report; a circle through them and
+// any other unit still counts. Read from the sources of the tree the tests were built from
+// (WW_SOURCE_DIR).
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -19,11 +20,19 @@ namespace {
 const QStringList WizardSteps = { QStringLiteral("bimain"), QStringLiteral("bipmwin"),
     QStringLiteral("bireduct"), QStringLiteral("biresult") };
 const QString WizardStepsUnit = QStringLiteral("the wizard's steps");
+// The report is one unit behind one header (decisionreport.h) in five files, one a concern: the
+// HTML body, the chart, the text document, the pages and the PDF with its save.
+const QStringList ReportParts = { QStringLiteral("report/decisionreport"),
+    QStringLiteral("report/reportbody"), QStringLiteral("report/reportchart"),
+    QStringLiteral("report/reportdocument"), QStringLiteral("report/reportpages") };
+const QString ReportUnit = QStringLiteral("report/decisionreport");
 
 QString unitOf(const QString &file)
 {
     const QString unit = file.left(file.lastIndexOf(QLatin1Char('.')));
-    return WizardSteps.contains(unit) ? WizardStepsUnit : unit;
+    if (WizardSteps.contains(unit))
+        return WizardStepsUnit;
+    return ReportParts.contains(unit) ? ReportUnit : unit;
 }
 
 // Each unit under `root` with the units it includes (its own header left out); an include that
