@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "randomdecisions.h"
+#include "report/reportactions.h"
 #include "wizardsupport.h"
 #include "wwconfig.h"
 
@@ -60,6 +61,8 @@ private slots:
     void uncheckedRowValues_data();
     void uncheckedRowValues();
     void failedSaveKeepsTheOldFile();
+    void everySaveKeepsTheUsersFiles_data();
+    void everySaveKeepsTheUsersFiles();
     void dialogsKeepTheFileAccepted();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
@@ -354,6 +357,92 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
         QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
+}
+
+void TestDecisionStore::everySaveKeepsTheUsersFiles_data()
+{
+    QTest::addColumn<QString>("save");
+    for (const char *save : { "Ctrl+S", "save as", "settings OK", "report", "state file",
+             "recovery file", "recovery file removed" })
+        QTest::newRow(save) << QString::fromLatin1(save);
+}
+
+// Every save writes a temporary copy beside its file and cleans up after itself: it removes the
+// copy an interrupted save left, and never a file of the user's named like its file and a little
+// more ("Переезд.wwd.backup", "d.wwd.before", "ww.ini.orig01").
+void TestDecisionStore::everySaveKeepsTheUsersFiles()
+{
+    QFETCH(QString, save);
+    loadDecisionRecord(example());
+    QString target;
+    if (save == QLatin1String("Ctrl+S") || save == QLatin1String("state file"))
+        target = path(QStringLiteral("Переезд.wwd"));
+    else if (save == QLatin1String("save as"))
+        target = path(QStringLiteral("d.wwd"));
+    else if (save == QLatin1String("settings OK"))
+        target = settingsFilePath();
+    else if (save == QLatin1String("report"))
+        target = path(QStringLiteral("Переезд — отчёт.pdf"));
+    else
+        target = recoveryFilePath();
+    if (save == QLatin1String("state file"))
+        target = userStateFilePath();
+    if (save == QLatin1String("recovery file removed"))
+        QCOMPARE(writeRecoveryFile(example()), QString());
+    const QDir folder = QFileInfo(target).absoluteDir();
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString name = QFileInfo(target).fileName();
+    QStringList users;
+    for (const char *more : { ".backup", ".before", ".orig01", ".AbCdEf", "~" })
+        users << folder.filePath(name + QLatin1String(more));
+    const auto removeUsers = qScopeGuard([&] {
+        for (const QString &file : users)
+            QFile::remove(file);
+    });
+    for (const QString &file : users)
+        writeFile(file, "the user's " + file.toUtf8());
+    const QString leftover = folder.filePath('.' + name + QStringLiteral(".ww-save-k3x9q0ab"));
+    writeFile(leftover, "left by a save cut short");
+
+    MessageLog messages; // «Открыть его?» after the report: No
+    if (save == QLatin1String("Ctrl+S")) {
+        writeFile(target, writeDecisionFile({}));
+        decisionKeptIn(target);
+        QVERIFY(activate(Form1));
+        QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    } else if (save == QLatin1String("save as")) {
+        FileDialogAnswer answer(target);
+        Form1->saveDecisionAsAction->trigger();
+        QVERIFY(answer.asked());
+    } else if (save == QLatin1String("settings OK")) {
+        frmSetting->show();
+        click(frmSetting->BitBtn1);
+        QVERIFY(!frmSetting->isVisible());
+    } else if (save == QLatin1String("report")) {
+        messages.queueAnswer(QMessageBox::No);
+        FileDialogAnswer answer(target);
+        TopRatio = CompareScale[SameWeightItem];
+        saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+        QVERIFY(answer.asked());
+    } else if (save == QLatin1String("state file")) {
+        noteRecentFile(path(QStringLiteral("Переезд.wwd")));
+    } else if (save == QLatin1String("recovery file")) {
+        QCOMPARE(writeRecoveryFile(example()), QString());
+    } else {
+        removeRecoveryFile();
+    }
+    for (const MessageRecord &message : messages.records())
+        QVERIFY2(message.kind == MessageKind::Question, qPrintable(message.text));
+    if (save == QLatin1String("recovery file removed"))
+        QVERIFY(!QFileInfo::exists(target));
+    else if (save == QLatin1String("Ctrl+S") || save == QLatin1String("save as"))
+        QCOMPARE(fileBytes(target), writeDecisionFile(example()));
+    else
+        QVERIFY(!fileBytes(target).isEmpty());
+    for (const QString &file : users)
+        QCOMPARE(fileBytes(file), "the user's " + file.toUtf8());
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(saveLeftovers(target).isEmpty());
 }
 
 // The file kept or opened is the one the dialog was accepted with, even when the dialog shows

@@ -718,6 +718,10 @@
         <source>это не обычный файл</source>
         <translation>this is not an ordinary file</translation>
     </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is protected from writing</translation>
+    </message>
 </context>
 <context>
     <name>Grades</name>

@@ -299,8 +299,7 @@ void removeRecoveryFile()
 {
     const QString path = recoveryFilePath();
     QFile::remove(path);
-    for (const QString &leftover : saveLeftovers(path))
-        QFile::remove(leftover);
+    removeSaveLeftovers(path);
 }
 
 QString recoveryEntryText(const RecoveredDecision &decision)
