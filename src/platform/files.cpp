@@ -227,7 +227,7 @@ QString createTemporary(const QString &path, const QFileInfo &target, int &fd, b
         ::close(fd);
         fd = -1;
         taken = true;
-        return QStringLiteral("taken");
+        return qt_error_string(EEXIST);
     }
     struct stat old;
     if (target.exists() && ::stat(QFile::encodeName(target.filePath()).constData(), &old) == 0)
