@@ -12,6 +12,7 @@
 #include "wwconfig.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -71,6 +72,8 @@ private slots:
     void messagesInEnglish_data();
     void messagesInEnglish();
     void fileDialogsInEnglish();
+    void dialogsStartAtHomeWithoutDocuments_data();
+    void dialogsStartAtHomeWithoutDocuments();
     void commandLine_data();
     void commandLine();
 
@@ -673,6 +676,50 @@ void TestDecisionStore::fileDialogsInEnglish()
     QCOMPARE(seen,
         QStringList({ "Save decision", "Weighwise decisions (*.wwd)", "Decision.wwd",
             "Open decision", "Weighwise decisions (*.wwd)" }));
+}
+
+void TestDecisionStore::dialogsStartAtHomeWithoutDocuments_data()
+{
+    QTest::addColumn<bool>("documents"); // whether the home has a documents folder
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// With no folder of a last file, the save, open and report dialogs start in the documents folder;
+// without one, in the home folder, never in the working folder (which may be anywhere, the
+// program's sources for one).
+void TestDecisionStore::dialogsStartAtHomeWithoutDocuments()
+{
+    QFETCH(bool, documents);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const QString documentsFolder
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documentsFolder.startsWith(home.path() + QLatin1Char('/')));
+    if (documents)
+        QVERIFY(QDir().mkpath(documentsFolder));
+    const QString expected = documents ? documentsFolder : home.path();
+    QVERIFY(QDir::currentPath() != expected);
+    rememberFileDialogFolder(path(QStringLiteral("gone/x.wwd"))); // a folder that is not there
+
+    loadDecisionRecord(example());
+    currentDecisionFile.clear();
+    TopRatio = CompareScale[SameWeightItem];
+    QStringList folders;
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        FileDialogAnswer answer { QString() };
+        if (dialog == 0)
+            QVERIFY(!saveDecision(Form1, SaveName::Ask));
+        else if (dialog == 1)
+            QVERIFY(!openDecisionInteractively(Form1));
+        else
+            saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+        QVERIFY(answer.asked());
+        folders << answer.directory();
+    }
+    QCOMPARE(folders, QStringList(3, expected));
 }
 
 void TestDecisionStore::commandLine_data()
