@@ -64,6 +64,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void everySaveKeepsTheUsersFiles_data();
     void everySaveKeepsTheUsersFiles();
+    void fileChangedByAnotherProgram_data();
+    void fileChangedByAnotherProgram();
     void dialogsKeepTheFileAccepted();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
@@ -446,6 +448,103 @@ void TestDecisionStore::everySaveKeepsTheUsersFiles()
         QCOMPARE(fileBytes(file), "the user's " + file.toUtf8());
     QVERIFY(!QFileInfo::exists(leftover));
     QVERIFY(saveLeftovers(target).isEmpty());
+}
+
+void TestDecisionStore::fileChangedByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("opened"); // the file opened, or first saved by this program
+    QTest::addColumn<QString>("change"); // what another program did to the file since
+    QTest::addColumn<int>("answer"); // to «Заменить его?», when it is asked (0: not asked)
+    for (const bool opened : { true, false }) {
+        const char *since = opened ? "opened" : "saved";
+        QTest::addRow("%s, other bytes, Yes", since)
+            << opened << "other bytes" << int(QMessageBox::Yes);
+        QTest::addRow("%s, other bytes, No", since)
+            << opened << "other bytes" << int(QMessageBox::No);
+        QTest::addRow("%s, same bytes written later", since) << opened << "same bytes later" << 0;
+        QTest::addRow("%s, untouched", since) << opened << "none" << 0;
+    }
+    QTest::newRow("opened, other bytes of the same size and time, No")
+        << true << "same size and time" << int(QMessageBox::No);
+    QTest::newRow("opened, removed") << true << "removed" << 0;
+}
+
+// Two copies of the program save the same file: before a save over a file whose bytes are no
+// longer those this program last read or wrote, the user is asked. «Да» replaces it; «Нет»
+// saves nothing, the other program's file and the decision on screen stay as they are, unsaved,
+// and the next save asks again. The same bytes written again (a new time only) ask nothing.
+void TestDecisionStore::fileChangedByAnotherProgram()
+{
+    QFETCH(bool, opened);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    const QString file = path(QStringLiteral("Переезд.wwd"));
+    if (opened) {
+        writeFile(file, writeDecisionFile(example()));
+        QVERIFY(openDecisionFile(file));
+    } else {
+        loadDecisionRecord(example());
+        currentDecisionFile.clear();
+        FileDialogAnswer answer(file);
+        QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+        QVERIFY(answer.asked());
+    }
+    QCOMPARE(currentDecisionFile, file);
+    const QByteArray before = fileBytes(file);
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом")); // this program's change
+    const DecisionRecord mine = currentDecisionRecord();
+
+    DecisionRecord other = example();
+    other.pluses[0].title = QStringLiteral("Речка рядом"); // as long as this program's change
+    QByteArray theirs = writeDecisionFile(other);
+    const QDateTime time = QFileInfo(file).lastModified();
+    const auto setTime = [&](const QDateTime &when) {
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    if (change == QLatin1String("other bytes")) {
+        writeFile(file, theirs);
+    } else if (change == QLatin1String("same size and time")) {
+        DecisionRecord same = example();
+        same.pluses[0].title = QStringLiteral("Свежий вездух");
+        theirs = writeDecisionFile(same);
+        QCOMPARE(theirs.size(), before.size());
+        writeFile(file, theirs);
+        setTime(time);
+    } else if (change == QLatin1String("same bytes later")) {
+        theirs = before;
+        writeFile(file, theirs);
+        setTime(time.addSecs(3600));
+    } else if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(file));
+    } else {
+        theirs = before;
+    }
+
+    MessageLog messages;
+    if (answer)
+        messages.queueAnswer(QMessageBox::StandardButton(answer));
+    const bool saved = saveDecision(Form1, SaveName::AskWhenUnnamed); // Ctrl+S
+    const QString question
+        = QStringLiteral("Файл «Переезд.wwd» изменён другой программой. Заменить его?");
+    QCOMPARE(messages.texts(), answer ? QStringList { question } : QStringList());
+    QCOMPARE(saved, answer != QMessageBox::No);
+    QCOMPARE(currentDecisionRecord(), mine);
+    QCOMPARE(currentDecisionFile, file);
+    if (saved) {
+        QCOMPARE(fileBytes(file), writeDecisionFile(mine));
+        QVERIFY(!hasUnsavedChanges());
+    } else {
+        QCOMPARE(fileBytes(file), theirs);
+        QVERIFY(hasUnsavedChanges());
+    }
+
+    // The next save asks again only when the file is still not what this program knows of it.
+    messages.clear();
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.texts(), saved ? QStringList() : QStringList { question });
+    QCOMPARE(fileBytes(file), writeDecisionFile(mine));
 }
 
 // The file kept or opened is the one the dialog was accepted with, even when the dialog shows

@@ -341,6 +341,10 @@
         <source>Несохранённое решение больше не найдено</source>
         <translation>The unsaved decision can no longer be found</translation>
     </message>
+    <message>
+        <source>Файл «%1» изменён другой программой. Заменить его?</source>
+        <translation>The file “%1” has been changed by another program. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

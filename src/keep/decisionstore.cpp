@@ -14,6 +14,7 @@
 #include "platform/focus.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +32,51 @@ namespace {
 QString fileFilter()
 {
     return QCoreApplication::translate("DecisionStore", "Решения Weighwise (*.wwd)");
+}
+
+// The content of the file last opened or saved, as this program read or wrote it: the file is
+// changed by another program (a second copy of this one) when its bytes are no longer these.
+struct KnownContent
+{
+    QString path; // absolute
+    QByteArray hash;
+};
+
+KnownContent &knownContent()
+{
+    static KnownContent known;
+    return known;
+}
+
+QByteArray contentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+void noteContent(const QString &path, const QByteArray &bytes)
+{
+    knownContent() = { QFileInfo(path).absoluteFilePath(), contentHash(bytes) };
+}
+
+// Whether `path` is the file last opened or saved and holds other bytes now than it did then. A
+// file gone or no longer an ordinary file has nothing to lose here (the save says what is wrong).
+bool changedSinceKnown(const QString &path)
+{
+    const KnownContent &known = knownContent();
+    if (known.path.isEmpty() || QFileInfo(path).absoluteFilePath() != known.path)
+        return false;
+    QByteArray now;
+    switch (readRegularFile(path, now)) {
+    case FileRead::Read:
+        return contentHash(now) != known.hash;
+    case FileRead::TooLarge: // larger than anything this program writes
+    case FileRead::Failed: // there, but its content unknown
+        return true;
+    case FileRead::Missing:
+    case FileRead::NotRegular:
+        break;
+    }
+    return false;
 }
 
 void remember(const QString &path, KeptHow how)
@@ -87,8 +133,13 @@ QString writeDecisionTo(const QString &path)
 {
     // A file the program would refuse to open is never written.
     const DecisionRecord record = currentDecisionRecord();
-    const QString problem = decisionSaveProblem(record);
-    return problem.isEmpty() ? saveFileAtomically(path, writeDecisionFile(record)) : problem;
+    if (const QString problem = decisionSaveProblem(record); !problem.isEmpty())
+        return problem;
+    const QByteArray bytes = writeDecisionFile(record);
+    const QString reason = saveFileAtomically(path, bytes);
+    if (reason.isEmpty())
+        noteContent(path, bytes);
+    return reason;
 }
 
 bool saveDecision(QWidget *parent, SaveName name)
@@ -112,6 +163,14 @@ bool saveDecision(QWidget *parent, SaveName name)
         if (path.isEmpty())
             return false;
     }
+    // Another program (another copy of this one) may have saved the file since we read or wrote
+    // it: its changes go only if the user says so. "Нет" saves nothing.
+    if (changedSinceKnown(path)
+        && askYesNo(QCoreApplication::translate(
+                        "DecisionStore", "Файл «%1» изменён другой программой. Заменить его?")
+                        .arg(QFileInfo(path).fileName()))
+            != QMessageBox::Yes)
+        return false;
     const QString reason = writeDecisionTo(path);
     if (!reason.isEmpty()) {
         showErrorReport(
@@ -178,6 +237,7 @@ bool openDecisionFile(const QString &path)
     if (!mayReplaceDecision())
         return false;
     loadDecisionRecord(*read.record);
+    noteContent(path, content);
     remember(path, KeptHow::Opened);
     return true;
 }
