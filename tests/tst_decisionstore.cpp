@@ -66,6 +66,7 @@ private slots:
     void everySaveKeepsTheUsersFiles();
     void fileChangedByAnotherProgram_data();
     void fileChangedByAnotherProgram();
+    void ownSaveBeforeAnOpenIsNoOtherProgram();
     void dialogsKeepTheFileAccepted();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
@@ -545,6 +546,25 @@ void TestDecisionStore::fileChangedByAnotherProgram()
     QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.texts(), saved ? QStringList() : QStringList { question });
     QCOMPARE(fileBytes(file), writeDecisionFile(mine));
+}
+
+// Opening the decision's own file while it has unsaved changes, «Сохранить» writes them into the
+// file before it is opened: that write is this program's own, and a later save asks nothing.
+void TestDecisionStore::ownSaveBeforeAnOpenIsNoOtherProgram()
+{
+    const QString file = path(QStringLiteral("Переезд.wwd"));
+    writeFile(file, writeDecisionFile(example()));
+    QVERIFY(openDecisionFile(file));
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом"));
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Save);
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(messages.texts(), QStringList { "Сохранить изменения в решении «Переезд»?" });
+    messages.clear();
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Речка рядом"));
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(fileBytes(file), writeDecisionFile(currentDecisionRecord()));
 }
 
 // The file kept or opened is the one the dialog was accepted with, even when the dialog shows

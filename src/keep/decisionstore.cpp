@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -34,17 +35,11 @@ QString fileFilter()
     return QCoreApplication::translate("DecisionStore", "Решения Weighwise (*.wwd)");
 }
 
-// The content of the file last opened or saved, as this program read or wrote it: the file is
-// changed by another program (a second copy of this one) when its bytes are no longer these.
-struct KnownContent
+// The content of each decision file this run has read or written, as it last read or wrote it:
+// a file holding other bytes now has been changed by another program (another copy of this one).
+QHash<QString, QByteArray> &knownContent() // by absolute path
 {
-    QString path; // absolute
-    QByteArray hash;
-};
-
-KnownContent &knownContent()
-{
-    static KnownContent known;
+    static QHash<QString, QByteArray> known;
     return known;
 }
 
@@ -55,20 +50,21 @@ QByteArray contentHash(const QByteArray &bytes)
 
 void noteContent(const QString &path, const QByteArray &bytes)
 {
-    knownContent() = { QFileInfo(path).absoluteFilePath(), contentHash(bytes) };
+    knownContent().insert(QFileInfo(path).absoluteFilePath(), contentHash(bytes));
 }
 
-// Whether `path` is the file last opened or saved and holds other bytes now than it did then. A
-// file gone or no longer an ordinary file has nothing to lose here (the save says what is wrong).
+// Whether `path` is a file this run has read or written and holds other bytes now than it did
+// then. A file gone or no longer an ordinary file has nothing to lose here (the save says what
+// is wrong).
 bool changedSinceKnown(const QString &path)
 {
-    const KnownContent &known = knownContent();
-    if (known.path.isEmpty() || QFileInfo(path).absoluteFilePath() != known.path)
+    const auto known = knownContent().constFind(QFileInfo(path).absoluteFilePath());
+    if (known == knownContent().cend())
         return false;
     QByteArray now;
     switch (readRegularFile(path, now)) {
     case FileRead::Read:
-        return contentHash(now) != known.hash;
+        return contentHash(now) != *known;
     case FileRead::TooLarge: // larger than anything this program writes
     case FileRead::Failed: // there, but its content unknown
         return true;
@@ -234,10 +230,12 @@ bool openDecisionFile(const QString &path)
                 .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
+    // Known as read now: the question before the decision on screen is left may save that
+    // decision into this very file, which this run then knows as written.
+    noteContent(path, content);
     if (!mayReplaceDecision())
         return false;
     loadDecisionRecord(*read.record);
-    noteContent(path, content);
     remember(path, KeptHow::Opened);
     return true;
 }

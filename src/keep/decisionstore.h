@@ -25,9 +25,9 @@ bool checkRowsBeforeSave();
 
 enum class SaveName { AskWhenUnnamed, Ask };
 // "Сохранить решение" (asks for a name the first time) and "Сохранить решение как...". An error
-// names the file and the system's reason; the decision on screen never changes. A save over the
-// file last opened or saved whose bytes another program (another copy of this one) has changed
-// since asks «Файл «NAME» изменён другой программой. Заменить его?»: "Нет" saves nothing.
+// names the file and the system's reason; the decision on screen never changes. A save over a
+// file opened or saved in this run whose bytes another program (another copy of this one) has
+// changed since asks «Файл «NAME» изменён другой программой. Заменить его?»: "Нет" saves nothing.
 bool saveDecision(QWidget *parent, SaveName name);
 // The save itself, after the rows' checks and with no question: empty on success, else the
 // reason.
