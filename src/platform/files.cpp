@@ -22,6 +22,14 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+// The system's header brings macros of its own; this unit is compiled on its own there (see
+// CMakeLists.txt), so they reach no other.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #endif
 
