@@ -256,7 +256,8 @@ QString renameOver(const QString &from, const QString &to)
 void removeIfLeftOver(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd
+        = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat opened;
@@ -392,8 +393,8 @@ QStringList saveLeftovers(const QString &fileName)
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(prefix) + QStringLiteral("[a-z0-9]{%1}").arg(RandomLength)));
     QStringList found;
-    const QStringList names = folder.entryList(
-        { prefix + QString(RandomLength, QLatin1Char('?')) }, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({ prefix + QString(RandomLength, QLatin1Char('?')) },
+        QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
         if (pattern.match(name).hasMatch() && !QFileInfo(path).isSymLink())

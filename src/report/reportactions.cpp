@@ -204,11 +204,13 @@ void setReportOpener(ReportOpener opener) { reportOpener() = std::move(opener); 
 std::optional<bool> desktopHasProgramFor(const QString &path)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    const QString type
+        = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
     QProcess query;
     query.setProcessChannelMode(QProcess::SeparateChannels);
     query.setStandardInputFile(QProcess::nullDevice());
-    query.start(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), type });
+    query.start(QStringLiteral("xdg-mime"),
+        { QStringLiteral("query"), QStringLiteral("default"), type });
     if (!query.waitForStarted(3000))
         return std::nullopt; // no xdg-mime: openUrl knows best
     if (!query.waitForFinished(3000)) {
