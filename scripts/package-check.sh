@@ -67,6 +67,17 @@ if [ -n "$scripts" ]; then
 fi
 echo "The changelog is of version $package_version; the package has no maintainer scripts."
 
+# The package's description tells of both interface languages.
+description=$(dpkg-deb -f "$deb" Description)
+for language in Russian English; do
+    if ! grep -q "$language" <<<"$description"; then
+        printf "The package's description does not name the %s interface:\n%s\n" "$language" \
+            "$description" >&2
+        exit 1
+    fi
+done
+echo "The package's description names the Russian and the English interface."
+
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null

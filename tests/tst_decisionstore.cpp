@@ -7,10 +7,12 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "randomdecisions.h"
+#include "report/reportactions.h"
 #include "wizardsupport.h"
 #include "wwconfig.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -60,6 +62,11 @@ private slots:
     void uncheckedRowValues_data();
     void uncheckedRowValues();
     void failedSaveKeepsTheOldFile();
+    void everySaveKeepsTheUsersFiles_data();
+    void everySaveKeepsTheUsersFiles();
+    void fileChangedByAnotherProgram_data();
+    void fileChangedByAnotherProgram();
+    void ownSaveBeforeAnOpenIsNoOtherProgram();
     void dialogsKeepTheFileAccepted();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
@@ -68,6 +75,8 @@ private slots:
     void messagesInEnglish_data();
     void messagesInEnglish();
     void fileDialogsInEnglish();
+    void dialogsStartAtHomeWithoutDocuments_data();
+    void dialogsStartAtHomeWithoutDocuments();
     void commandLine_data();
     void commandLine();
 
@@ -356,6 +365,208 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
     QCOMPARE(currentDecisionRecord(), example());
 }
 
+void TestDecisionStore::everySaveKeepsTheUsersFiles_data()
+{
+    QTest::addColumn<QString>("save");
+    for (const char *save : { "Ctrl+S", "save as", "settings OK", "report", "state file",
+             "recovery file", "recovery file removed" })
+        QTest::newRow(save) << QString::fromLatin1(save);
+}
+
+// Every save writes a temporary copy beside its file and cleans up after itself: it removes the
+// copy an interrupted save left, and never a file of the user's named like its file and a little
+// more ("Переезд.wwd.backup", "d.wwd.before", "ww.ini.orig01").
+void TestDecisionStore::everySaveKeepsTheUsersFiles()
+{
+    QFETCH(QString, save);
+    loadDecisionRecord(example());
+    QString target;
+    if (save == QLatin1String("Ctrl+S") || save == QLatin1String("state file"))
+        target = path(QStringLiteral("Переезд.wwd"));
+    else if (save == QLatin1String("save as"))
+        target = path(QStringLiteral("d.wwd"));
+    else if (save == QLatin1String("settings OK"))
+        target = settingsFilePath();
+    else if (save == QLatin1String("report"))
+        target = path(QStringLiteral("Переезд — отчёт.pdf"));
+    else
+        target = recoveryFilePath();
+    if (save == QLatin1String("state file"))
+        target = userStateFilePath();
+    if (save == QLatin1String("recovery file removed"))
+        QCOMPARE(writeRecoveryFile(example()), QString());
+    const QDir folder = QFileInfo(target).absoluteDir();
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString name = QFileInfo(target).fileName();
+    QStringList users;
+    for (const char *more : { ".backup", ".before", ".orig01", ".AbCdEf", "~" })
+        users << folder.filePath(name + QLatin1String(more));
+    const auto removeUsers = qScopeGuard([&] {
+        for (const QString &file : users)
+            QFile::remove(file);
+    });
+    for (const QString &file : users)
+        writeFile(file, "the user's " + file.toUtf8());
+    const QString leftover = folder.filePath('.' + name + QStringLiteral(".ww-save-k3x9q0ab"));
+    writeFile(leftover, "left by a save cut short");
+
+    MessageLog messages; // «Открыть его?» after the report: No
+    if (save == QLatin1String("Ctrl+S")) {
+        writeFile(target, writeDecisionFile({}));
+        decisionKeptIn(target);
+        QVERIFY(activate(Form1));
+        QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    } else if (save == QLatin1String("save as")) {
+        FileDialogAnswer answer(target);
+        Form1->saveDecisionAsAction->trigger();
+        QVERIFY(answer.asked());
+    } else if (save == QLatin1String("settings OK")) {
+        frmSetting->show();
+        click(frmSetting->BitBtn1);
+        QVERIFY(!frmSetting->isVisible());
+    } else if (save == QLatin1String("report")) {
+        messages.queueAnswer(QMessageBox::No);
+        FileDialogAnswer answer(target);
+        TopRatio = CompareScale[SameWeightItem];
+        saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+        QVERIFY(answer.asked());
+    } else if (save == QLatin1String("state file")) {
+        noteRecentFile(path(QStringLiteral("Переезд.wwd")));
+    } else if (save == QLatin1String("recovery file")) {
+        QCOMPARE(writeRecoveryFile(example()), QString());
+    } else {
+        removeRecoveryFile();
+    }
+    for (const MessageRecord &message : messages.records())
+        QVERIFY2(message.kind == MessageKind::Question, qPrintable(message.text));
+    if (save == QLatin1String("recovery file removed"))
+        QVERIFY(!QFileInfo::exists(target));
+    else if (save == QLatin1String("Ctrl+S") || save == QLatin1String("save as"))
+        QCOMPARE(fileBytes(target), writeDecisionFile(example()));
+    else
+        QVERIFY(!fileBytes(target).isEmpty());
+    for (const QString &file : users)
+        QCOMPARE(fileBytes(file), "the user's " + file.toUtf8());
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(saveLeftovers(target).isEmpty());
+}
+
+void TestDecisionStore::fileChangedByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("opened"); // the file opened, or first saved by this program
+    QTest::addColumn<QString>("change"); // what another program did to the file since
+    QTest::addColumn<int>("answer"); // to «Заменить его?», when it is asked (0: not asked)
+    for (const bool opened : { true, false }) {
+        const char *since = opened ? "opened" : "saved";
+        QTest::addRow("%s, other bytes, Yes", since)
+            << opened << "other bytes" << int(QMessageBox::Yes);
+        QTest::addRow("%s, other bytes, No", since)
+            << opened << "other bytes" << int(QMessageBox::No);
+        QTest::addRow("%s, same bytes written later", since) << opened << "same bytes later" << 0;
+        QTest::addRow("%s, untouched", since) << opened << "none" << 0;
+    }
+    QTest::newRow("opened, other bytes of the same size and time, No")
+        << true << "same size and time" << int(QMessageBox::No);
+    QTest::newRow("opened, removed") << true << "removed" << 0;
+}
+
+// Two copies of the program save the same file: before a save over a file whose bytes are no
+// longer those this program last read or wrote, the user is asked. «Да» replaces it; «Нет»
+// saves nothing, the other program's file and the decision on screen stay as they are, unsaved,
+// and the next save asks again. The same bytes written again (a new time only) ask nothing.
+void TestDecisionStore::fileChangedByAnotherProgram()
+{
+    QFETCH(bool, opened);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    const QString file = path(QStringLiteral("Переезд.wwd"));
+    if (opened) {
+        writeFile(file, writeDecisionFile(example()));
+        QVERIFY(openDecisionFile(file));
+    } else {
+        loadDecisionRecord(example());
+        currentDecisionFile.clear();
+        FileDialogAnswer answer(file);
+        QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+        QVERIFY(answer.asked());
+    }
+    QCOMPARE(currentDecisionFile, file);
+    const QByteArray before = fileBytes(file);
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом")); // this program's change
+    const DecisionRecord mine = currentDecisionRecord();
+
+    DecisionRecord other = example();
+    other.pluses[0].title = QStringLiteral("Речка рядом"); // as long as this program's change
+    QByteArray theirs = writeDecisionFile(other);
+    const QDateTime time = QFileInfo(file).lastModified();
+    const auto setTime = [&](const QDateTime &when) {
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    if (change == QLatin1String("other bytes")) {
+        writeFile(file, theirs);
+    } else if (change == QLatin1String("same size and time")) {
+        DecisionRecord same = example();
+        same.pluses[0].title = QStringLiteral("Свежий вездух");
+        theirs = writeDecisionFile(same);
+        QCOMPARE(theirs.size(), before.size());
+        writeFile(file, theirs);
+        setTime(time);
+    } else if (change == QLatin1String("same bytes later")) {
+        theirs = before;
+        writeFile(file, theirs);
+        setTime(time.addSecs(3600));
+    } else if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(file));
+    } else {
+        theirs = before;
+    }
+
+    MessageLog messages;
+    if (answer)
+        messages.queueAnswer(QMessageBox::StandardButton(answer));
+    const bool saved = saveDecision(Form1, SaveName::AskWhenUnnamed); // Ctrl+S
+    const QString question
+        = QStringLiteral("Файл «Переезд.wwd» изменён другой программой. Заменить его?");
+    QCOMPARE(messages.texts(), answer ? QStringList { question } : QStringList());
+    QCOMPARE(saved, answer != QMessageBox::No);
+    QCOMPARE(currentDecisionRecord(), mine);
+    QCOMPARE(currentDecisionFile, file);
+    if (saved) {
+        QCOMPARE(fileBytes(file), writeDecisionFile(mine));
+        QVERIFY(!hasUnsavedChanges());
+    } else {
+        QCOMPARE(fileBytes(file), theirs);
+        QVERIFY(hasUnsavedChanges());
+    }
+
+    // The next save asks again only when the file is still not what this program knows of it.
+    messages.clear();
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.texts(), saved ? QStringList() : QStringList { question });
+    QCOMPARE(fileBytes(file), writeDecisionFile(mine));
+}
+
+// Opening the decision's own file while it has unsaved changes, «Сохранить» writes them into the
+// file before it is opened: that write is this program's own, and a later save asks nothing.
+void TestDecisionStore::ownSaveBeforeAnOpenIsNoOtherProgram()
+{
+    const QString file = path(QStringLiteral("Переезд.wwd"));
+    writeFile(file, writeDecisionFile(example()));
+    QVERIFY(openDecisionFile(file));
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Лес рядом"));
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Save);
+    QVERIFY(openDecisionFile(file));
+    QCOMPARE(messages.texts(), QStringList { "Сохранить изменения в решении «Переезд»?" });
+    messages.clear();
+    PlusRows[0].TitleEdit->setText(QStringLiteral("Речка рядом"));
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(fileBytes(file), writeDecisionFile(currentDecisionRecord()));
+}
+
 // The file kept or opened is the one the dialog was accepted with, even when the dialog shows
 // another by the time it has closed: while the dialog asks whether to replace the file chosen,
 // its folder's listing may arrive and select a file of its own. Here the other file is selected
@@ -584,6 +795,50 @@ void TestDecisionStore::fileDialogsInEnglish()
     QCOMPARE(seen,
         QStringList({ "Save decision", "Weighwise decisions (*.wwd)", "Decision.wwd",
             "Open decision", "Weighwise decisions (*.wwd)" }));
+}
+
+void TestDecisionStore::dialogsStartAtHomeWithoutDocuments_data()
+{
+    QTest::addColumn<bool>("documents"); // whether the home has a documents folder
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// With no folder of a last file, the save, open and report dialogs start in the documents folder;
+// without one, in the home folder, never in the working folder (which may be anywhere, the
+// program's sources for one).
+void TestDecisionStore::dialogsStartAtHomeWithoutDocuments()
+{
+    QFETCH(bool, documents);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    const QString documentsFolder
+        = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documentsFolder.startsWith(home.path() + QLatin1Char('/')));
+    if (documents)
+        QVERIFY(QDir().mkpath(documentsFolder));
+    const QString expected = documents ? documentsFolder : home.path();
+    QVERIFY(QDir::currentPath() != expected);
+    rememberFileDialogFolder(path(QStringLiteral("gone/x.wwd"))); // a folder that is not there
+
+    loadDecisionRecord(example());
+    currentDecisionFile.clear();
+    TopRatio = CompareScale[SameWeightItem];
+    QStringList folders;
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        FileDialogAnswer answer { QString() };
+        if (dialog == 0)
+            QVERIFY(!saveDecision(Form1, SaveName::Ask));
+        else if (dialog == 1)
+            QVERIFY(!openDecisionInteractively(Form1));
+        else
+            saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+        QVERIFY(answer.asked());
+        folders << answer.directory();
+    }
+    QCOMPARE(folders, QStringList(3, expected));
 }
 
 void TestDecisionStore::commandLine_data()

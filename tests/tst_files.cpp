@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -67,6 +69,28 @@ bool endsInTime(const std::function<void()> &work, const QString &fifo, int seco
 
 const QByteArray Keys("[Priority]\niKW2=7\n");
 
+// A temporary copy that another running copy of the program is writing: open and locked, as the
+// save holds it until the rename, for as long as the object lives.
+class CopyInUse
+{
+public:
+    explicit CopyInUse(const QString &path)
+        : m_fd(::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))
+    {
+        m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~CopyInUse()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
 } // namespace
 
 class TestFiles : public QObject
@@ -80,6 +104,10 @@ private slots:
     void readsOnlyOrdinaryFiles();
     void nameSwappedForAPipeNeverBlocks_data();
     void nameSwappedForAPipeNeverBlocks();
+    void saveRemovesOnlyItsOwnLeftovers();
+    void twoProgramsSaveTheSameFile();
+    void saveKeepsThePermissions();
+    void longestNameSaves();
 
 private:
     std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
@@ -250,6 +278,127 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
     QCOMPARE(wrong, 0);
     QVERIFY2(fileReads > 0 && refusals > 0,
         qPrintable(QStringLiteral("%1 reads, %2 refusals").arg(fileReads).arg(refusals)));
+}
+
+// Interrupted saves leave their temporary copies (".ww.ini.ww-save-k3x9q0ab", hidden, with the
+// program's mark and a random part); the next good save removes exactly those that no save is
+// writing still, and nothing the user may have put beside the file, whatever its name.
+void TestFiles::saveRemovesOnlyItsOwnLeftovers()
+{
+    const QStringList leftovers = { ".ww.ini.ww-save-k3x9q0ab", ".ww.ini.ww-save-00000000" };
+    const QStringList users = { "ww.ini.backup", "ww.ini.orig01", "ww.ini.AbCdEf", "ww.ini.bak",
+        ".ww.ini.swp", ".ww.ini.ww-save-k3x9q0a", ".ww.ini.ww-save-k3x9q0abc",
+        ".ww.ini.ww-save-K3X9Q0AB", ".ww.ini.ww-save-k3x9-0ab", "ww.ini.ww-save-k3x9q0ab",
+        ".xx.ini.ww-save-k3x9q0ab", "..ww.ini.ww-save-k3x9q0ab" };
+    QDir folder(m_dir->path());
+    const QString target = folder.filePath(QStringLiteral("ww.ini"));
+    writeFile(target, "old bytes");
+    for (const QString &name : leftovers + users)
+        writeFile(folder.filePath(name), "mine: " + name.toUtf8());
+    // Named like a copy, but a folder, and a link to a file of the user's.
+    QVERIFY(folder.mkdir(QStringLiteral(".ww.ini.ww-save-folder00")));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("ww.ini.backup")),
+        folder.filePath(QStringLiteral(".ww.ini.ww-save-linkto00"))));
+    // Another program's save of the same file, still writing its copy.
+    const QString inUse = folder.filePath(QStringLiteral(".ww.ini.ww-save-inuse000"));
+    std::optional<CopyInUse> other(std::in_place, inUse);
+    QVERIFY(other->locked());
+
+    QStringList expected;
+    for (const QString &name : leftovers)
+        expected << folder.filePath(name);
+    expected << inUse;
+    QStringList found = saveLeftovers(target);
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+
+    QCOMPARE(saveFileAtomically(target, "new bytes"), QString());
+    QCOMPARE(fileBytes(target), QByteArray("new bytes"));
+    for (const QString &name : leftovers)
+        QVERIFY2(!folder.exists(name), qPrintable(name));
+    for (const QString &name : users)
+        QCOMPARE(fileBytes(folder.filePath(name)), "mine: " + name.toUtf8());
+    QCOMPARE(fileKindAt(folder.filePath(QStringLiteral(".ww.ini.ww-save-folder00"))), "folder");
+    QCOMPARE(fileKindAt(folder.filePath(QStringLiteral(".ww.ini.ww-save-linkto00"))), "link");
+    QVERIFY(QFileInfo::exists(inUse));
+
+    // Once that save has ended (or its program died), its copy is a leftover too.
+    other.reset();
+    QCOMPARE(saveFileAtomically(target, "newer bytes"), QString());
+    QVERIFY(!QFileInfo::exists(inUse));
+    QVERIFY(saveLeftovers(target).isEmpty());
+    for (const QString &name : users)
+        QCOMPARE(fileBytes(folder.filePath(name)), "mine: " + name.toUtf8());
+}
+
+// Two running copies of the program write the one recovery file as fast as they can: each save's
+// clean-up leaves the other's copy in progress alone, so no save fails, and the file is always
+// one whole decision.
+void TestFiles::twoProgramsSaveTheSameFile()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->path());
+    QProcess writers[2];
+    for (QProcess &writer : writers) {
+        writer.setProcessEnvironment(environment);
+        writer.start(QStringLiteral(WW_RECOVERY_WRITER), {});
+    }
+    for (QProcess &writer : writers)
+        QVERIFY2(writer.waitForReadyRead(30000), "a writer did not start writing");
+    // They write on for a while; a save that fails ends its writer with the reason.
+    for (QProcess &writer : writers)
+        QVERIFY2(!writer.waitForFinished(1500),
+            qPrintable(QString::fromLocal8Bit(writer.readAllStandardError())));
+    for (QProcess &writer : writers) {
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+    }
+    const QString file = m_dir->filePath(QStringLiteral("Weighwise/recovery.wwd"));
+    QByteArray content;
+    QCOMPARE(int(readRegularFile(file, content)), int(FileRead::Read));
+    QVERIFY(content.startsWith('{'));
+    QVERIFY(content.trimmed().endsWith('}'));
+    // What the killed saves left behind goes with the next save.
+    QCOMPARE(saveFileAtomically(file, "{}"), QString());
+    QVERIFY(saveLeftovers(file).isEmpty());
+}
+
+// A save replaces the file's content, not its permissions; a new file gets the usual ones.
+void TestFiles::saveKeepsThePermissions()
+{
+    const QString kept = path(QStringLiteral("kept.wwd"));
+    writeFile(kept, "old bytes");
+    QVERIFY(::chmod(encoded(kept).constData(), 0640) == 0);
+    QCOMPARE(saveFileAtomically(kept, "new bytes"), QString());
+    struct stat st;
+    QVERIFY(::stat(encoded(kept).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+
+    const mode_t mask = ::umask(0022);
+    const QString fresh = path(QStringLiteral("fresh.wwd"));
+    const QString reason = saveFileAtomically(fresh, "new bytes");
+    ::umask(mask);
+    QCOMPARE(reason, QString());
+    QVERIFY(::stat(encoded(fresh).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0644));
+}
+
+// The temporary copy's longer name never stops the save of a file whose name is as long as the
+// system allows (255 bytes), Cyrillic or not, and nothing is left beside it.
+void TestFiles::longestNameSaves()
+{
+    for (const QString &name : { QString(251, QLatin1Char('d')) + QStringLiteral(".wwd"),
+             QString(125, QChar(u'ж')) + QStringLiteral("d.wwd") }) {
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString target = path(name);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(saveFileAtomically(target, "bytes " + QByteArray::number(round)), QString());
+            QCOMPARE(fileBytes(target), "bytes " + QByteArray::number(round));
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+        QVERIFY(QFile::remove(target));
+    }
 }
 
 WW_TEST_MAIN(TestFiles)

@@ -224,6 +224,7 @@ private slots:
     void unsavedDecisionComesBack_data();
     void unsavedDecisionComesBack();
     void recoveryFileHoldsTheLatestUnsavedDecision();
+    void savingKeepsAnotherProgramsRecovery();
     void recoveryFileHoldsWhatTheChecksLeave_data();
     void recoveryFileHoldsWhatTheChecksLeave();
     void savingTheRecoveredDecisionKeepsTheOneLeft();
@@ -1000,6 +1001,22 @@ void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
     QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
     QVERIFY(!readRecoveryFile());
     QVERIFY(!QFile::exists(recoveryFilePath()));
+}
+
+// Two copies of the program share the recovery file. Once the other has put its unsaved decision
+// there, saving this one's decision leaves the file alone: it is the other's now.
+void TestKeeping::savingKeepsAnotherProgramsRecovery()
+{
+    typeADecision(QStringLiteral("Первое"), QStringLiteral("А"));
+    const DecisionRecord mine = currentDecisionRecord();
+    QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == mine);
+    DecisionRecord theirs = movingHouse();
+    QCOMPARE(writeRecoveryFile(theirs), QString()); // as the other copy writes it
+    FileDialogAnswer answer(path(QStringLiteral("первое.wwd")));
+    QVERIFY(saveDecision(Form1, SaveName::AskWhenUnnamed));
+    QVERIFY(answer.asked());
+    QVERIFY(readRecoveryFile());
+    QCOMPARE(readRecoveryFile()->record, theirs);
 }
 
 void TestKeeping::recoveryFileHoldsWhatTheChecksLeave_data()

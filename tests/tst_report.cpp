@@ -356,6 +356,9 @@ private slots:
     void saveDialog();
     void openWrittenReport_data();
     void openWrittenReport();
+    void desktopProgramForTheType_data();
+    void desktopProgramForTheType();
+    void noDesktopProgramIsSaid();
     void printDialogIntoFile();
     void currentDecision();
     void reportInTheChosenLanguage_data();
@@ -1381,6 +1384,104 @@ void TestReport::openWrittenReport()
     QCOMPARE(openedUrls, answer == QMessageBox::Yes ? QList<QUrl> { QUrl::fromLocalFile(path) }
                                                     : QList<QUrl>());
     QVERIFY(!progressLeft);
+}
+
+namespace {
+
+// An xdg-mime of the test's own, alone on PATH for as long as the object lives: it notes its
+// arguments in a file beside it and runs `body` (a shell script's lines; none: no xdg-mime at
+// all). Nothing else can be started by name meanwhile, a viewer least of all.
+class FakeXdgMime
+{
+public:
+    explicit FakeXdgMime(const QString &body)
+        : m_oldPath(qgetenv("PATH"))
+    {
+        if (!body.isEmpty()) {
+            const QString script = m_dir.filePath(QStringLiteral("xdg-mime"));
+            writeFile(script,
+                "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(argumentsFile()) + "'\n"
+                    + body.toUtf8() + '\n');
+            QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+    }
+    ~FakeXdgMime() { qputenv("PATH", m_oldPath); }
+    QString argumentsFile() const { return m_dir.filePath(QStringLiteral("arguments")); }
+    QByteArray arguments() const { return fileBytes(argumentsFile()).trimmed(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+};
+
+} // namespace
+
+void TestReport::desktopProgramForTheType_data()
+{
+    QTest::addColumn<QString>("xdgMime"); // the fake's script; none: no xdg-mime
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("answer"); // 1: a program, 0: none, -1: unknown
+    QTest::addColumn<QByteArray>("asked");
+    const QString program = QStringLiteral("echo org.example.Viewer.desktop");
+    QTest::newRow("PDF, a program") << program << "отчёт.pdf" << 1
+                                    << QByteArray("query default application/pdf");
+    QTest::newRow("HTML, a program") << program << "отчёт.html" << 1
+                                     << QByteArray("query default text/html");
+    QTest::newRow("no program: nothing said") << "true" << "отчёт.pdf" << 0
+                                              << QByteArray("query default application/pdf");
+    QTest::newRow("no program: blanks said") << "echo '  '" << "отчёт.pdf" << 0
+                                             << QByteArray("query default application/pdf");
+    QTest::newRow("xdg-mime fails") << "echo broken >&2; exit 4" << "отчёт.pdf" << -1
+                                    << QByteArray("query default application/pdf");
+    QTest::newRow("xdg-mime never answers") << "exec /bin/sleep 60" << "отчёт.pdf" << -1
+                                            << QByteArray("query default application/pdf");
+    QTest::newRow("no xdg-mime") << QString() << "отчёт.pdf" << -1 << QByteArray();
+}
+
+// Whether the desktop has a program for a report's type, as xdg-mime tells it: only a clear
+// "none" counts as none; a tool missing, failing or stuck leaves the answer to the opening itself.
+void TestReport::desktopProgramForTheType()
+{
+    QFETCH(QString, xdgMime);
+    QFETCH(QString, file);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, asked);
+    const FakeXdgMime fake(xdgMime);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<bool> has = desktopHasProgramFor(QDir::temp().filePath(file));
+    QCOMPARE(has ? int(*has) : -1, answer);
+    QCOMPARE(fake.arguments(), asked);
+    QVERIFY2(clock.elapsed() < 20000, "the question waited on xdg-mime");
+}
+
+// «Да» to «Открыть его?» on a desktop with no program for PDF files: the desktop is asked, the
+// user is told so, and nothing is started (QDesktopServices::openUrl would have said yes once
+// xdg-open ran, whatever xdg-open found).
+void TestReport::noDesktopProgramIsSaid()
+{
+    QTemporaryDir dir;
+    const FakeXdgMime fake(QStringLiteral("true"));
+    setReportOpener({}); // the program's own opener
+    const auto restoreOpener = qScopeGuard([] {
+        setReportOpener([](const QUrl &) { return false; });
+    });
+    MessageLog messages;
+    messages.queueAnswer(QMessageBox::Yes);
+    const QString path = dir.filePath(QStringLiteral("отчёт.pdf"));
+    FileDialogAnswer answer(path);
+    saveReportInteractively(nullptr, workedExample());
+    QVERIFY(answer.asked());
+    QVERIFY(fileBytes(path).startsWith("%PDF-"));
+    const QString shown = QDir::toNativeSeparators(path);
+    QCOMPARE(messages.texts(),
+        QStringList({ QStringLiteral("Отчёт сохранён в файл %1. Открыть его?").arg(shown),
+            QStringLiteral("Не удалось открыть файл %1: нет программы для файлов этого типа.")
+                .arg(shown) }));
+    QCOMPARE(messages.records().last().kind, MessageKind::Error);
+    QCOMPARE(fake.arguments(), QByteArray("query default application/pdf"));
 }
 
 void TestReport::printDialogIntoFile()

@@ -63,7 +63,6 @@ private slots:
     void fullDiskKeepsOldFile();
     void specialFilesReadAsNone_data();
     void specialFilesReadAsNone();
-    void saveRemovesItsOwnLeftovers();
 
 private:
     QTemporaryDir m_dir;
@@ -637,28 +636,6 @@ void TestSettingsFile::specialFilesReadAsNone()
         QVERIFY(after.exists() && !after.isFile());
         QCOMPARE(after.isSymLink(), kind == QLatin1String("zero"));
     }
-}
-
-// Interrupted saves leave their temporary copies ("ww.ini.AbCdEf"); the next good save removes
-// exactly those and nothing else.
-void TestSettingsFile::saveRemovesItsOwnLeftovers()
-{
-    const QStringList leftovers = { "ww.ini.AbCdEf", "ww.ini.zz09XY" };
-    const QStringList others = { "ww.ini.bak", "ww.ini.AbCdE", "ww.ini.AbCdEfG", "ww.ini.AbC-Ef",
-                                 "xx.ini.AbCdEf", "ww.ini" };
-    QDir folder(m_dir.path());
-    for (const QString &name : leftovers + others)
-        writeFile(folder.filePath(name), "[Mine]\nx=1\n");
-    QVERIFY(folder.mkdir(QStringLiteral("ww.ini.Folder")));
-    SaveCoefficients();
-    for (const QString &name : leftovers)
-        QVERIFY2(!folder.exists(name), qPrintable(name));
-    for (const QString &name : others + QStringList { "ww.ini.Folder" })
-        QVERIFY2(folder.exists(name), qPrintable(name));
-    QVERIFY(fileBytes(m_path).startsWith("[Mine]\nx=1\n"));
-    for (const QString &name : others)
-        QFile::remove(folder.filePath(name));
-    folder.rmdir(QStringLiteral("ww.ini.Folder"));
 }
 
 WW_TEST_MAIN(TestSettingsFile)

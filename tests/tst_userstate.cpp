@@ -210,7 +210,10 @@ void TestUserState::readOnceThenCached()
 
 void TestUserState::dialogFolderKeptAcrossRuns()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder, or the home folder on a machine that has none.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
     QCOMPARE(fileDialogFolder(), documents);
 
     const QString kept = m_dir->filePath(QStringLiteral("решения"));

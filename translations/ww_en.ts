@@ -341,6 +341,10 @@
         <source>Несохранённое решение больше не найдено</source>
         <translation>The unsaved decision can no longer be found</translation>
     </message>
+    <message>
+        <source>Файл «%1» изменён другой программой. Заменить его?</source>
+        <translation>The file “%1” has been changed by another program. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -717,6 +721,10 @@
     <message>
         <source>это не обычный файл</source>
         <translation>this is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is protected from writing</translation>
     </message>
 </context>
 <context>

@@ -110,9 +110,13 @@ void noteDecisionEdited()
 
 void decisionKeptIn(const QString &path, KeptHow how)
 {
-    // Saved, the decision the recovery file holds has its own file now.
-    if (how == KeptHow::Saved && kept().recovered)
-        removeRecoveryFile();
+    // Saved, the decision the recovery file holds has its own file now. Unless another copy of
+    // the program has put its own decision there since: that one stays.
+    if (how == KeptHow::Saved && kept().recovered) {
+        const std::optional<RecoveredDecision> holds = readRecoveryFile();
+        if (holds && holds->record == *kept().recovered)
+            removeRecoveryFile();
+    }
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
     startAfresh();
     showTitle(false);

@@ -10,9 +10,11 @@
 #include "platform/focus.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -27,6 +29,46 @@ namespace {
 QString fileFilter()
 {
     return QCoreApplication::translate("DecisionStore", "Решения Weighwise (*.wwd)");
+}
+
+// The content of each decision file this run has read or written, as it last read or wrote it:
+// a file holding other bytes now has been changed by another program (another copy of this one).
+QHash<QString, QByteArray> &knownContent() // by absolute path
+{
+    static QHash<QString, QByteArray> known;
+    return known;
+}
+
+QByteArray contentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+void noteContent(const QString &path, const QByteArray &bytes)
+{
+    knownContent().insert(QFileInfo(path).absoluteFilePath(), contentHash(bytes));
+}
+
+// Whether `path` is a file this run has read or written and holds other bytes now than it did
+// then. A file gone or no longer an ordinary file has nothing to lose here (the save says what
+// is wrong).
+bool changedSinceKnown(const QString &path)
+{
+    const auto known = knownContent().constFind(QFileInfo(path).absoluteFilePath());
+    if (known == knownContent().cend())
+        return false;
+    QByteArray now;
+    switch (readRegularFile(path, now)) {
+    case FileRead::Read:
+        return contentHash(now) != *known;
+    case FileRead::TooLarge: // larger than anything this program writes
+    case FileRead::Failed: // there, but its content unknown
+        return true;
+    case FileRead::Missing:
+    case FileRead::NotRegular:
+        break;
+    }
+    return false;
 }
 
 void remember(const QString &path, KeptHow how)
@@ -84,8 +126,13 @@ QString writeDecisionTo(const QString &path)
 {
     // A file the program would refuse to open is never written.
     const DecisionRecord record = currentDecisionRecord();
-    const QString problem = decisionSaveProblem(record);
-    return problem.isEmpty() ? saveFileAtomically(path, writeDecisionFile(record)) : problem;
+    if (const QString problem = decisionSaveProblem(record); !problem.isEmpty())
+        return problem;
+    const QByteArray bytes = writeDecisionFile(record);
+    const QString reason = saveFileAtomically(path, bytes);
+    if (reason.isEmpty())
+        noteContent(path, bytes);
+    return reason;
 }
 
 bool saveDecision(QWidget *parent, SaveName name)
@@ -109,6 +156,14 @@ bool saveDecision(QWidget *parent, SaveName name)
         if (path.isEmpty())
             return false;
     }
+    // Another program (another copy of this one) may have saved the file since we read or wrote
+    // it: its changes go only if the user says so. "Нет" saves nothing.
+    if (changedSinceKnown(path)
+        && askYesNo(QCoreApplication::translate(
+                        "DecisionStore", "Файл «%1» изменён другой программой. Заменить его?")
+                        .arg(QFileInfo(path).fileName()))
+            != QMessageBox::Yes)
+        return false;
     const QString reason = writeDecisionTo(path);
     if (!reason.isEmpty()) {
         showErrorReport(
@@ -172,6 +227,9 @@ bool openDecisionFile(const QString &path)
                 .arg(QDir::toNativeSeparators(path), problem));
         return false;
     }
+    // Known as read now: the question before the decision on screen is left may save that
+    // decision into this very file, which this run then knows as written.
+    noteContent(path, content);
     if (!mayReplaceDecision())
         return false;
     loadDecisionRecord(*read.record);

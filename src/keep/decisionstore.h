@@ -25,9 +25,12 @@ bool checkRowsBeforeSave();
 
 enum class SaveName { AskWhenUnnamed, Ask };
 // "Сохранить решение" (asks for a name the first time) and "Сохранить решение как...". An error
-// names the file and the system's reason; the decision on screen never changes.
+// names the file and the system's reason; the decision on screen never changes. A save over a
+// file opened or saved in this run whose bytes another program (another copy of this one) has
+// changed since asks «Файл «NAME» изменён другой программой. Заменить его?»: "Нет" saves nothing.
 bool saveDecision(QWidget *parent, SaveName name);
-// The save itself, after the rows' checks: empty on success, else the reason.
+// The save itself, after the rows' checks and with no question: empty on success, else the
+// reason.
 QString writeDecisionTo(const QString &path);
 
 // Before the decision on screen is left for another one or the program ends. A decision that has

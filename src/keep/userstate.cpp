@@ -263,7 +263,9 @@ QString fileDialogFolder()
     const QString &folder = cachedState().fileDialogFolder;
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would open the dialog in the working folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void rememberFileDialogFolder(const QString &filePath)
@@ -299,8 +301,7 @@ void removeRecoveryFile()
 {
     const QString path = recoveryFilePath();
     QFile::remove(path);
-    for (const QString &leftover : saveLeftovers(path))
-        QFile::remove(leftover);
+    removeSaveLeftovers(path);
 }
 
 QString recoveryEntryText(const RecoveredDecision &decision)

@@ -74,7 +74,8 @@ void forgetRecentFile(const QString &path);
 void clearRecentFiles();
 
 // Where the program's file dialogs start: the folder of the last file opened or saved, kept
-// across runs, while that folder exists; else the user's documents folder.
+// across runs, while that folder exists; else the user's documents folder, or the home folder when
+// there is no documents folder.
 QString fileDialogFolder();
 void rememberFileDialogFolder(const QString &filePath);
 

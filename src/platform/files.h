@@ -37,14 +37,22 @@ inline QString notRegularFileReason()
     return QCoreApplication::translate("Files", "это не обычный файл");
 }
 
-// Replaces the file with `content` in one step: a temporary file beside it, every write, the
-// flush and the commit checked, then a rename. Only an ordinary file (or a link to one) or a
-// missing one is replaced: anything else (a named pipe, a device, a folder, a socket) is refused
-// with notRegularFileReason(). On any failure the old file stays byte for byte
-// and the result is the system's reason; on success it is empty, and the temporary copies that
-// earlier interrupted saves of this file left behind are removed.
+// Replaces the file with `content` in one step: a temporary copy beside it, every write, the
+// flush, the sync to disk and the rename checked. Only an ordinary file (or a link to one, whose
+// target is replaced) or a missing one is replaced: anything else (a named pipe, a device, a
+// folder, a socket) is refused with notRegularFileReason(), a file protected from writing too.
+// On any failure the old file stays byte for byte and the result is the system's reason; on
+// success it is empty, and the copies that earlier interrupted saves of this file left behind
+// are removed (removeSaveLeftovers).
 [[nodiscard]] QString saveFileAtomically(const QString &fileName, const QByteArray &content);
 
-// The leftover temporary copies of `fileName` in its folder: exactly the names the save gives its
-// temporary files ("ww.ini.AbCdEf" beside "ww.ini").
+// The temporary copies of saves of `fileName` in its folder, in use or left over: exactly the
+// names the save gives them, which no user would choose (".ww.ini.ww-save-k3x9q0ab" beside
+// "ww.ini", hidden, with the program's mark and a random part). A user's "ww.ini.backup" or
+// "ww.ini.orig01" is never one of them.
 QStringList saveLeftovers(const QString &fileName);
+
+// Removes the copies of saveLeftovers that no save is writing any more (another running copy of
+// the program may be saving the same file): on Unix those no save holds locked, elsewhere those
+// a minute old.
+void removeSaveLeftovers(const QString &fileName);

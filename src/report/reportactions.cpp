@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QUrl>
 
@@ -30,6 +32,16 @@ ReportOpener &reportOpener()
     return opener;
 }
 
+// The desktop's program for the file. On Linux and the like QDesktopServices::openUrl answers
+// true once xdg-open has started, even when xdg-open then finds no program and gives up: so the
+// desktop is asked first, and a file type with no program is not opened at all.
+bool openWithDesktop(const QUrl &file)
+{
+    if (desktopHasProgramFor(file.toLocalFile()) == false)
+        return false;
+    return QDesktopServices::openUrl(file);
+}
+
 // The report is written: said, and opened if the user wants.
 void offerToOpenReport(const QString &path)
 {
@@ -40,7 +52,7 @@ void offerToOpenReport(const QString &path)
         != QMessageBox::Yes)
         return;
     const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = reportOpener() ? reportOpener()(url) : QDesktopServices::openUrl(url);
+    const bool opened = reportOpener() ? reportOpener()(url) : openWithDesktop(url);
     if (!opened)
         showErrorReport(QCoreApplication::translate(
             "ReportDialogs", "Не удалось открыть файл %1: нет программы для файлов этого типа")
@@ -188,3 +200,30 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
 }
 
 void setReportOpener(ReportOpener opener) { reportOpener() = std::move(opener); }
+
+std::optional<bool> desktopHasProgramFor(const QString &path)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString type
+        = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.setProcessChannelMode(QProcess::SeparateChannels);
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(QStringLiteral("xdg-mime"),
+        { QStringLiteral("query"), QStringLiteral("default"), type });
+    if (!query.waitForStarted(3000))
+        return std::nullopt; // no xdg-mime: openUrl knows best
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return std::nullopt;
+    // The default program's desktop entry, or nothing when there is none.
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(path);
+    return std::nullopt; // elsewhere openUrl's answer is the system's own
+#endif
+}

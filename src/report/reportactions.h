@@ -5,6 +5,7 @@
 #include "decisionreport.h"
 
 #include <functional>
+#include <optional>
 
 class QUrl;
 class QWidget;
@@ -27,7 +28,14 @@ void saveReportInteractively(QWidget *parent, const ReportInput &input);
 // checked save as "Сохранить отчёт".
 void printReportInteractively(QWidget *parent, const ReportInput &input);
 
-// What opens a written report: QDesktopServices::openUrl unless set (an empty function sets it
-// back). True when a program was started for the file.
+// What opens a written report: the desktop's program for its type unless set (an empty function
+// sets it back). True when a program was started for the file. The desktop's: on Linux and the
+// like none is started when desktopHasProgramFor says there is none, else
+// QDesktopServices::openUrl.
 using ReportOpener = std::function<bool(const QUrl &file)>;
 void setReportOpener(ReportOpener opener);
+
+// Whether the desktop has a default program for the type of the file `path` (by its name), as
+// `xdg-mime query default TYPE` answers within a few seconds; none (unknown) when that cannot be
+// asked, and on other systems.
+std::optional<bool> desktopHasProgramFor(const QString &path);
