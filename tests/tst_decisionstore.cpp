@@ -418,17 +418,17 @@ void TestDecisionStore::everySaveKeepsTheUsersFiles()
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
     } else if (save == QLatin1String("save as")) {
         FileDialogAnswer answer(target);
-        Form1->saveDecisionAsAction->trigger();
+        ui(Form1).saveDecisionAsAction->trigger();
         QVERIFY(answer.asked());
     } else if (save == QLatin1String("settings OK")) {
         frmSetting->show();
-        click(frmSetting->BitBtn1);
+        click(ui(frmSetting).BitBtn1);
         QVERIFY(!frmSetting->isVisible());
     } else if (save == QLatin1String("report")) {
         messages.queueAnswer(QMessageBox::No);
         FileDialogAnswer answer(target);
         TopRatio = CompareScale[SameWeightItem];
-        saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+        saveReportInteractively(Form1, currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients())));
         QVERIFY(answer.asked());
     } else if (save == QLatin1String("state file")) {
         noteRecentFile(path(QStringLiteral("Переезд.wwd")));
@@ -834,7 +834,7 @@ void TestDecisionStore::dialogsStartAtHomeWithoutDocuments()
         else if (dialog == 1)
             QVERIFY(!openDecisionInteractively(Form1));
         else
-            saveReportInteractively(Form1, currentReportInput(SameWeightItem));
+            saveReportInteractively(Form1, currentReportInput(decisionInputOf(currentDecisionRecord(), programCoefficients())));
         QVERIFY(answer.asked());
         folders << answer.directory();
     }
