@@ -10,6 +10,7 @@
 #include "wizardsupport.h"
 #include "wwconfig.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -61,6 +62,8 @@ private slots:
     void uncheckedRowValues();
     void failedSaveKeepsTheOldFile();
     void dialogsKeepTheFileAccepted();
+    void fileDialogAnsweredWhateverTheFocus_data();
+    void fileDialogAnsweredWhateverTheFocus();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
     void largestDecisionSavesAndOpens();
@@ -372,10 +375,9 @@ void TestDecisionStore::dialogsKeepTheFileAccepted()
         return ModalAnswerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
             [file, other](QWidget *w) {
                 auto *dialog = static_cast<QFileDialog *>(w);
-                dialog->selectFile(file);
                 QMetaObject::invokeMethod(
                     dialog, [dialog, other] { dialog->selectFile(other); }, Qt::QueuedConnection);
-                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+                answerFileDialog(dialog, file);
             });
     };
     {
@@ -397,6 +399,62 @@ void TestDecisionStore::dialogsKeepTheFileAccepted()
     }
     QCOMPARE(currentDecisionFile, chosen);
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+}
+
+void TestDecisionStore::fileDialogAnsweredWhateverTheFocus_data()
+{
+    QTest::addColumn<bool>("save"); // the save dialog, or the open one
+    QTest::addColumn<bool>("inField"); // the file-name field has the focus, or the list of kinds
+    QTest::newRow("save, focus in the name") << true << true;
+    QTest::newRow("save, focus elsewhere") << true << false;
+    QTest::newRow("open, focus in the name") << false << true;
+    QTest::newRow("open, focus elsewhere") << false << false;
+}
+
+// The tests' answer to a file dialog names the file it was given, whether the dialog has already
+// been made active and given its file-name field the focus or not: how fast the window system
+// does that is the machine's affair. Each answer here waits until the focus is where the row
+// puts it.
+void TestDecisionStore::fileDialogAnsweredWhateverTheFocus()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, inField);
+    QElapsedTimer waited;
+    waited.start();
+    bool focusThere = false;
+    const auto focusReady = [&](QWidget *modal) {
+        auto *dialog = static_cast<QFileDialog *>(modal);
+        QLineEdit *field = fileNameField(dialog);
+        auto *kinds = dialog->findChild<QWidget *>(QStringLiteral("fileTypeCombo"));
+        if (field && kinds && field->hasFocus() && !inField)
+            kinds->setFocus(Qt::TabFocusReason);
+        focusThere = field && kinds && (inField ? field->hasFocus() : kinds->hasFocus());
+        // A dialog that is never made active is answered anyway, and the test fails.
+        return focusThere || waited.elapsed() > 3000;
+    };
+    const QString file = path(QStringLiteral("named in the dialog.wwd"));
+    const ModalAnswerer noBox(QList<QMessageBox::StandardButton> {}); // the dialog's own warnings
+    if (save) {
+        loadDecisionRecord(example());
+        currentDecisionFile.clear(); // the dialog proposes a name of its own
+        FileDialogAnswer answer(file, focusReady);
+        QVERIFY(saveDecision(Form1, SaveName::Ask));
+        QVERIFY(answer.asked());
+        QCOMPARE(fileBytes(file), writeDecisionFile(example()));
+    } else {
+        writeFile(file, writeDecisionFile(example()));
+        loadDecisionRecord({});
+        MessageLog messages;
+        FileDialogAnswer answer(file, focusReady);
+        QVERIFY(openDecisionInteractively(Form1));
+        QVERIFY(answer.asked());
+        QCOMPARE(currentDecisionRecord(), example());
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+    QVERIFY2(focusThere, "the dialog did not get the focus where the row puts it");
+    QVERIFY2(noBox.seen().isEmpty(), qPrintable(noBox.seen().value(0).text));
+    QCOMPARE(currentDecisionFile, file);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QFileInfo(file).fileName() });
 }
 
 void TestDecisionStore::saveRefusesWhatWouldNotOpen_data()
