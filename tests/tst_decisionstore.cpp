@@ -647,26 +647,45 @@ void TestDecisionStore::fileDialogsInEnglish()
 void TestDecisionStore::commandLine_data()
 {
     QTest::addColumn<QString>("language"); // as the program's settings file chooses it
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("version") << "ru"
-                             << "--version"
-                             << "Weighwise " WW_VERSION "\n";
-    QTest::newRow("help") << "ru"
-                          << "--help"
-                          << "файл решения (.wwd), который нужно открыть";
-    QTest::newRow("help in English") << "en"
-                                     << "--help"
-                                     << "The decision file (.wwd) to open";
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // printed on the standard output
+    QTest::addColumn<QString>("error"); // printed on the error output
+    const QString version = QStringLiteral("Weighwise " WW_VERSION "\n");
+    QTest::newRow("version") << "ru" << QStringList { "--version" } << 0 << version << "";
+    QTest::newRow("help") << "ru" << QStringList { "--help" } << 0
+                          << "файл решения (.wwd), который нужно открыть"
+                          << "";
+    QTest::newRow("help in English") << "en" << QStringList { "--help" } << 0
+                                     << "The decision file (.wwd) to open"
+                                     << "";
+    // Short options run together: the version is answered before the help.
+    QTest::newRow("-vh") << "ru" << QStringList { "-vh" } << 0 << version << "";
+    QTest::newRow("-hv") << "ru" << QStringList { "-hv" } << 0 << version << "";
+    QTest::newRow("-h and a file") << "en" << QStringList { "-h", "a.wwd" } << 0
+                                   << "The decision file (.wwd) to open"
+                                   << "";
+    QTest::newRow("an unknown option") << "ru" << QStringList { "--bogus" } << 1 << ""
+                                       << "bogus";
+    QTest::newRow("an unknown short option")
+        << "en" << QStringList { "-x", "a.wwd" } << 1 << "" << "x";
+    // Qt's own options are taken out of the command line before the program reads it.
+    QTest::newRow("Qt's options") << "ru"
+                                  << QStringList { "-platform", "xcb", "--style=Fusion", "-reverse",
+                                         "-v" }
+                                  << 0 << version << "";
 }
 
-// The program itself (not a window of this test): --version and --help print and end it, also
-// from a terminal with no display at all.
+// The program itself (not a window of this test): every command line that needs no window is
+// answered from a terminal with no display at all, as with one: --version and --help print and
+// end the program, and a wrong option is named with exit code 1.
 void TestDecisionStore::commandLine()
 {
     QFETCH(QString, language);
-    QFETCH(QString, option);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
     QFETCH(QString, output);
+    QFETCH(QString, error);
     QProcess program;
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
@@ -681,11 +700,14 @@ void TestDecisionStore::commandLine()
             .toUtf8());
     noDisplay.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     program.setProcessEnvironment(noDisplay);
-    program.start(QStringLiteral(WW_PROGRAM), { option });
+    program.start(QStringLiteral(WW_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(
-        QString::fromUtf8(program.readAllStandardOutput()).contains(output), qPrintable(output));
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
+    QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output), qPrintable(printed));
+    QVERIFY2(errors.contains(error), qPrintable(errors));
 }
 
 WW_TEST_MAIN(TestDecisionStore)
