@@ -10,8 +10,8 @@
 #   ru-one-core  LANG=ru_RU.UTF-8, fresh HOME, pinned to the first core
 #   en           LANG=en_US.UTF-8, fresh HOME, all cores
 #   c-one-core   LANG=C.UTF-8, fresh HOME, pinned to the first core
-#   With no environment named, all of them. --load runs the tests beside as many busy loops as
-#   there are cores, to shake out waits that count on a quick answer.
+#   With no environment named, all of them. --load runs the tests beside a busy loop on every
+#   core, to shake out waits that count on a quick answer.
 #   Options after -- go to ctest (after test.sh's own: a later --parallel wins).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,8 +73,9 @@ stop_load() {
 }
 trap stop_load EXIT
 if [ "$load" -eq 1 ]; then
-    for _ in $(seq "$(nproc)"); do
-        (while :; do :; done) &
+    # One on each core, so that a run pinned to one core shares it too.
+    for core in $(seq 0 $(($(nproc) - 1))); do
+        taskset -c "$core" bash -c 'while :; do :; done' &
         busy+=($!)
     done
 fi

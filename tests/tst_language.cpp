@@ -195,7 +195,9 @@ void TestLanguage::dialogAppliesAtOnce()
         ModalAnswerer pickEnglish(ModalAnswerer::anyWindow, [](QWidget *modal) {
             auto *d = qobject_cast<LanguageDialog *>(modal);
             QVERIFY(d && d->systemButton->isChecked());
-            QVERIFY(d->systemButton->hasFocus());
+            // The focus it gives itself, which the button has once the window system has made
+            // the dialog active (the tests' answer may come before that).
+            QCOMPARE(d->focusWidget(), d->systemButton);
             d->englishButton->click();
             d->buttonBox->button(QDialogButtonBox::Ok)->click();
         });
