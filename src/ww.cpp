@@ -55,8 +55,8 @@ QStringList withoutQtOptions(int argc, char *argv[])
         "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "visual" };
     static const QSet<QByteArray> alone = { "reverse", "testability", "widgetcount", "qdevel",
         "qdebug", "sync", "nograb", "dograb", "cmap" };
-    static const QList<QByteArray> joined = { "session=", "style=", "stylesheet=",
-        "qmljsdebugger=" };
+    static const QList<QByteArray> joined
+        = { "session=", "style=", "stylesheet=", "qmljsdebugger=" };
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         QByteArray option(argv[i]);

@@ -454,7 +454,8 @@ void TestDecisionStore::fileDialogAnsweredWhateverTheFocus()
     QVERIFY2(focusThere, "the dialog did not get the focus where the row puts it");
     QVERIFY2(noBox.seen().isEmpty(), qPrintable(noBox.seen().value(0).text));
     QCOMPARE(currentDecisionFile, file);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QFileInfo(file).fileName() });
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files), QStringList { QFileInfo(file).fileName() });
 }
 
 void TestDecisionStore::saveRefusesWhatWouldNotOpen_data()
@@ -656,19 +657,19 @@ void TestDecisionStore::commandLine_data()
     QTest::newRow("help") << "ru" << QStringList { "--help" } << 0
                           << "файл решения (.wwd), который нужно открыть"
                           << "";
-    QTest::newRow("help in English") << "en" << QStringList { "--help" } << 0
-                                     << "The decision file (.wwd) to open"
-                                     << "";
+    QTest::newRow("help in English")
+        << "en" << QStringList { "--help" } << 0 << "The decision file (.wwd) to open"
+        << "";
     // Short options run together: the version is answered before the help.
     QTest::newRow("-vh") << "ru" << QStringList { "-vh" } << 0 << version << "";
     QTest::newRow("-hv") << "ru" << QStringList { "-hv" } << 0 << version << "";
-    QTest::newRow("-h and a file") << "en" << QStringList { "-h", "a.wwd" } << 0
-                                   << "The decision file (.wwd) to open"
-                                   << "";
+    QTest::newRow("-h and a file")
+        << "en" << QStringList { "-h", "a.wwd" } << 0 << "The decision file (.wwd) to open"
+        << "";
     QTest::newRow("an unknown option") << "ru" << QStringList { "--bogus" } << 1 << ""
                                        << "bogus";
-    QTest::newRow("an unknown short option")
-        << "en" << QStringList { "-x", "a.wwd" } << 1 << "" << "x";
+    QTest::newRow("an unknown short option") << "en" << QStringList { "-x", "a.wwd" } << 1 << ""
+                                             << "x";
     // Qt's own options are taken out of the command line before the program reads it.
     QTest::newRow("Qt's options") << "ru"
                                   << QStringList { "-platform", "xcb", "--style=Fusion", "-reverse",

@@ -1270,9 +1270,7 @@ void TestReport::saveDialog()
         QSKIP("This folder stays writable here (no chattr as root)");
     const QString refused = target.filePath(QStringLiteral("третий.html"));
     ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
-        [&](QWidget *w) {
-            answerFileDialog(static_cast<QFileDialog *>(w), refused);
-        });
+        [&](QWidget *w) { answerFileDialog(static_cast<QFileDialog *>(w), refused); });
     saveReportInteractively(nullptr, input);
     QVERIFY(answerer.acted());
     QCOMPARE(messages.count(), 1);

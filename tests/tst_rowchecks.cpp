@@ -441,8 +441,8 @@ void TestRowChecks::moveChecksTheEntryBeforeItTravels()
     QFETCH(bool, keys);
     const auto move = [&](QComboBox *box, UpDown::Button half) {
         if (keys)
-            QTest::keyClick(box, half == UpDown::Up ? Qt::Key_Up : Qt::Key_Down,
-                Qt::ControlModifier);
+            QTest::keyClick(
+                box, half == UpDown::Up ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         else
             clickHalf(m_form->UpDown1, half);
     };

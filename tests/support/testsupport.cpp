@@ -247,12 +247,13 @@ void answerFileDialog(QFileDialog *dialog, const QString &path, const QString &n
     };
     QLineEdit *field = fileNameField(dialog);
     const auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QPushButton *button = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                      ? QDialogButtonBox::Save
-                                      : QDialogButtonBox::Open)
-                                  : nullptr;
+    QPushButton *button = buttons
+        ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                          : QDialogButtonBox::Open)
+        : nullptr;
     if (!field || !button)
-        return refuse(QStringLiteral("The file dialog «%1» is not Qt's own").arg(dialog->windowTitle()));
+        return refuse(
+            QStringLiteral("The file dialog «%1» is not Qt's own").arg(dialog->windowTitle()));
     if (!nameFilter.isEmpty())
         dialog->selectNameFilter(nameFilter);
     // The user clicks into the field and types: the dialog follows what is typed there only while
@@ -263,8 +264,9 @@ void answerFileDialog(QFileDialog *dialog, const QString &path, const QString &n
         field->setFocus(Qt::MouseFocusReason);
     }
     if (!field->hasFocus())
-        return refuse(QStringLiteral("The file dialog «%1» did not take the focus into its file-name field")
-                          .arg(dialog->windowTitle()));
+        return refuse(
+            QStringLiteral("The file dialog «%1» did not take the focus into its file-name field")
+                .arg(dialog->windowTitle()));
     field->setText(path);
     if (!button->isEnabled())
         return refuse(QStringLiteral("The file dialog «%1» does not take «%2»")
