@@ -260,7 +260,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         return false; // the key goes on to the edit unchanged
     }
     if (event->type() == QEvent::KeyPress)
-        return rowKey(static_cast<QKeyEvent *>(event));
+        return rowKey(watched, static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::FocusIn) {
         // Whichever way the focus arrives, its row is the current one. That includes the focus
         // coming back with the window: a click into another row that made a refused entry's
@@ -285,15 +285,18 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 // the row keys as the spinner's halves and as "Удалить", for its own row; they go through the
 // controls' own clicks, as the mouse does. Every other key stays with the control: Ctrl+Delete
 // in a title deletes the next word, as in any text field.
-bool TForm2::rowKey(const QKeyEvent *key)
+bool TForm2::rowKey(QObject *control, const QKeyEvent *key)
 {
     const QKeySequence pressed(
         QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    if (pressed == MoveRowUpKey)
-        m_ui.UpDown1->click(UpDown::Up);
-    else if (pressed == MoveRowDownKey)
-        m_ui.UpDown1->click(UpDown::Down);
-    else if (pressed == DeleteRowKey)
+    if (pressed == MoveRowUpKey || pressed == MoveRowDownKey) {
+        // The spinner's click takes the focus from the drop-down, whose entry is checked (a
+        // custom one rewritten, a refused one replaced) before the move carries it away; the
+        // keys leave the focus where it is, so they check the entry themselves first.
+        if (auto *box = qobject_cast<QComboBox *>(control))
+            checkRowEntry(box);
+        m_ui.UpDown1->click(pressed == MoveRowUpKey ? UpDown::Up : UpDown::Down);
+    } else if (pressed == DeleteRowKey)
         m_ui.BitBtn5->click();
     else
         return false;

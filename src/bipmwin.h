@@ -49,7 +49,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool rowKey(const QKeyEvent *key);
+    bool rowKey(QObject *control, const QKeyEvent *key);
     void showCodeTexts(); // the texts of the form's own controls that the form cannot hold
 
     std::optional<std::uint8_t> m_list; // none until showListTexts

@@ -11,6 +11,9 @@
 
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QSet>
+
+#include <algorithm>
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
 // Only in the start-up benchmark's own build of this file (ww_startup_probe): the program ends
@@ -20,10 +23,9 @@
 
 namespace {
 
-// "ww [файл]" ("ww [file]" in English), with --help and --version; both print and end the program.
-QStringList commandLineFiles(const QCoreApplication &app)
+// "ww [файл]" ("ww [file]" in English), with --help and --version.
+void describeCommandLine(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "Weighwise: взвешивает плюсы и минусы решения и даёт рекомендацию."));
     parser.addHelpOption();
@@ -31,23 +33,58 @@ QStringList commandLineFiles(const QCoreApplication &app)
     parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "файл"),
         QCoreApplication::translate("CommandLine", "файл решения (.wwd), который нужно открыть"),
         QCoreApplication::translate("CommandLine", "[файл]"));
-    parser.process(app);
+}
+
+// The files the command line names; --help, --version and a wrong command line print and end
+// the program.
+QStringList commandLineFiles(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(arguments);
     return parser.positionalArguments();
 }
 
-// --help and --version need no window system: they are answered before the program connects to
-// one, so that they work from a terminal with no display.
-bool asksForTextOnly(int argc, char *argv[])
+// The command line as the program sees it once the application object has taken Qt's own options
+// out of it (the platform, the style, X11's display and the like, with their values): the same
+// options, also with two dashes, and with a value only when one follows, as Qt takes them.
+QStringList withoutQtOptions(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray option(argv[i]);
-        if (option == "--")
-            break;
-        if (option == "-h" || option == "--help" || option == "--help-all" || option == "-?"
-            || option == "-v" || option == "--version")
-            return true;
+    static const QSet<QByteArray> withValue = { "platform", "platformpluginpath", "platformtheme",
+        "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "plugin",
+        "session", "style", "stylesheet", "qmljsdebugger", "display", "name", "visual" };
+    static const QSet<QByteArray> alone = { "reverse", "testability", "widgetcount", "qdevel",
+        "qdebug", "sync", "nograb", "dograb", "cmap" };
+    static const QList<QByteArray> joined
+        = { "session=", "style=", "stylesheet=", "qmljsdebugger=" };
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QByteArray option(argv[i]);
+        if (i > 0 && option.startsWith('-')) {
+            option.remove(0, option.startsWith("--") ? 2 : 1);
+            if (withValue.contains(option) && i + 1 < argc) {
+                ++i;
+                continue;
+            }
+            if (alone.contains(option)
+                || std::any_of(joined.begin(), joined.end(),
+                    [&](const QByteArray &start) { return option.startsWith(start); }))
+                continue;
+        }
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return false;
+    return arguments;
+}
+
+// Whether the command line is answered in text alone: --help, --version, or what is wrong with
+// it. Those need no window system, so they are answered before the program connects to one, and
+// work from a terminal with no display.
+bool answeredInText(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    return !parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version"));
 }
 
 } // namespace
@@ -58,16 +95,16 @@ int main(int argc, char *argv[])
     // application object and any window exist.
     initializeDecisionData();
     const Language language = resolvedLanguage(keptLanguageChoice());
-    if (asksForTextOnly(argc, argv)) {
+    if (const QStringList arguments = withoutQtOptions(argc, argv); answeredInText(arguments)) {
         QCoreApplication text(argc, argv);
         nameApplication();
         applyLanguage(language, &text);
-        commandLineFiles(text); // prints and ends the program
+        commandLineFiles(arguments); // prints and ends the program
     }
 
     WwApplication app(argc, argv, language);
     QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
-    const QStringList files = commandLineFiles(app);
+    const QStringList files = commandLineFiles(QCoreApplication::arguments());
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));

@@ -11,6 +11,7 @@
 #include "wizardsupport.h"
 #include "wwconfig.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +69,8 @@ private slots:
     void fileChangedByAnotherProgram();
     void ownSaveBeforeAnOpenIsNoOtherProgram();
     void dialogsKeepTheFileAccepted();
+    void fileDialogAnsweredWhateverTheFocus_data();
+    void fileDialogAnsweredWhateverTheFocus();
     void saveRefusesWhatWouldNotOpen_data();
     void saveRefusesWhatWouldNotOpen();
     void largestDecisionSavesAndOpens();
@@ -583,10 +586,9 @@ void TestDecisionStore::dialogsKeepTheFileAccepted()
         return ModalAnswerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
             [file, other](QWidget *w) {
                 auto *dialog = static_cast<QFileDialog *>(w);
-                dialog->selectFile(file);
                 QMetaObject::invokeMethod(
                     dialog, [dialog, other] { dialog->selectFile(other); }, Qt::QueuedConnection);
-                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+                answerFileDialog(dialog, file);
             });
     };
     {
@@ -608,6 +610,63 @@ void TestDecisionStore::dialogsKeepTheFileAccepted()
     }
     QCOMPARE(currentDecisionFile, chosen);
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+}
+
+void TestDecisionStore::fileDialogAnsweredWhateverTheFocus_data()
+{
+    QTest::addColumn<bool>("save"); // the save dialog, or the open one
+    QTest::addColumn<bool>("inField"); // the file-name field has the focus, or the list of kinds
+    QTest::newRow("save, focus in the name") << true << true;
+    QTest::newRow("save, focus elsewhere") << true << false;
+    QTest::newRow("open, focus in the name") << false << true;
+    QTest::newRow("open, focus elsewhere") << false << false;
+}
+
+// The tests' answer to a file dialog names the file it was given, whether the dialog has already
+// been made active and given its file-name field the focus or not: how fast the window system
+// does that is the machine's affair. Each answer here waits until the focus is where the row
+// puts it.
+void TestDecisionStore::fileDialogAnsweredWhateverTheFocus()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, inField);
+    QElapsedTimer waited;
+    waited.start();
+    bool focusThere = false;
+    const auto focusReady = [&](QWidget *modal) {
+        auto *dialog = static_cast<QFileDialog *>(modal);
+        QLineEdit *field = fileNameField(dialog);
+        auto *kinds = dialog->findChild<QWidget *>(QStringLiteral("fileTypeCombo"));
+        if (field && kinds && field->hasFocus() && !inField)
+            kinds->setFocus(Qt::TabFocusReason);
+        focusThere = field && kinds && (inField ? field->hasFocus() : kinds->hasFocus());
+        // A dialog that is never made active is answered anyway, and the test fails.
+        return focusThere || waited.elapsed() > 3000;
+    };
+    const QString file = path(QStringLiteral("named in the dialog.wwd"));
+    const ModalAnswerer noBox(QList<QMessageBox::StandardButton> {}); // the dialog's own warnings
+    if (save) {
+        loadDecisionRecord(example());
+        currentDecisionFile.clear(); // the dialog proposes a name of its own
+        FileDialogAnswer answer(file, focusReady);
+        QVERIFY(saveDecision(Form1, SaveName::Ask));
+        QVERIFY(answer.asked());
+        QCOMPARE(fileBytes(file), writeDecisionFile(example()));
+    } else {
+        writeFile(file, writeDecisionFile(example()));
+        loadDecisionRecord({});
+        MessageLog messages;
+        FileDialogAnswer answer(file, focusReady);
+        QVERIFY(openDecisionInteractively(Form1));
+        QVERIFY(answer.asked());
+        QCOMPARE(currentDecisionRecord(), example());
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+    QVERIFY2(focusThere, "the dialog did not get the focus where the row puts it");
+    QVERIFY2(noBox.seen().isEmpty(), qPrintable(noBox.seen().value(0).text));
+    QCOMPARE(currentDecisionFile, file);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files), QStringList { QFileInfo(file).fileName() });
 }
 
 void TestDecisionStore::saveRefusesWhatWouldNotOpen_data()
@@ -844,26 +903,45 @@ void TestDecisionStore::dialogsStartAtHomeWithoutDocuments()
 void TestDecisionStore::commandLine_data()
 {
     QTest::addColumn<QString>("language"); // as the program's settings file chooses it
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("version") << "ru"
-                             << "--version"
-                             << "Weighwise " WW_VERSION "\n";
-    QTest::newRow("help") << "ru"
-                          << "--help"
-                          << "файл решения (.wwd), который нужно открыть";
-    QTest::newRow("help in English") << "en"
-                                     << "--help"
-                                     << "The decision file (.wwd) to open";
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // printed on the standard output
+    QTest::addColumn<QString>("error"); // printed on the error output
+    const QString version = QStringLiteral("Weighwise " WW_VERSION "\n");
+    QTest::newRow("version") << "ru" << QStringList { "--version" } << 0 << version << "";
+    QTest::newRow("help") << "ru" << QStringList { "--help" } << 0
+                          << "файл решения (.wwd), который нужно открыть"
+                          << "";
+    QTest::newRow("help in English")
+        << "en" << QStringList { "--help" } << 0 << "The decision file (.wwd) to open"
+        << "";
+    // Short options run together: the version is answered before the help.
+    QTest::newRow("-vh") << "ru" << QStringList { "-vh" } << 0 << version << "";
+    QTest::newRow("-hv") << "ru" << QStringList { "-hv" } << 0 << version << "";
+    QTest::newRow("-h and a file")
+        << "en" << QStringList { "-h", "a.wwd" } << 0 << "The decision file (.wwd) to open"
+        << "";
+    QTest::newRow("an unknown option") << "ru" << QStringList { "--bogus" } << 1 << ""
+                                       << "bogus";
+    QTest::newRow("an unknown short option") << "en" << QStringList { "-x", "a.wwd" } << 1 << ""
+                                             << "x";
+    // Qt's own options are taken out of the command line before the program reads it.
+    QTest::newRow("Qt's options") << "ru"
+                                  << QStringList { "-platform", "xcb", "--style=Fusion", "-reverse",
+                                         "-v" }
+                                  << 0 << version << "";
 }
 
-// The program itself (not a window of this test): --version and --help print and end it, also
-// from a terminal with no display at all.
+// The program itself (not a window of this test): every command line that needs no window is
+// answered from a terminal with no display at all, as with one: --version and --help print and
+// end the program, and a wrong option is named with exit code 1.
 void TestDecisionStore::commandLine()
 {
     QFETCH(QString, language);
-    QFETCH(QString, option);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
     QFETCH(QString, output);
+    QFETCH(QString, error);
     QProcess program;
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
@@ -878,11 +956,14 @@ void TestDecisionStore::commandLine()
             .toUtf8());
     noDisplay.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     program.setProcessEnvironment(noDisplay);
-    program.start(QStringLiteral(WW_PROGRAM), { option });
+    program.start(QStringLiteral(WW_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(
-        QString::fromUtf8(program.readAllStandardOutput()).contains(output), qPrintable(output));
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
+    QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output), qPrintable(printed));
+    QVERIFY2(errors.contains(error), qPrintable(errors));
 }
 
 WW_TEST_MAIN(TestDecisionStore)

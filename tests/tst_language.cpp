@@ -196,7 +196,9 @@ void TestLanguage::dialogAppliesAtOnce()
         ModalAnswerer pickEnglish(ModalAnswerer::anyWindow, [](QWidget *modal) {
             auto *d = qobject_cast<LanguageDialog *>(modal);
             QVERIFY(d && ui(d).systemButton->isChecked());
-            QVERIFY(ui(d).systemButton->hasFocus());
+            // The focus it gives itself, which the button has once the window system has made
+            // the dialog active (the tests' answer may come before that).
+            QCOMPARE(d->focusWidget(), ui(d).systemButton);
             ui(d).englishButton->click();
             ui(d).buttonBox->button(QDialogButtonBox::Ok)->click();
         });

@@ -1272,9 +1272,7 @@ void TestReport::saveDialog()
                     dialog->reject();
                     return;
                 }
-                dialog->selectNameFilter(step.filter);
-                dialog->selectFile(step.typed);
-                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+                answerFileDialog(dialog, step.typed, step.filter);
             });
         messages.clear();
         messages.queueAnswer(QMessageBox::No);
@@ -1306,11 +1304,7 @@ void TestReport::saveDialog()
         QSKIP("This folder stays writable here (no chattr as root)");
     const QString refused = target.filePath(QStringLiteral("третий.html"));
     ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
-        [&](QWidget *w) {
-            auto *dialog = static_cast<QFileDialog *>(w);
-            dialog->selectFile(refused);
-            static_cast<QDialog *>(dialog)->accept();
-        });
+        [&](QWidget *w) { answerFileDialog(static_cast<QFileDialog *>(w), refused); });
     saveReportInteractively(nullptr, input);
     QVERIFY(answerer.acted());
     QCOMPARE(messages.count(), 1);
@@ -1363,8 +1357,7 @@ void TestReport::openWrittenReport()
         [&](QWidget *w) {
             auto *dialog = static_cast<QFileDialog *>(w);
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->selectFile(dir.filePath(proposed));
-            static_cast<QDialog *>(dialog)->accept();
+            answerFileDialog(dialog, dir.filePath(proposed));
         });
     saveReportInteractively(nullptr, workedExample());
     QVERIFY(answerer.acted());
@@ -1663,9 +1656,8 @@ void TestReport::dialogsInEnglish()
             auto *dialog = static_cast<QFileDialog *>(w);
             caption = dialog->windowTitle();
             filters = dialog->nameFilters();
-            dialog->selectNameFilter(QStringLiteral("HTML page (*.html *.htm)"));
-            dialog->selectFile(dir.filePath(QStringLiteral("report")));
-            static_cast<QDialog *>(dialog)->accept();
+            answerFileDialog(dialog, dir.filePath(QStringLiteral("report")),
+                QStringLiteral("HTML page (*.html *.htm)"));
         });
     MessageLog messages;
     messages.queueAnswer(QMessageBox::Yes);

@@ -25,6 +25,7 @@ private slots:
     void realBox();
     void boxTakingTheFocusIsNoLossOfFocus();
     void anotherWindowIsNoLossOfFocus();
+    void moveChecksTheEntryBeforeItTravels_data();
     void moveChecksTheEntryBeforeItTravels();
     void clickedRowIsCurrentAfterTheMessage();
 
@@ -425,23 +426,56 @@ void TestRowChecks::anotherWindowIsNoLossOfFocus()
     QCOMPARE(box->currentText(), QStringLiteral("одинаковый"));
 }
 
+void TestRowChecks::moveChecksTheEntryBeforeItTravels_data()
+{
+    QTest::addColumn<bool>("keys"); // Ctrl+Up and Ctrl+Down in the drop-down, or the spinner
+    QTest::newRow("the spinner") << false;
+    QTest::newRow("Ctrl+arrows") << true;
+}
+
 void TestRowChecks::moveChecksTheEntryBeforeItTravels()
 {
     // Clicking the spinner takes the focus from the drop-down first, so a typed entry is
-    // checked (and rewritten) before the move carries it away.
+    // checked (and rewritten, or refused) before the move carries it away; the keys, which
+    // leave the focus in the drop-down, check it just the same.
+    QFETCH(bool, keys);
+    const auto move = [&](QComboBox *box, UpDown::Button half) {
+        if (keys)
+            QTest::keyClick(
+                box, half == UpDown::Up ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        else
+            clickHalf(ui(m_form).UpDown1, half);
+    };
     MessageLog log;
     click(PlusRows[1].ProbabilityBox);
     typeOver(PlusRows[1].ProbabilityBox, QStringLiteral("40"));
     QCOMPARE(CurrentRow, 2);
-    clickHalf(ui(m_form).UpDown1, UpDown::Up);
+    move(PlusRows[1].ProbabilityBox, UpDown::Up);
     QCOMPARE(rowTexts(), QStringList({ "второй/одинаковый/40%", "первый/одинаковый/достоверно" }));
     QCOMPARE(log.count(), 0);
 
     click(PlusRows[0].PriorityBox);
     typeOver(PlusRows[0].PriorityBox, QStringLiteral("0"));
-    clickHalf(ui(m_form).UpDown1, UpDown::Down);
-    QCOMPARE(log.count(), 1);
+    move(PlusRows[0].PriorityBox, UpDown::Down);
+    QCOMPARE(log.texts(), QStringList { rowValueMessage() });
     QCOMPARE(rowTexts(), QStringList({ "первый/одинаковый/достоверно", "второй/одинаковый/40%" }));
+
+    // A refused entry never reaches another row, so step 3 weighs what the rows show.
+    click(PlusRows[1].PriorityBox);
+    typeOver(PlusRows[1].PriorityBox, QStringLiteral("abc"));
+    move(PlusRows[1].PriorityBox, UpDown::Up);
+    QCOMPARE(log.count(), 2);
+    QCOMPARE(rowTexts(), QStringList({ "второй/одинаковый/40%", "первый/одинаковый/достоверно" }));
+    log.clear();
+    click(ui(m_form).BitBtn4);
+    QVERIFY(MinusForm && MinusForm->isVisible());
+    addRows(MinusForm, { "минус" });
+    click(ui(MinusForm).BitBtn4);
+    QVERIFY(frmReduct && frmReduct->isVisible());
+    click(ui(frmReduct).BitBtn2);
+    QVERIFY2(log.texts().isEmpty(), qPrintable(log.texts().join(QLatin1Char('\n'))));
+    QVERIFY(frmResult && frmResult->isVisible());
+    frmResult->hide(); // only the main and the list windows may stay open after a test
 }
 
 void TestRowChecks::clickedRowIsCurrentAfterTheMessage()

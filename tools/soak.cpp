@@ -35,6 +35,8 @@ int main(int argc, char **argv)
     setStateFolder(scratch.filePath(QStringLiteral("state")));
     useRussianSystem();
     initializeDecisionData();
+    // Qt's own file dialogs, which the soak answers (a desktop's own dialog is no widget of ours).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     WwApplication app(argc, argv);
 
     SoakReport total;

@@ -9,7 +9,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -41,6 +44,9 @@ int runTestObject(int argc, char **argv, QObject *test)
         qWarning("A test asked to open %s", qPrintable(file.toString()));
         return false;
     });
+    // Qt's own file dialogs, never the desktop's (whose windows are not the program's widgets and
+    // cannot be answered): a desktop theme set in the environment does not reach the tests.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
     g_settingsDir = nullptr;
@@ -222,6 +228,50 @@ void ModalAnswerer::answerBox(QMessageBox *box)
         b->click();
     else
         box->reject();
+}
+
+QLineEdit *fileNameField(QFileDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+void answerFileDialog(QFileDialog *dialog, const QString &path, const QString &nameFilter)
+{
+    const auto refuse = [dialog](const QString &why) {
+        const QByteArray message = why.toUtf8();
+        if (QTest::currentTestFunction())
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+        else
+            qWarning("%s", message.constData());
+        dialog->reject();
+    };
+    QLineEdit *field = fileNameField(dialog);
+    const auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QPushButton *button = buttons
+        ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                          : QDialogButtonBox::Open)
+        : nullptr;
+    if (!field || !button)
+        return refuse(
+            QStringLiteral("The file dialog «%1» is not Qt's own").arg(dialog->windowTitle()));
+    if (!nameFilter.isEmpty())
+        dialog->selectNameFilter(nameFilter);
+    // The user clicks into the field and types: the dialog follows what is typed there only while
+    // the field has the focus (then the name typed replaces the file selected in the list, which
+    // would otherwise be the one accepted).
+    if (!field->hasFocus()) {
+        activate(dialog, 0);
+        field->setFocus(Qt::MouseFocusReason);
+    }
+    if (!field->hasFocus())
+        return refuse(
+            QStringLiteral("The file dialog «%1» did not take the focus into its file-name field")
+                .arg(dialog->windowTitle()));
+    field->setText(path);
+    if (!button->isEnabled())
+        return refuse(QStringLiteral("The file dialog «%1» does not take «%2»")
+                          .arg(dialog->windowTitle(), path));
+    button->click();
 }
 
 CloseCounter::CloseCounter(QWidget *window, bool quitOnClose)

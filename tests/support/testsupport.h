@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -170,24 +171,36 @@ private:
     bool m_unexpected = false;
 };
 
-// Answers the next file dialog with `path` (or cancels it when `path` is empty).
-// The dialog's title and the folder it started in are noted; the answer holds while the object
-// lives.
+// Answers a file dialog as its user does, whatever has the focus in it: chooses `nameFilter` (when
+// given) in the list of kinds, clicks into the file-name field, types `path` there over what it
+// holds and presses "Сохранить" or "Открыть". The dialog follows the field only while the field
+// has the focus (selectFile() leaves a focused field alone, and a name typed into a field
+// without the focus leaves the file selected in the list as the one accepted); the field takes
+// the focus only once the window system has made the dialog active, which is the machine's
+// affair. A dialog that is not Qt's own, or whose button stays disabled, is cancelled and fails
+// the running test.
+void answerFileDialog(QFileDialog *dialog, const QString &path, const QString &nameFilter = {});
+
+// Answers the next file dialog with `path` (or cancels it when `path` is empty), through
+// answerFileDialog. The dialog's title and the folder it started in are noted; the answer holds
+// while the object lives. `wanted` may hold the answer back until the dialog is in a state of
+// its own choosing.
 class FileDialogAnswer
 {
 public:
-    explicit FileDialogAnswer(QString path)
-        : m_answerer([](QWidget *modal) { return qobject_cast<QFileDialog *>(modal) != nullptr; },
+    explicit FileDialogAnswer(QString path, ModalAnswerer::Wanted wanted = {})
+        : m_answerer(
+            [wanted](QWidget *modal) {
+                return qobject_cast<QFileDialog *>(modal) != nullptr && (!wanted || wanted(modal));
+            },
             [this, path](QWidget *modal) {
                 auto *dialog = static_cast<QFileDialog *>(modal);
                 m_title = dialog->windowTitle();
                 m_directory = dialog->directory().absolutePath();
-                if (path.isEmpty()) {
+                if (path.isEmpty())
                     dialog->reject();
-                    return;
-                }
-                dialog->selectFile(path);
-                static_cast<QDialog *>(dialog)->accept(); // as the "Save" or "Open" button does
+                else
+                    answerFileDialog(dialog, path);
             })
     {
     }
@@ -200,6 +213,9 @@ private:
     QString m_directory;
     ModalAnswerer m_answerer;
 };
+
+// The file-name field of Qt's own file dialog (none in a dialog of the desktop's).
+QLineEdit *fileNameField(QFileDialog *dialog);
 
 // Counts the close requests that reach a window; with `quitOnClose` the first one, as the main
 // window's close does, ends the event loop.
