@@ -103,6 +103,15 @@ DecisionFileResult readOneRow(const QString &priority, const QString &probabilit
 
 } // namespace
 
+// Checks that `bytes` read with no problem as `expected`; the test returns at the first failure.
+#define QVERIFY_READS_AS(bytes, expected)                                                          \
+    do {                                                                                           \
+        const DecisionFileResult read = readDecisionFile(bytes);                                   \
+        QCOMPARE(read.problem, QString());                                                         \
+        QVERIFY(read.record);                                                                      \
+        QVERIFY(*read.record == (expected));                                                       \
+    } while (false)
+
 class TestDecisionFile : public QObject
 {
     Q_OBJECT
@@ -481,10 +490,7 @@ void TestDecisionFile::goodRecordsReadBack_data()
 void TestDecisionFile::goodRecordsReadBack()
 {
     QFETCH(DecisionRecord, record);
-    const DecisionFileResult result = readDecisionFile(writeDecisionFile(record));
-    QCOMPARE(result.problem, QString());
-    QVERIFY(result.record);
-    QCOMPARE(*result.record, record);
+    QVERIFY_READS_AS(writeDecisionFile(record), record);
 }
 
 // The layout of the file: files already saved must keep reading as they were written.
@@ -555,12 +561,8 @@ void TestDecisionFile::firstVersionFile()
     expected.pluses
         = { { QStringLiteral("Работа"), QStringLiteral("существенный"), QStringLiteral("30%") } };
     expected.plusNumber = QStringLiteral("5");
-    const DecisionFileResult result = readDecisionFile(bytes);
-    QCOMPARE(result.problem, QString());
-    QVERIFY(result.record);
-    QCOMPARE(*result.record, expected);
-    QCOMPARE(result.record->comparison, ComparisonItems.at(SameWeightItem));
-    QVERIFY(writeDecisionFile(*result.record).contains("\"version\": 2"));
+    QVERIFY_READS_AS(bytes, expected); // with the middle comparison, as `expected` has it
+    QVERIFY(writeDecisionFile(expected).contains("\"version\": 2"));
 }
 
 // A file not written by the program: any key order and spacing, and keys of its own, which are
@@ -577,10 +579,7 @@ void TestDecisionFile::handWrittenFile()
         = { { QStringLiteral("А"), QStringLiteral(" 9"), QStringLiteral("достоверно") } };
     expected.plusNumber = QStringLiteral("1");
     expected.minusNumber = QStringLiteral("2");
-    const DecisionFileResult result = readDecisionFile(bytes);
-    QCOMPARE(result.problem, QString());
-    QVERIFY(result.record);
-    QCOMPARE(*result.record, expected);
+    QVERIFY_READS_AS(bytes, expected);
 }
 
 // A file of exactly the largest size still reads.
@@ -590,10 +589,7 @@ void TestDecisionFile::sizeCap()
     record.description = QStringLiteral("край");
     QByteArray bytes = writeDecisionFile(record);
     bytes.append(MaxDecisionFileSize - bytes.size(), ' ');
-    const DecisionFileResult result = readDecisionFile(bytes);
-    QCOMPARE(result.problem, QString());
-    QVERIFY(result.record);
-    QCOMPARE(*result.record, record);
+    QVERIFY_READS_AS(bytes, record);
 }
 
 void TestDecisionFile::largestDecisionReadsBack_data()
@@ -635,10 +631,7 @@ void TestDecisionFile::largestDecisionReadsBack()
     const QByteArray bytes = writeDecisionFile(record);
     QVERIFY2(bytes.size() <= MaxDecisionFileSize,
         qPrintable(QStringLiteral("%1 bytes").arg(bytes.size())));
-    const DecisionFileResult result = readDecisionFile(bytes);
-    QCOMPARE(result.problem, QString());
-    QVERIFY(result.record);
-    QVERIFY(*result.record == record);
+    QVERIFY_READS_AS(bytes, record);
 }
 
 // A save refuses what the reader would refuse, in the reader's words.
