@@ -189,6 +189,7 @@ void TestRecovery::init()
 void TestRecovery::cleanup()
 {
     QCOMPARE(closeProgram(programWindows()), QString());
+    releaseOwnRecoveryLock(); // before its folder goes
     setStateFolder({});
     m_dir.reset();
 }
