@@ -342,7 +342,9 @@ void TestRecovery::twoInstances()
     Runner withFile(m_xdg, QFileInfo(m_file).absoluteFilePath(), 2, false);
     QVERIFY(unsaved.waitFor("kept 2"));
     QVERIFY(withFile.waitFor("kept 2"));
-    const QStringList names = recoveryNamesIn(m_folder).filter(QStringLiteral(".wwd"));
+    QStringList names = recoveryNamesIn(m_folder);
+    // The copies, not their locks nor a write's temporary file.
+    names.removeIf([](const QString &name) { return !name.endsWith(QStringLiteral(".wwd")); });
     QCOMPARE(names.size(), 2);
     const QString otherCopy = QDir(m_folder).filePath(
         names.filter(QStringLiteral("recovery-%1-").arg(withFile.pid())).value(0));
