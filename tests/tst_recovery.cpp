@@ -164,6 +164,7 @@ private slots:
     void copyThatCannotBeWrittenAsksBeforeLeaving_data();
     void copyThatCannotBeWrittenAsksBeforeLeaving();
     void declinedOrEscaped();
+    void theProgramOffersAtItsStart();
 
 private:
     // A decision of the kind on screen: a file's (movingHouse, opened) or one without a file.
@@ -491,6 +492,44 @@ void TestRecovery::declinedOrEscaped()
         }
         QCOMPARE(recoveryNamesIn(m_folder), QStringList());
     }
+}
+
+// The program itself (ww) claims a copy left as it starts: while its question is up, it holds
+// the copy's lock, so no other start offers the same decision.
+void TestRecovery::theProgramOffersAtItsStart()
+{
+    Runner runner(m_xdg, QString(), 1, false);
+    QVERIFY(runner.waitFor("kept 1"));
+    runner.kill();
+    std::vector<LeftRecoveryCopy> left = claimLeftRecoveryCopies();
+    QCOMPARE(left.size(), size_t(1));
+    const QString lockPath = left.front().path().chopped(4) + QStringLiteral(".lock");
+    left.clear();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), m_xdg);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WW_PROGRAM), {});
+    QVERIFY(program.waitForStarted(30000));
+    const auto heldByTheProgram = [&] {
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        qint64 pid = 0;
+        return !lock.tryLock(0) && lock.getLockInfo(&pid, nullptr, nullptr)
+            && pid == program.processId();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldByTheProgram(), 30000);
+    QVERIFY(claimLeftRecoveryCopies().empty());
+    program.kill();
+    QVERIFY(program.waitForFinished(30000));
+    // Gone without an answer, it leaves the copy as it was, for the next start.
+    left = claimLeftRecoveryCopies();
+    QCOMPARE(left.size(), size_t(1));
+    QCOMPARE(left.front().copy().record.description, typed({}, 1));
+    left.front().remove();
 }
 
 WW_TEST_MAIN(TestRecovery)
