@@ -10,6 +10,7 @@
 #include "keep/recoveryoffer.h"
 #include "keep/userstate.h"
 #include "platform/files.h"
+#include "recoverydecisions.h"
 #include "wizardsupport.h"
 
 #include <QDir>
@@ -276,14 +277,18 @@ void TestRecovery::killedAtRandomMoments_data()
     QTest::newRow("with a file") << WithFile;
 }
 
-// The program typing on is killed at random moments, each time started afresh. What it leaves is
+// The program typing on is killed at random moments, each time started afresh (the file's decision
+// is big, over a megabyte in the copy, so a kill may land in a write). What it leaves is
 // one whole copy, holding what it typed last or the step before; the next start offers it with
 // its name and date, and «Восстановить» puts it on screen with its file's name and «*».
 void TestRecovery::killedAtRandomMoments()
 {
     QFETCH(QString, kind);
+    DecisionRecord big = recoveryDecision(0);
+    big.description = movingHouse().description;
+    writeFile(m_file, writeDecisionFile(big));
     const QString file = kind == WithFile ? QFileInfo(m_file).absoluteFilePath() : QString();
-    const QString base = kind == WithFile ? movingHouse().description : QString();
+    const QString base = kind == WithFile ? big.description : QString();
     for (int round = 0; round < 5; ++round) {
         Runner runner(m_xdg, file, 0, false);
         QVERIFY2(runner.waitFor("ready"), "the runner did not start");
@@ -319,7 +324,8 @@ void TestRecovery::killedAtRandomMoments()
         if (kind == WithFile) {
             QVERIFY2(Form1->windowTitle().startsWith(QStringLiteral("*Переезд")),
                 qPrintable(Form1->windowTitle()));
-            QCOMPARE(currentDecisionRecord().pluses, movingHouse().pluses);
+            QCOMPARE(currentDecisionRecord().pluses, big.pluses);
+            QCOMPARE(currentDecisionRecord().minuses, big.minuses);
         }
         // It is this instance's now: the copy left is gone, and its own holds the decision.
         QCOMPARE(recoveryNamesIn(m_folder).filter(QStringLiteral("recovery-%1-").arg(pid)),
