@@ -4,6 +4,7 @@
 #include "biwindows.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/recoveryoffer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"
@@ -120,12 +121,15 @@ int main(int argc, char *argv[])
 #endif
 
     Form1->show();
+    // What a run that did not end normally left is offered first.
+    runGuarded(offerLeftDecisions);
     // A decision file given on the command line (or by the file manager) opens at once.
     if (!files.isEmpty())
         runGuarded([&] { openDecisionFile(files.first()); });
     const int code = app.exec();
-    // A decision without a file is kept in the recovery file however the program ends.
-    runGuarded(keepUnsavedDecisionNow);
+    // A decision without a file is kept in the recovery file however the program ends; the
+    // recovery copy goes with the lock, unless it holds changes kept nowhere else.
+    runGuarded(keepDecisionAtEnd);
 
     destroyFixedWindows();
     return code;

@@ -3,6 +3,7 @@
 #include "explain/explanation.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/recoverycopy.h"
 #include "keep/userstate.h"
 #include "platform/errors.h"
 #include "platform/language.h"
@@ -221,7 +222,6 @@ private slots:
     void fileOpensInTheOtherLanguage();
     void newDecisionKey_data();
     void newDecisionKey();
-    void unsavedDecisionComesBack_data();
     void unsavedDecisionComesBack();
     void recoveryFileHoldsTheLatestUnsavedDecision();
     void savingKeepsAnotherProgramsRecovery();
@@ -928,25 +928,14 @@ void typeADecision(const QString &description, const QString &plus)
 
 } // namespace
 
-void TestKeeping::unsavedDecisionComesBack_data()
-{
-    QTest::addColumn<bool>("killed");
-    QTest::newRow("the program closed") << false;
-    QTest::newRow("the program killed") << true;
-}
-
-// A decision without a file is kept without a question: after the program is closed, or killed
-// once the recovery file has been written, "Недавние решения" brings it back at the top, still
-// without a file.
+// A decision without a file is kept without a question: after the program is closed, "Недавние
+// решения" brings it back at the top, still without a file. (Killed, the program leaves its
+// recovery copy, which the next start offers: tst_recovery.)
 void TestKeeping::unsavedDecisionComesBack()
 {
-    QFETCH(bool, killed);
     typeADecision(QStringLiteral("Переезд в Казань\nвесной"), QStringLiteral("Работа"));
     const DecisionRecord typed = currentDecisionRecord();
-    if (killed) {
-        // Written shortly after the change: a kill from then on loses nothing.
-        QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == typed);
-    } else {
+    {
         MessageLog messages;
         ui(Form1).N3->trigger();
         QCOMPARE(messages.count(), 0);
@@ -976,18 +965,24 @@ void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
     QVERIFY(!readRecoveryFile()); // the example the program starts with is nothing to keep
     typeADecision(QStringLiteral("Первое"), QStringLiteral("А"));
     const DecisionRecord first = currentDecisionRecord();
-    QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == first);
+    // While it is on screen, its recovery copy keeps it (tst_recovery); left, the recovery file.
+    QTRY_VERIFY(readRecoveryCopy(ownRecoveryCopyPath())
+        && readRecoveryCopy(ownRecoveryCopyPath())->record == first);
+    QVERIFY(!readRecoveryFile());
 
     QVERIFY(startNewDecision(Form1));
     keepUnsavedDecisionNow();
     QCOMPARE(readRecoveryFile()->record, first);
     typeADecision(QStringLiteral("Второе"), QStringLiteral("Б"));
     const DecisionRecord second = currentDecisionRecord();
-    QTRY_VERIFY(readRecoveryFile()->record == second);
+    QTRY_VERIFY(readRecoveryCopy(ownRecoveryCopyPath())
+        && readRecoveryCopy(ownRecoveryCopyPath())->record == second);
+    QCOMPARE(readRecoveryFile()->record, first);
 
     // Opening a file leaves the unsaved one kept; its changes are the file's business.
     const QString file = opened(movingHouse());
     QVERIFY(!file.isEmpty());
+    QCOMPARE(readRecoveryFile()->record, second);
     ui(Form1).Memo1->appendPlainText(QStringLiteral("с семьёй"));
     keepUnsavedDecisionNow();
     QCOMPARE(readRecoveryFile()->record, second);

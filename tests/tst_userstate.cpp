@@ -428,10 +428,16 @@ void TestUserState::recoveryRoundTrip()
         QVERIFY(read->saved >= before && read->saved <= QDateTime::currentDateTime().addSecs(2));
     }
 
-    // A record no decision file may hold is not written: the last good one stays.
+    // A description longer than a decision file takes is kept: the main window holds it.
+    DecisionRecord longer;
+    longer.description = QString(MaxDescriptionLength + 1, QLatin1Char('x'));
+    QCOMPARE(writeRecoveryFile(longer), QString());
+    QCOMPARE(readRecoveryFile()->record, longer);
+
+    // A record no recovery file may hold is not written: the last good one stays.
     const std::optional<RecoveredDecision> last = readRecoveryFile();
     DecisionRecord tooLong;
-    tooLong.description = QString(MaxDescriptionLength + 1, QLatin1Char('x'));
+    tooLong.description = QString(MaxRecoveryDescriptionLength + 1, QLatin1Char('x'));
     QVERIFY(!writeRecoveryFile(tooLong).isEmpty());
     QCOMPARE(readRecoveryFile()->record, last->record);
 

@@ -9,6 +9,7 @@
 #include "explain/explanationwindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/recoveryoffer.h"
 #include "keep/userstate.h"
 #include "language/languagedialog.h"
 #include "platform/files.h"
@@ -207,6 +208,30 @@ bool shootSaveQuestion(const QString &file)
     return saved;
 }
 
+// The question a start asks about a decision that a run which did not end normally left, and
+// the save question when the decision's recovery copy could not be written.
+bool shootRecoveryQuestions(const QString &restoreFile, const QString &failedFile)
+{
+    RecoveryCopy copy;
+    copy.record.description = say("Переезд в Казань", "Moving to Kazan");
+    copy.file = QDir::cleanPath(QDir::homePath() + say("/Переезд в Казань.wwd", "/Moving to Kazan.wwd"));
+    copy.saved = QDateTime(QDate(2026, 12, 16), QTime(17, 33));
+    int saved = 0;
+    ModalAnswerer answerer(
+        [](QWidget *modal) { return qobject_cast<QMessageBox *>(modal) != nullptr; },
+        [&](QWidget *modal) {
+            QTest::qWait(100);
+            saved += modal->grab().save(saved == 0 ? restoreFile : failedFile) ? 1 : 0;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    askRestoreDecision(restoreQuestionText(copy));
+    askSaveChanges(recoveryCopyFailureText(say("нет места на устройстве", "no space left on device"))
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
+              .arg(QFileInfo(copy.file).completeBaseName()));
+    return saved == 2;
+}
+
 } // namespace
 
 // Usage: ww_screenshots [FOLDER | --tour] [--dark] [--english]
@@ -272,6 +297,9 @@ int main(int argc, char *argv[])
             if (!shootFileMenu(QDir(out).filePath(QStringLiteral("menu-file.png"))))
                 ++failures;
             if (!shootSaveQuestion(QDir(out).filePath(QStringLiteral("save-question.png"))))
+                ++failures;
+            if (!shootRecoveryQuestions(QDir(out).filePath(QStringLiteral("restore-question.png")),
+                    QDir(out).filePath(QStringLiteral("backup-failed.png"))))
                 ++failures;
         }
         // The explanation scrolls: its whole content as well, top to bottom.

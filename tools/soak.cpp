@@ -3,6 +3,7 @@
 // seed (the first one given, or a random one that is printed), so that any failure can be
 // replayed alone with its seed.
 #include "bivars.h"
+#include "keep/recoverycopy.h"
 #include "keep/userstate.h"
 #include "platform/application.h"
 #include "soakdriver.h"
@@ -68,5 +69,6 @@ int main(int argc, char **argv)
     for (auto it = total.actionCounts.cbegin(); it != total.actionCounts.cend(); ++it)
         out << "  " << it.value() << "\t" << it.key() << "\n";
     out.flush();
+    releaseOwnRecoveryLock(); // while the scratch folder is still there
     return total.failures.isEmpty() ? 0 : 1;
 }

@@ -345,6 +345,10 @@
         <source>Файл «%1» изменён другой программой. Заменить его?</source>
         <translation>The file “%1” has been changed by another program. Replace it?</translation>
     </message>
+    <message>
+        <source>Не удалось сохранить резервную копию решения: %1. Сохраните решение в файл, чтобы не потерять его.</source>
+        <translation>Could not save the backup copy of the decision: %1. Save the decision to a file so as not to lose it.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -830,6 +834,29 @@
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>нет права на запись в папку %1</source>
+        <translation>no permission to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл %1</source>
+        <translation>could not create the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <comment>the date and time format of the question whether to restore a decision</comment>
+        <translation>MMM d, yyyy h:mm AP</translation>
+    </message>
+    <message>
+        <source>Weighwise был закрыт неожиданно. Восстановить решение «%1» (%2)?</source>
+        <translation>Weighwise closed unexpectedly. Restore the decision “%1” (%2)?</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Отчёт о решении</source>
@@ -925,6 +952,17 @@
     <message>
         <source>Не удалось напечатать отчёт: принтер не готов</source>
         <translation>Could not print the report: the printer is not ready</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreQuestion</name>
+    <message>
+        <source>&amp;Восстановить</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Не восстанавливать</source>
+        <translation>&amp;Don&apos;t restore</translation>
     </message>
 </context>
 <context>

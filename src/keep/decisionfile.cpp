@@ -311,11 +311,11 @@ public:
         return true;
     }
 
-    bool readRecord(const QByteArray &bytes, DecisionRecord &record)
+    bool readRecord(const QByteArray &bytes, DecisionRecord &record, const DecisionLimits &limits)
     {
         if (bytes.isEmpty())
             return fail(QCoreApplication::translate("DecisionFile", "файл пуст"));
-        if (bytes.size() > MaxDecisionFileSize)
+        if (bytes.size() > limits.fileSize)
             return fail(QCoreApplication::translate("DecisionFile", "файл слишком большой"));
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -331,7 +331,7 @@ public:
         if (!readIdentity(top, version))
             return false;
         upgradeDecisionFile(top, version);
-        return readText(top, DescriptionField, MaxDescriptionLength, record.description)
+        return readText(top, DescriptionField, limits.description, record.description)
             && readList(top, PlusList, record.pluses) && readList(top, MinusList, record.minuses)
             && readStep3(top, record);
     }
@@ -366,20 +366,20 @@ QByteArray writeDecisionFile(const DecisionRecord &record)
     return bytes;
 }
 
-QString decisionSaveProblem(const DecisionRecord &record)
+QString decisionSaveProblem(const DecisionRecord &record, const DecisionLimits &limits)
 {
-    if (record.description.size() > MaxDescriptionLength)
-        return tooLong(DescriptionField, MaxDescriptionLength);
+    if (record.description.size() > limits.description)
+        return tooLong(DescriptionField, limits.description);
     if (!ComparisonItems.contains(record.comparison))
         return notComparisonItem(record.comparison);
     return {};
 }
 
-DecisionFileResult readDecisionFile(const QByteArray &bytes)
+DecisionFileResult readDecisionFile(const QByteArray &bytes, const DecisionLimits &limits)
 {
     Reader reader;
     DecisionRecord record;
-    if (!reader.readRecord(bytes, record))
+    if (!reader.readRecord(bytes, record, limits))
         return { std::nullopt, reader.problem };
     return { std::move(record), {} };
 }

@@ -57,6 +57,24 @@ constexpr qsizetype MaxDecisionFraming = 64 * 1024;
 constexpr qsizetype MaxDecisionFileSize = MaxDecisionTextBytes + MaxDecisionFraming;
 static_assert(MaxDecisionFileSize <= MaxFileSize, "every decision file is a file the program reads");
 
+// The recovery copies the program keeps of a decision with unsaved changes hold whatever the
+// windows hold: the main window takes a description of any length, so a copy takes one far past
+// what a decision file may hold (a save still refuses it, with its message, and the copy keeps
+// it until it is shortened). Bounded only so that the largest copy is a file the program reads.
+constexpr qsizetype MaxRecoveryDescriptionLength = qsizetype(8) << 20;
+constexpr qsizetype MaxRecoveryFileSize
+    = MaxDecisionFileSize + MaxFileBytesPerUnit * (MaxRecoveryDescriptionLength - MaxDescriptionLength);
+static_assert(MaxRecoveryFileSize <= MaxFileSize, "every recovery copy is a file the program reads");
+
+// What a read or a write allows: a decision file's limits, or a recovery copy's.
+struct DecisionLimits
+{
+    qsizetype description;
+    qsizetype fileSize;
+};
+inline constexpr DecisionLimits DecisionFileLimits { MaxDescriptionLength, MaxDecisionFileSize };
+inline constexpr DecisionLimits RecoveryCopyLimits { MaxRecoveryDescriptionLength, MaxRecoveryFileSize };
+
 // A row is kept exactly as its controls show it.
 using DecisionRow = RowTexts;
 
@@ -85,7 +103,8 @@ QByteArray writeDecisionFile(const DecisionRecord &record);
 // Why a save must not write the record, in the words readDecisionFile would refuse its file with;
 // empty when it may. Of what the windows hold once their checks have run, only a description
 // longer than MaxDescriptionLength would be refused.
-QString decisionSaveProblem(const DecisionRecord &record);
+QString decisionSaveProblem(
+    const DecisionRecord &record, const DecisionLimits &limits = DecisionFileLimits);
 
 // The version the program writes; older versions are read, newer ones refused.
 constexpr int DecisionFileVersion = 2;
@@ -108,4 +127,6 @@ constexpr int DecisionFileVersion = 2;
 // the minuses, step 3; rows top down; title, priority, probability; the comparison, then the
 // numbers) in the interface's language, fit to follow the open's message
 // "Не удалось открыть файл решения <path>: ".
-DecisionFileResult readDecisionFile(const QByteArray &bytes);
+// A recovery copy is read with RecoveryCopyLimits: only its description and its size may be larger.
+DecisionFileResult readDecisionFile(
+    const QByteArray &bytes, const DecisionLimits &limits = DecisionFileLimits);

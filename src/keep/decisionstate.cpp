@@ -3,6 +3,7 @@
 #include "bicalc.h"
 #include "bivars.h"
 #include "decisiononscreen.h"
+#include "recoverycopy.h"
 #include "userstate.h"
 
 #include <QFileInfo>
@@ -20,8 +21,14 @@ struct KeptDecision
     DecisionRecord base;
     // What the recovery file holds of this decision; none while it holds an earlier one.
     std::optional<DecisionRecord> recovered;
+    // What this instance's recovery copy holds of this decision; none while it has no copy.
+    std::optional<DecisionRecord> copied;
+    // Why the copy's last write failed; empty once a write succeeds.
+    QString copyProblem;
+    // The user's answer to the save question let the changes go.
+    bool letGo = false;
     QTimer *look = nullptr; // the comparison after the event at hand
-    QTimer *recovery = nullptr; // the recovery file's write, shortly after a change
+    QTimer *recovery = nullptr; // the recovery copy's write, shortly after a change
 };
 
 KeptDecision &kept()
@@ -42,10 +49,8 @@ QTimer *singleShotTimer(QTimer *&timer, int interval, void (*action)())
 }
 
 QTimer *lookTimer() { return singleShotTimer(kept().look, 0, refreshDecisionState); }
-QTimer *recoveryTimer()
-{
-    return singleShotTimer(kept().recovery, RecoveryDelayMs, keepUnsavedDecisionNow);
-}
+void writeCopy() { (void)writeRecoveryCopyNow(); }
+QTimer *recoveryTimer() { return singleShotTimer(kept().recovery, RecoveryDelayMs, writeCopy); }
 
 void showTitle(bool changed) { decisionScreen().showFile(currentDecisionFile, changed); }
 
@@ -78,25 +83,55 @@ DecisionRecord recoverableRecord()
     return record;
 }
 
-// The decision as the recovery file should hold it, when it should hold something new.
+// The decision as the recovery file should hold it, when it should hold something new: a decision
+// without a file that changed since it started, or that was opened from the file and is no longer
+// there (another instance left its own decision there meanwhile).
 std::optional<DecisionRecord> recoveryDue()
 {
     if (!currentDecisionFile.isEmpty())
         return std::nullopt;
     const KeptDecision &state = kept();
     DecisionRecord now = recoverableRecord();
-    if (now == (state.recovered ? *state.recovered : state.base))
+    if (state.recovered && now == *state.recovered) {
+        const std::optional<RecoveredDecision> held = readRecoveryFile();
+        return held && held->record == now ? std::nullopt : std::optional(now);
+    }
+    if (now == state.base)
         return std::nullopt;
     return now;
+}
+
+// What this instance's recovery copy should hold: the decision on screen while it has changes of
+// its own (a decision without a file since it started, one with a file since its file was read or
+// written), unless the user let them go.
+std::optional<DecisionRecord> copyWanted()
+{
+    const KeptDecision &state = kept();
+    if (state.letGo)
+        return std::nullopt;
+    DecisionRecord now = recoverableRecord();
+    if (now == state.base)
+        return std::nullopt;
+    return now;
+}
+
+void dropCopy()
+{
+    KeptDecision &state = kept();
+    if (state.recovery)
+        state.recovery->stop();
+    removeOwnRecoveryCopy();
+    state.copied.reset();
+    state.copyProblem.clear();
 }
 
 void startAfresh()
 {
     KeptDecision &state = kept();
-    if (state.recovery)
-        state.recovery->stop();
+    dropCopy();
     state.base = currentDecisionRecord();
     state.recovered.reset();
+    state.letGo = false;
 }
 
 } // namespace
@@ -142,13 +177,78 @@ QString decisionName()
                                          : QFileInfo(currentDecisionFile).completeBaseName();
 }
 
-void keepUnsavedDecisionNow()
+QString keepUnsavedDecisionNow()
 {
-    if (kept().recovery)
-        kept().recovery->stop();
     const std::optional<DecisionRecord> due = recoveryDue();
-    if (due && writeRecoveryFile(*due).isEmpty())
+    if (!due)
+        return {};
+    const QString reason = writeRecoveryFile(*due);
+    if (reason.isEmpty())
         kept().recovered = *due;
+    return reason;
+}
+
+QString writeRecoveryCopyNow()
+{
+    KeptDecision &state = kept();
+    if (state.recovery)
+        state.recovery->stop();
+    const std::optional<DecisionRecord> wanted = copyWanted();
+    if (!wanted) {
+        dropCopy();
+        return {};
+    }
+    if (wanted == state.copied)
+        return {};
+    state.copyProblem = writeOwnRecoveryCopy(*wanted, currentDecisionFile);
+    if (state.copyProblem.isEmpty())
+        state.copied = *wanted;
+    return state.copyProblem;
+}
+
+QString recoveryCopyProblem() { return copyWanted() ? kept().copyProblem : QString(); }
+
+QString keepDecisionBeforeLeaving()
+{
+    if (kept().letGo)
+        return {};
+    if (currentDecisionFile.isEmpty())
+        return keepUnsavedDecisionNow();
+    // Brought up to date first: the last change may not have been tried yet.
+    return writeRecoveryCopyNow();
+}
+
+void letUnsavedChangesGo()
+{
+    dropCopy();
+    kept().letGo = true;
+}
+
+void keepDecisionAtEnd()
+{
+    // Kept safe elsewhere, or let go by the user's answer, the copy goes; otherwise (the program
+    // ended without the question, or the recovery file could not be written) it stays, and the
+    // next start offers it.
+    bool safe = true;
+    if (!kept().letGo && currentDecisionFile.isEmpty())
+        safe = keepUnsavedDecisionNow().isEmpty();
+    else if (!kept().letGo)
+        safe = !hasUnsavedChanges();
+    if (safe)
+        dropCopy();
+    else
+        (void)writeRecoveryCopyNow();
+    releaseOwnRecoveryLock();
+}
+
+bool decisionRestored(const QString &file, const std::optional<DecisionRecord> &fileHolds)
+{
+    currentDecisionFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    startAfresh();
+    // Its changes are the whole decision when it has no file or its file does not read.
+    kept().base = file.isEmpty() || !fileHolds ? DecisionRecord {} : *fileHolds;
+    showTitle(hasUnsavedChanges());
+    return writeRecoveryCopyNow().isEmpty();
 }
 
 void refreshDecisionState()
@@ -156,7 +256,7 @@ void refreshDecisionState()
     lookTimer()->stop();
     showTitle(hasUnsavedChanges());
     QTimer *recovery = recoveryTimer();
-    // Not restarted by every change: while the user types on, the file is written once a second.
-    if (!recovery->isActive() && recoveryDue())
+    // Not restarted by every change: while the user types on, the copy is written once a second.
+    if (!recovery->isActive() && copyWanted() != kept().copied)
         recovery->start();
 }

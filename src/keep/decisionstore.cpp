@@ -177,20 +177,35 @@ bool saveDecision(QWidget *parent, SaveName name)
 
 bool mayLeaveDecision(QWidget *parent)
 {
-    if (!hasUnsavedChanges()) {
-        keepUnsavedDecisionNow(); // a decision without a file goes into the recovery file
+    // A decision without a file goes into the recovery file; when that (or the copy of a
+    // decision with a file) cannot be written, its changes would be lost: it is asked about.
+    const QString notKept = keepDecisionBeforeLeaving();
+    if (!hasUnsavedChanges() && notKept.isEmpty())
         return true;
-    }
-    switch (askSaveChanges(
-        QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
-            .arg(decisionName()))) {
+    QString question
+        = QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
+              .arg(currentDecisionFile.isEmpty()
+                      ? proposedDecisionName(Form1 ? Form1->description() : QString())
+                      : decisionName());
+    if (!notKept.isEmpty())
+        question = recoveryCopyFailureText(notKept) + QStringLiteral("\n\n") + question;
+    switch (askSaveChanges(question)) {
     case QMessageBox::Save:
         return saveDecision(parent, SaveName::AskWhenUnnamed);
     case QMessageBox::Discard:
+        letUnsavedChangesGo();
         return true;
     default:
         return false;
     }
+}
+
+QString recoveryCopyFailureText(const QString &reason)
+{
+    return QCoreApplication::translate("DecisionStore",
+        "Не удалось сохранить резервную копию решения: %1. Сохраните решение в файл, чтобы не "
+        "потерять его.")
+        .arg(reason);
 }
 
 bool openDecisionInteractively(QWidget *parent)

@@ -36,9 +36,13 @@ QString writeDecisionTo(const QString &path);
 // Before the decision on screen is left for another one or the program ends. A decision that has
 // a file and differs from it asks "Сохранить изменения в решении «NAME»?": "Сохранить" saves it
 // (a save that fails or is not made counts as "Отмена"), "Не сохранять" lets the changes go,
-// "Отмена" stays. A decision without a file asks nothing: the recovery file keeps it. True when
-// the decision may be left.
+// "Отмена" stays. A decision without a file asks nothing: the recovery file keeps it. When the
+// recovery file (or the recovery copy of a decision with a file) cannot be written, the question
+// is asked of either kind, after recoveryCopyFailureText. True when the decision may be left.
 bool mayLeaveDecision(QWidget *parent);
+// «Не удалось сохранить резервную копию решения: REASON. Сохраните решение в файл, чтобы не
+// потерять его.»
+QString recoveryCopyFailureText(const QString &reason);
 
 // "Открыть решение...": asks for a file and opens it.
 bool openDecisionInteractively(QWidget *parent);

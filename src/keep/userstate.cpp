@@ -205,6 +205,8 @@ void setStateFolder(const QString &folder)
     g_stateCache = {};
 }
 
+QString makeStateFolder() { return makeFolder(stateFolder()); }
+
 QString userStateFilePath() { return QDir(stateFolder()).filePath(QStringLiteral("state.json")); }
 
 QString recoveryFilePath() { return QDir(stateFolder()).filePath(QStringLiteral("recovery.wwd")); }
@@ -278,7 +280,8 @@ void rememberFileDialogFolder(const QString &filePath)
 
 QString writeRecoveryFile(const DecisionRecord &record)
 {
-    if (const QString problem = decisionSaveProblem(record); !problem.isEmpty())
+    // It holds what the windows hold, a description of any length included.
+    if (const QString problem = decisionSaveProblem(record, RecoveryCopyLimits); !problem.isEmpty())
         return problem;
     if (const QString reason = makeFolder(stateFolder()); !reason.isEmpty())
         return reason;
@@ -289,9 +292,9 @@ std::optional<RecoveredDecision> readRecoveryFile()
 {
     const QString path = recoveryFilePath();
     QByteArray bytes;
-    if (readRegularFile(path, bytes, nullptr, MaxDecisionFileSize) != FileRead::Read)
+    if (readRegularFile(path, bytes, nullptr, MaxRecoveryFileSize) != FileRead::Read)
         return std::nullopt;
-    DecisionFileResult read = readDecisionFile(bytes);
+    DecisionFileResult read = readDecisionFile(bytes, RecoveryCopyLimits);
     if (!read.record)
         return std::nullopt;
     return RecoveredDecision { std::move(*read.record), QFileInfo(path).lastModified() };

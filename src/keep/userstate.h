@@ -38,6 +38,10 @@ static_assert(MaxUserStateFileSize <= MaxFileSize, "every state file is a file t
 QString stateFolder();
 void setStateFolder(const QString &folder);
 
+// Creates the state folder (and the folders above it) when it is missing, each for its owner
+// only. Empty on success, else the reason.
+[[nodiscard]] QString makeStateFolder();
+
 QString userStateFilePath(); // state.json in the state folder
 QString recoveryFilePath(); // recovery.wwd in the state folder
 

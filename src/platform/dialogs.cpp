@@ -79,6 +79,27 @@ QMessageBox::StandardButton askSaveChanges(const QString &text)
         : QMessageBox::Cancel;
 }
 
+QMessageBox::StandardButton askRestoreDecision(const QString &text)
+{
+    if (const auto answer = intercept(MessageKind::Question, text))
+        return *answer;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, boxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate("RestoreQuestion", "&Восстановить"));
+    box.button(QMessageBox::No)
+        ->setText(QCoreApplication::translate("RestoreQuestion", "&Не восстанавливать"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape keeps the copy for a later start: deleting it takes a deliberate answer.
+    box.addButton(QMessageBox::Cancel)->hide();
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int result = box.exec();
+    return result == QMessageBox::Yes || result == QMessageBox::No
+        ? QMessageBox::StandardButton(result)
+        : QMessageBox::Cancel;
+}
+
 QString acceptedFile(QFileDialog &dialog)
 {
     QString accepted;

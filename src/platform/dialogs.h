@@ -43,6 +43,10 @@ QMessageBox::StandardButton askYesNo(const QString &text);
 // Save, Discard and Cancel), "Сохранить" the default; Escape and closing the box answer Cancel.
 QMessageBox::StandardButton askSaveChanges(const QString &text);
 
+// The offer of a decision a run that did not end normally left: "Восстановить" (Yes, the
+// default) and "Не восстанавливать" (No); Escape and closing the box answer Cancel, neither.
+QMessageBox::StandardButton askRestoreDecision(const QString &text);
+
 // Runs a file dialog and gives the file it was accepted with; none when it was cancelled. That is
 // the file the dialog named as it was accepted, after its own question whether to replace it, not
 // what it selects by the time it has closed: a folder's listing that arrives while the question

@@ -11,6 +11,7 @@
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
+#include "keep/recoverycopy.h"
 #include "keep/userstate.h"
 
 #include <QDir>
@@ -583,6 +584,26 @@ void Soak::keepRecoveryNow()
     if (m.file.isEmpty() && (now != m_unsavedBase || m_recoveryHolds == Holds::Yes))
         m_recoveryHolds = Holds::Yes;
     ++m_report.recoveryWrites;
+
+    // The recovery copy, as its timer writes it a second after a change: it holds the decision
+    // exactly while it differs from its start (or its file), with the file it belongs to.
+    const QString problem = writeRecoveryCopyNow();
+    check(problem.isEmpty(), [&] { return QStringLiteral("the recovery copy failed: ") + problem; });
+    const DecisionRecord base = m.file.isEmpty() ? m_unsavedBase : m_fileRecord;
+    const std::optional<RecoveryCopy> copy = readRecoveryCopy(ownRecoveryCopyPath());
+    ++m_report.recoveryChecks;
+    if (now == base) {
+        check(!copy, "a recovery copy is kept of a decision without changes");
+        return;
+    }
+    check(copy && copy->record == now, [&] {
+        return QStringLiteral("the recovery copy holds %1, not %2")
+            .arg(describe(copy ? std::optional(copy->record) : std::nullopt), describe(now));
+    });
+    const QString file = m.file.isEmpty() ? QString() : QFileInfo(m.file).absoluteFilePath();
+    check(!copy || copy->file == file, [&] {
+        return QStringLiteral("the recovery copy belongs to \"%1\", not \"%2\"").arg(copy->file, file);
+    });
 }
 
 // ---- the checks -----------------------------------------------------------------------------

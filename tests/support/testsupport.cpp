@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "bivars.h"
+#include "keep/recoverycopy.h"
 #include "keep/userstate.h"
 #include "platform/convert.h"
 #include "report/reportactions.h"
@@ -49,6 +50,7 @@ int runTestObject(int argc, char **argv, QObject *test)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
+    releaseOwnRecoveryLock(); // while its folder is still there
     g_settingsDir = nullptr;
     return result;
 }
