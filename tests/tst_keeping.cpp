@@ -1002,9 +1002,13 @@ void TestKeeping::recoveryFileHoldsTheLatestUnsavedDecision()
 // there, saving this one's decision leaves the file alone: it is the other's now.
 void TestKeeping::savingKeepsAnotherProgramsRecovery()
 {
+    // This copy goes on with the decision the recovery file held.
     typeADecision(QStringLiteral("Первое"), QStringLiteral("А"));
     const DecisionRecord mine = currentDecisionRecord();
-    QTRY_VERIFY(readRecoveryFile() && readRecoveryFile()->record == mine);
+    QCOMPARE(writeRecoveryFile(mine), QString());
+    MessageLog messages; // «Заменить текущее решение?»: yes, by the same decision
+    QVERIFY(openRecoveredDecision());
+    QCOMPARE(currentDecisionRecord(), mine);
     DecisionRecord theirs = movingHouse();
     QCOMPARE(writeRecoveryFile(theirs), QString()); // as the other copy writes it
     FileDialogAnswer answer(path(QStringLiteral("первое.wwd")));

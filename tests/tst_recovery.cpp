@@ -322,8 +322,8 @@ void TestRecovery::killedAtRandomMoments()
         QCOMPARE(Form1->description(), description);
         QCOMPARE(currentDecisionFile, file);
         if (kind == WithFile) {
-            QVERIFY2(Form1->windowTitle().startsWith(QStringLiteral("*Переезд")),
-                qPrintable(Form1->windowTitle()));
+            QVERIFY2(shownTitle(Form1).startsWith(QStringLiteral("*Переезд")),
+                qPrintable(shownTitle(Form1)));
             QCOMPARE(currentDecisionRecord().pluses, big.pluses);
             QCOMPARE(currentDecisionRecord().minuses, big.minuses);
         }
@@ -379,7 +379,7 @@ void TestRecovery::twoInstances()
     QCOMPARE(log.count(), 1);
     QCOMPARE(Form1->description(), typed(movingHouse().description, 2));
     QCOMPARE(currentDecisionFile, QFileInfo(m_file).absoluteFilePath());
-    QVERIFY(Form1->windowTitle().startsWith(QStringLiteral("*Переезд")));
+    QVERIFY(shownTitle(Form1).startsWith(QStringLiteral("*Переезд")));
     QVERIFY(!QFileInfo::exists(otherCopy));
     log.queueAnswer(QMessageBox::Discard);
     QVERIFY(startNewDecision(Form1));

@@ -185,7 +185,7 @@ bool mayLeaveDecision(QWidget *parent)
     QString question
         = QCoreApplication::translate("DecisionStore", "Сохранить изменения в решении «%1»?")
               .arg(currentDecisionFile.isEmpty()
-                      ? proposedDecisionName(Form1 ? Form1->description() : QString())
+                      ? proposedDecisionName(currentDecisionRecord().description)
                       : decisionName());
     if (!notKept.isEmpty())
         question = recoveryCopyFailureText(notKept) + QStringLiteral("\n\n") + question;

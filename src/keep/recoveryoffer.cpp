@@ -1,6 +1,5 @@
 #include "recoveryoffer.h"
 
-#include "bimain.h"
 #include "decisiononscreen.h"
 #include "decisionstate.h"
 #include "decisionstore.h"
@@ -25,7 +24,7 @@ std::optional<DecisionRecord> fileDecision(const QString &path)
 
 bool restore(LeftRecoveryCopy &left)
 {
-    if (!mayLeaveDecision(Form1))
+    if (!mayLeaveDecision(decisionScreen().mainWindow()))
         return false;
     const RecoveryCopy &copy = left.copy();
     loadDecisionRecord(copy.record);
