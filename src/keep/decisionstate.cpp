@@ -3,6 +3,7 @@
 #include "bimain.h"
 #include "bicalc.h"
 #include "bivars.h"
+#include "decisionhistory.h"
 #include "decisiononscreen.h"
 #include "userstate.h"
 
@@ -120,6 +121,8 @@ void decisionKeptIn(const QString &path, KeptHow how)
         removeRecoveryFile();
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
     startAfresh();
+    if (how == KeptHow::Opened)
+        startDecisionHistory();
     showTitle(false);
 }
 
@@ -127,6 +130,7 @@ void decisionStartedUnsaved(bool recovered)
 {
     currentDecisionFile.clear();
     startAfresh();
+    startDecisionHistory();
     if (recovered)
         kept().recovered = kept().base;
     showTitle(false);
@@ -155,6 +159,7 @@ void keepUnsavedDecisionNow()
 void refreshDecisionState()
 {
     lookTimer()->stop();
+    noteDecisionHistory();
     showTitle(hasUnsavedChanges());
     QTimer *recovery = recoveryTimer();
     // Not restarted by every change: while the user types on, the file is written once a second.
