@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -95,6 +96,19 @@ bool checkKeeps(const QString &grade, bool priority)
         && customProbabilityText(value) == grade;
 }
 
+// What the row check leaves of a stored grade: the grade itself when it keeps it, a typed
+// probability rewritten as digits and "%", else (refused) the list's first word.
+QString checkOutcome(const QString &grade, bool priority)
+{
+    if (checkKeeps(grade, priority))
+        return grade;
+    int value = 0;
+    if (!priority && readTypedProbability(grade, value) && value >= 0
+        && value <= MaxCustomProbability)
+        return customProbabilityText(value);
+    return (priority ? PriorityGrades : ProbabilityGrades).first();
+}
+
 } // namespace
 
 DecisionChange decisionChange(
@@ -139,11 +153,6 @@ bool DecisionHistory::continues(
     const bool grade
         = change.field == DecisionField::Priority || change.field == DecisionField::Probability;
     const bool priority = change.field == DecisionField::Priority;
-    // What the check makes of a grade typed (rewritten, or refused for the first word) belongs to
-    // the step that brought the value it checked, wherever the focus went: no step ends on a
-    // value the check would not leave.
-    if (grade && !checkKeeps(fieldText(current(), change), priority))
-        return true;
     const DecisionChange &last = m_steps.last().change;
     if (change.field == DecisionField::Many || change.field == DecisionField::Comparison
         || change.part != last.part || change.field != last.field
@@ -157,9 +166,61 @@ bool DecisionHistory::continues(
         && !words.contains(fieldText(now, change));
 }
 
+bool DecisionHistory::takeChecks(const DecisionRecord &now)
+{
+    const DecisionRecord &held = current();
+    bool taken = false;
+    for (const bool plus : { true, false }) {
+        const QList<DecisionRow> &heldRows = plus ? held.pluses : held.minuses;
+        const QList<DecisionRow> &nowRows = plus ? now.pluses : now.minuses;
+        for (qsizetype i = 0; i < heldRows.size(); ++i) {
+            for (const bool priority : { true, false }) {
+                const QString value
+                    = priority ? heldRows.at(i).priority : heldRows.at(i).probability;
+                if (checkKeeps(value, priority))
+                    continue;
+                // Still shown there: not checked yet. Gone from there, it was checked (its row
+                // may have gone with the event that checked it).
+                if (i < nowRows.size()
+                    && (priority ? nowRows.at(i).priority : nowRows.at(i).probability) == value)
+                    continue;
+                const QString checked = checkOutcome(value, priority);
+                // Every record of the history that holds the value there takes what the check
+                // left of it: the value was never the decision's.
+                for (qsizetype k = 0; k <= m_steps.size(); ++k) {
+                    DecisionRecord &record = k == 0 ? m_start : m_steps[k - 1].after;
+                    QList<DecisionRow> &rows = plus ? record.pluses : record.minuses;
+                    if (i < rows.size()) {
+                        QString &grade = priority ? rows[i].priority : rows[i].probability;
+                        if (grade == value)
+                            grade = checked;
+                    }
+                }
+                taken = true;
+            }
+        }
+    }
+    // A step that typed only what its check then refused is no step.
+    for (qsizetype k = m_steps.size(); taken && k > 0; --k) {
+        if (m_steps.at(k - 1).after == before(k - 1)) {
+            m_steps.removeAt(k - 1);
+            if (k <= m_done)
+                --m_done;
+            m_open = false;
+        }
+    }
+    return taken;
+}
+
 void DecisionHistory::note(const DecisionRecord &now, int currentRowAfter, bool typing)
 {
     if (now == current())
+        return;
+    // What the check makes of a grade typed (rewritten, or refused for the first word) belongs to
+    // the record that holds the value checked, whatever else changed with it: the history holds
+    // no value the check has refused or would rewrite once it has run, so undo never brings one
+    // back.
+    if (takeChecks(now) && now == current())
         return;
     const DecisionChange change = decisionChange(current(), now, currentRowAfter);
     if (m_open && m_done == m_steps.size() && continues(change, now, typing)) {
@@ -280,6 +341,23 @@ bool ownUndo(QWidget *focus, bool redo)
     return false;
 }
 
+// The typing of the control the focus is in, once undo or redo has shown the decision there, is
+// no longer the field's own to undo: the next key goes on through the decision's steps.
+void forgetOwnTyping(QWidget *focus)
+{
+    if (auto *box = qobject_cast<QComboBox *>(focus))
+        focus = box->lineEdit();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        if (line->isUndoAvailable() || line->isRedoAvailable()) {
+            const int cursor = line->cursorPosition();
+            line->setText(line->text()); // the same text, its history gone
+            line->setCursorPosition(cursor);
+        }
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
+        plain->document()->clearUndoRedoStacks();
+    }
+}
+
 // The keys of undo and redo in every window of the wizard. The key is taken before any control
 // or shortcut sees it (a text field would take Ctrl+Z for itself even with nothing to undo), and
 // the text field's own typing is undone first.
@@ -306,11 +384,13 @@ protected:
         event->accept();
         // Claimed for the control with the focus, the key comes back here as a key press.
         if (event->type() == QEvent::KeyPress) {
-            runGuarded([redo] {
-                if (ownUndo(QApplication::focusWidget(), redo))
-                    return;
-                redo ? redoDecisionChange() : undoDecisionChange();
-            });
+            // The key's receiver is the control with the focus. The decision's own step runs once
+            // the key's event is done: it may take that control away (a row added, undone).
+            if (!ownUndo(widget, redo)) {
+                QTimer::singleShot(0, this, [redo] {
+                    runGuarded([redo] { redo ? redoDecisionChange() : undoDecisionChange(); });
+                });
+            }
         }
         return true;
     }
@@ -369,8 +449,17 @@ void showPlace(const DecisionHistory::Move &move)
     for (QWidget *window : { static_cast<QWidget *>(Form1), static_cast<QWidget *>(PlusForm),
              static_cast<QWidget *>(MinusForm), static_cast<QWidget *>(frmReduct),
              static_cast<QWidget *>(frmResult) }) {
-        if (window && window != target)
-            window->hide();
+        if (!window || window == target)
+            continue;
+        // A list window is left as its "Далее >>" leaves it: the focus there, not in a row that
+        // would become current again when the window comes back.
+        if (window == PlusForm || window == MinusForm) {
+            const auto *rows = window->findChild<QWidget *>(QStringLiteral("ScrollBox1"));
+            auto *next = window->findChild<QWidget *>(QStringLiteral("BitBtn4"));
+            if (rows && next && rows->isAncestorOf(window->focusWidget()))
+                next->setFocus(Qt::OtherFocusReason);
+        }
+        window->hide();
     }
     if (target == frmReduct && !frmReduct->isVisible())
         // The showing shows the record's comparison, not the middle item.
@@ -384,6 +473,27 @@ void showPlace(const DecisionHistory::Move &move)
         place.field = DecisionField::Title;
     if (QWidget *control = fieldControl(place))
         control->setFocus(Qt::OtherFocusReason);
+    forgetOwnTyping(target->focusWidget());
+}
+
+// The row drop-down the focus is in, in the list window on screen; none when it is elsewhere.
+QComboBox *focusedRowBox(TForm2 *&form)
+{
+    for (const std::uint8_t list : { std::uint8_t(0), std::uint8_t(1) }) {
+        TForm2 *window = list == 0 ? PlusForm.data() : MinusForm.data();
+        if (!window || !window->isVisible())
+            continue;
+        const ItemRow *rows = listRows(list);
+        for (int i = 0; i < listCount(list); ++i) {
+            for (QComboBox *box : { rows[i].PriorityBox.data(), rows[i].ProbabilityBox.data() }) {
+                if (box && window->focusWidget() == box) {
+                    form = window;
+                    return box;
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool moveHistory(bool redo)
@@ -391,8 +501,10 @@ bool moveHistory(bool redo)
     noteDecisionHistory(); // a change not seen yet is the last step
     if (!(redo ? history().canRedo() : history().canUndo()))
         return false;
-    // A row value typed whose check has not run is checked now, as when the focus leaves it.
-    if (!checkListRows(0) || !checkListRows(1))
+    // The focus leaves the row drop-down it is in: what was typed there is checked now, as when
+    // the focus leaves it, and a refused value stops the step with the check's message.
+    TForm2 *form = nullptr;
+    if (QComboBox *box = focusedRowBox(form); box && !form->checkRowEntry(box))
         return false;
     noteDecisionHistory(); // what the checks rewrote belongs to its typing
     const std::optional<DecisionHistory::Move> move
@@ -401,6 +513,7 @@ bool moveHistory(bool redo)
         return false;
     showRecord(move->record);
     showPlace(*move);
+
     return true;
 }
 

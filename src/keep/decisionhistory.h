@@ -74,6 +74,7 @@ private:
         DecisionChange change;
     };
     const DecisionRecord &before(qsizetype step) const;
+    bool takeChecks(const DecisionRecord &now);
     bool continues(const DecisionChange &change, const DecisionRecord &now, bool typing) const;
 
     DecisionRecord m_start;
@@ -90,9 +91,10 @@ private:
 void startDecisionHistory();
 // The decision state calls this once per event after a change (refreshDecisionState).
 void noteDecisionHistory();
-// Ctrl+Z and Ctrl+Shift+Z of the decision itself (a text field's own typing aside). A row value
-// whose check has not run yet is checked first, as when the focus leaves it; a refused one stops
-// the undo with the check's message. False when there was nothing to undo or redo.
+// Ctrl+Z and Ctrl+Shift+Z of the decision itself (a text field's own typing aside). The value
+// typed in the row drop-down the focus is in is checked first, as when the focus leaves it; a
+// refused one stops the undo with the check's message. False when there was nothing to undo or
+// redo.
 bool undoDecisionChange();
 bool redoDecisionChange();
 // For the tests: the history of the decision on screen.
