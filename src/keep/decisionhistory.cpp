@@ -160,6 +160,10 @@ bool DecisionHistory::continues(
         return false;
     if (!grade)
         return typing;
+    // A value typed that the check would not leave as it is belongs with whatever replaces it
+    // there (a word picked over it, the check's own outcome): no step ends on it.
+    if (!checkKeeps(fieldText(current(), change), priority))
+        return true;
     // A word picked from the list is a step of its own, and so is typing over one.
     const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
     return typing && !words.contains(fieldText(current(), change))
@@ -179,14 +183,28 @@ bool DecisionHistory::takeChecks(const DecisionRecord &now)
                     = priority ? heldRows.at(i).priority : heldRows.at(i).probability;
                 if (checkKeeps(value, priority))
                     continue;
-                // Still shown there: not checked yet. Gone from there, it was checked (its row
-                // may have gone with the event that checked it).
-                if (i < nowRows.size()
-                    && (priority ? nowRows.at(i).priority : nowRows.at(i).probability) == value)
-                    continue;
                 const QString checked = checkOutcome(value, priority);
-                // Every record of the history that holds the value there takes what the check
-                // left of it: the value was never the decision's.
+                const bool sameRows = heldRows.size() == nowRows.size();
+                const QString *shown = sameRows
+                    ? &(priority ? nowRows.at(i).priority : nowRows.at(i).probability)
+                    : nullptr;
+                if (shown && *shown == value)
+                    continue; // still shown there: not checked yet
+                if (shown && *shown != checked) {
+                    // Replaced in its row by more typing or a word picked over it: what
+                    // replaced it takes its place.
+                    if (heldRows.at(i).title != nowRows.at(i).title)
+                        continue;
+                    DecisionRecord &record = m_done == 0 ? m_start : m_steps[m_done - 1].after;
+                    DecisionRow &row = (plus ? record.pluses : record.minuses)[i];
+                    (priority ? row.priority : row.probability) = *shown;
+                    taken = true;
+                    continue;
+                }
+                // Checked: its place shows what the check leaves, or its row went (or another
+                // came) with the event that checked it. Every record of the history that holds
+                // the value there takes what the check left of it: the value was never the
+                // decision's.
                 for (qsizetype k = 0; k <= m_steps.size(); ++k) {
                     DecisionRecord &record = k == 0 ? m_start : m_steps[k - 1].after;
                     QList<DecisionRow> &rows = plus ? record.pluses : record.minuses;
@@ -471,7 +489,13 @@ void showPlace(const DecisionHistory::Move &move)
     DecisionChange place { move.part, move.field, move.row, move.row };
     if (place.field == DecisionField::Many && move.row >= 1)
         place.field = DecisionField::Title;
-    if (QWidget *control = fieldControl(place))
+    QWidget *control = fieldControl(place);
+    // No row current: the focus goes to the list's entry field, not to a row it would make
+    // current again.
+    if (!control && CurrentRow == 0
+        && (move.part == DecisionPart::Pluses || move.part == DecisionPart::Minuses))
+        control = target->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    if (control)
         control->setFocus(Qt::OtherFocusReason);
     forgetOwnTyping(target->focusWidget());
 }
