@@ -5,6 +5,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "platform/language.h"
 #include "wizardsupport.h"
 
 #include <QTemporaryDir>
@@ -256,6 +257,7 @@ private slots:
     void newChangeDropsTheRedo();
     void startingAgainForgetsTheHistory_data();
     void startingAgainForgetsTheHistory();
+    void gradesInEnglish();
     void changeSeenFromTheRecords_data();
     void changeSeenFromTheRecords();
 
@@ -447,15 +449,27 @@ void TestUndo::textFieldUndoesItsOwnTypingFirst()
     typeSlowly(control, QStringLiteral("12"));
     const DecisionRecord typed = currentDecisionRecord();
     QVERIFY(typed != moved);
+    // A key of another kind: the field undoes it apart from the typing, while the decision holds
+    // all of it as one step.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    settle();
+    const DecisionRecord erased = currentDecisionRecord();
+    QVERIFY(erased != typed && erased != moved);
+    QCOMPARE(decisionHistory().steps(), 2);
     const QString window = shownStep();
 
-    // The field's own typing goes first, and the focus stays in it.
+    // The field's own typing goes first, a group at a time, and the focus stays in it.
     undoKey();
-    QCOMPARE(currentDecisionRecord(), moved);
+    QCOMPARE(currentDecisionRecord(), typed);
     QCOMPARE(shownStep(), window);
     QVERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+    undoKey();
+    QCOMPARE(currentDecisionRecord(), moved);
     redoKey(false);
     QCOMPARE(currentDecisionRecord(), typed);
+    redoKey(true);
+    QCOMPARE(currentDecisionRecord(), erased);
+    undoKey();
     undoKey();
     QCOMPARE(currentDecisionRecord(), moved);
     // Nothing left to undo in the field: the decision's own step.
@@ -494,8 +508,8 @@ void TestUndo::uncheckedValueIsCheckedFirst()
 {
     MessageLog messages;
     makeChange(QStringLiteral("plus added"));
-    // A value typed and not yet checked, its own typing then undone by a pick of the program:
-    // shown as the user could leave it (the focus went to another window).
+    // A value whose check has not run, in the drop-down with the focus, and no typing of the
+    // drop-down's own left to undo (its text set again, as the program sets a text).
     QComboBox *box = listRows(0)[0].PriorityBox;
     click(box);
     typeSlowly(box, QStringLiteral("0"), true);
@@ -576,6 +590,24 @@ void TestUndo::startingAgainForgetsTheHistory()
     undoKey();
     QCOMPARE(currentDecisionRecord(), started);
     QCOMPARE(shownStep(), QStringLiteral("main"));
+}
+
+// Undone and redone, a grade shows in the interface's language; the record holds the word itself.
+void TestUndo::gradesInEnglish()
+{
+    LanguageScope english(Language::English);
+    MessageLog messages;
+    makeChange(QStringLiteral("plus priority picked"));
+    QComboBox *box = listRows(0)[0].PriorityBox;
+    QCOMPARE(box->currentText(), QStringLiteral("considerable"));
+    undoKey();
+    QCOMPARE(box->currentText(), QStringLiteral("substantial"));
+    QCOMPARE(box->currentIndex(), 3);
+    QCOMPARE(currentDecisionRecord(), movingHouse());
+    redoKey(true);
+    QCOMPARE(box->currentText(), QStringLiteral("considerable"));
+    QCOMPARE(currentDecisionRecord().pluses.first().priority, QStringLiteral("значительный"));
+    QCOMPARE(messages.texts(), QStringList());
 }
 
 void TestUndo::changeSeenFromTheRecords_data()
