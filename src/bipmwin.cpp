@@ -357,7 +357,7 @@ void TForm2::btnAddClick()
     AddEdits(m_ui.Edit1->text());
     // A full list takes no row: the typed title stays where it was, so nothing is lost.
     if (activeCount() != before)
-        m_ui.Edit1->clear();
+        m_ui.Edit1->setText(QString()); // the title went into the row: nothing left to undo here
     m_ui.Edit1->setFocus();
 }
 
@@ -540,6 +540,31 @@ void fillList(std::uint8_t list, const QList<RowTexts> &rows)
         showEntry(added.ProbabilityBox, shownGrade(row.probability));
     }
     ActiveList = wizardList;
+}
+
+void showListRows(std::uint8_t list, const QList<RowTexts> &rows)
+{
+    TForm2 *form = listWindow(list);
+    const std::uint8_t wizardList = ActiveList;
+    const int current = CurrentRow;
+    ActiveList = list;
+    while (listCount(list) > rows.size()) {
+        CurrentRow = listCount(list);
+        form->BitBtn5Click();
+    }
+    while (listCount(list) < rows.size())
+        form->AddEdits(rows.at(listCount(list)).title);
+    for (int i = 0; i < rows.size(); ++i) {
+        const ItemRow &shown = listRows(list)[i];
+        if (shown.TitleEdit->text() != rows.at(i).title)
+            showFromBeginning(shown.TitleEdit, rows.at(i).title);
+        if (storedGrade(shown.PriorityBox->currentText()) != rows.at(i).priority)
+            showEntry(shown.PriorityBox, shownGrade(rows.at(i).priority));
+        if (storedGrade(shown.ProbabilityBox->currentText()) != rows.at(i).probability)
+            showEntry(shown.ProbabilityBox, shownGrade(rows.at(i).probability));
+    }
+    ActiveList = wizardList;
+    CurrentRow = std::min(current, listCount(list));
 }
 
 bool checkListRows(std::uint8_t list)

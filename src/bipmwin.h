@@ -91,6 +91,9 @@ QList<RowTexts> rowTextsOf(std::uint8_t list);
 // Adds `rows` to `list` as the user's titles are added, through the list window's own AddEdits,
 // then shows their grades in the drop-downs. The list the wizard is on stays as it was.
 void fillList(std::uint8_t list, const QList<RowTexts> &rows);
+// The rows of `list` become `rows`, in place: rows taken off or added at the bottom by the list
+// window's own code, and every row showing its texts (undo and redo of the decision).
+void showListRows(std::uint8_t list, const QList<RowTexts> &rows);
 // A row drop-down may still hold a value its check has not seen (the focus has not left it, or
 // left for another window). Each such value of `list` is checked now, as when the focus leaves
 // it: a value the check rewrites ("30" to "30%") passes; one it refuses gets the check's message,

@@ -73,6 +73,11 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.newDecisions > 0);
     QVERIFY(m_total.recoveryChecks > 0);
     QVERIFY(m_total.reports > 0);
+    // Undo and redo: steps both ways, a field's own typing, back to the start.
+    QVERIFY(m_total.undos > 0);
+    QVERIFY(m_total.redos > 0);
+    QVERIFY(m_total.ownUndos > 0);
+    QVERIFY(m_total.undoneToStart > 0);
     // Both languages: the language changed, and a good share of the actions ran in English.
     QVERIFY(m_total.languageChanges > 0);
     QVERIFY(m_total.englishActions > m_total.actions / 10);
@@ -92,7 +97,8 @@ void TestSoak::everyPathTaken()
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
         "result: Почему?", "result: Отчёт...", "language: as the system", "language: Русский",
-        "language: English", "language: cancelled" };
+        "language: English", "language: cancelled", "undo: Ctrl+Z and redo", "undo: Ctrl+Z",
+        "undo: redo", "undo: to the start and back" };
     QStringList missing;
     for (const QString &kind : kinds)
         if (m_total.actionCounts.value(kind) == 0)

@@ -2,6 +2,7 @@
 
 #include "bicalc.h"
 #include "bivars.h"
+#include "decisionhistory.h"
 #include "decisiononscreen.h"
 #include "recoverycopy.h"
 #include "userstate.h"
@@ -154,6 +155,8 @@ void decisionKeptIn(const QString &path, KeptHow how)
     }
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
     startAfresh();
+    if (how == KeptHow::Opened)
+        startDecisionHistory();
     showTitle(false);
 }
 
@@ -161,6 +164,7 @@ void decisionStartedUnsaved(bool recovered)
 {
     currentDecisionFile.clear();
     startAfresh();
+    startDecisionHistory();
     if (recovered)
         kept().recovered = kept().base;
     showTitle(false);
@@ -254,6 +258,7 @@ bool decisionRestored(const QString &file, const std::optional<DecisionRecord> &
 void refreshDecisionState()
 {
     lookTimer()->stop();
+    noteDecisionHistory();
     showTitle(hasUnsavedChanges());
     QTimer *recovery = recoveryTimer();
     // Not restarted by every change: while the user types on, the copy is written once a second.

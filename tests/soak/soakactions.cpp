@@ -146,6 +146,9 @@ void Soak::act()
     // Keeping the decision, from whichever window is up: a small share of the actions.
     if (chance(7))
         return actKeep();
+    // Undo and redo, from whichever window is up.
+    if (chance(4))
+        return actUndo();
     switch (m.visible) {
     case Window::Main:
         actMain();

@@ -35,6 +35,11 @@ struct SoakReport
     qint64 recoveryWrites = 0; // the recovery file written on the soak's call
     qint64 recoveryChecks = 0; // the recovery file read and checked
     qint64 reports = 0; // reports written by «Отчёт...»
+    qint64 undos = 0; // steps of the decision undone
+    qint64 redos = 0; // and redone
+    qint64 ownUndos = 0; // a text field's own typing undone or redone by the keys
+    qint64 undoRefusals = 0; // undos stopped by a row value's check
+    qint64 undoneToStart = 0; // decisions undone back to how they were opened or started
     qint64 languageChanges = 0; // the language dialog's «ОК» brought another language
     qint64 englishActions = 0; // actions begun with the program speaking English
     QMap<QString, qint64> actionCounts; // by kind of action

@@ -57,6 +57,30 @@ Box boxShowing(const QString &stored, bool priority)
     return { text, qMax(0, shownIndex(priority, text)) };
 }
 
+QString describe(const std::optional<DecisionRecord> &r)
+{
+    return r ? QStringLiteral("\"%1\" with %2 + %3 rows")
+                   .arg(r->description.left(30))
+                   .arg(r->pluses.size())
+                   .arg(r->minuses.size())
+             : QStringLiteral("nothing");
+}
+
+// What the row checks leave of a record: the recovery file holds a value the focus has not left
+// yet as its check would leave it.
+DecisionRecord checkedRecord(DecisionRecord record)
+{
+    for (QList<DecisionRow> *rows : { &record.pluses, &record.minuses }) {
+        for (DecisionRow &row : *rows) {
+            row.priority = rowCheck(true, row.priority).text;
+            row.probability = rowCheck(false, row.probability).text;
+        }
+    }
+    return record;
+}
+
+} // namespace
+
 // Where two records part, for a failure's text.
 QString difference(const DecisionRecord &a, const DecisionRecord &b)
 {
@@ -81,30 +105,6 @@ QString difference(const DecisionRecord &a, const DecisionRecord &b)
     return QStringLiteral("numbers \"%1\", \"%2\" / \"%3\", \"%4\"")
         .arg(a.plusNumber, a.minusNumber, b.plusNumber, b.minusNumber);
 }
-
-QString describe(const std::optional<DecisionRecord> &r)
-{
-    return r ? QStringLiteral("\"%1\" with %2 + %3 rows")
-                   .arg(r->description.left(30))
-                   .arg(r->pluses.size())
-                   .arg(r->minuses.size())
-             : QStringLiteral("nothing");
-}
-
-// What the row checks leave of a record: the recovery file holds a value the focus has not left
-// yet as its check would leave it.
-DecisionRecord checkedRecord(DecisionRecord record)
-{
-    for (QList<DecisionRow> *rows : { &record.pluses, &record.minuses }) {
-        for (DecisionRow &row : *rows) {
-            row.priority = rowCheck(true, row.priority).text;
-            row.probability = rowCheck(false, row.probability).text;
-        }
-    }
-    return record;
-}
-
-} // namespace
 
 // The decision as the model has it, in the form a decision file holds it.
 DecisionRecord Soak::modelRecord() const
@@ -295,6 +295,7 @@ void Soak::modelOpened(const QString &path, const DecisionRecord &record)
     m.nextCompare = int(ComparisonItems.indexOf(record.comparison));
     m.file = path;
     m_fileRecord = record;
+    m_historyStart = record;
     m_pending.reset();
     m_visit.reset();
     m_rowLimit = MaxRows;
@@ -305,6 +306,7 @@ void Soak::modelOpened(const QString &path, const DecisionRecord &record)
 void Soak::modelStartedUnsaved()
 {
     m_unsavedBase = modelRecord();
+    m_historyStart = m_unsavedBase;
     m_recoveryHolds = Holds::No;
     m_dirty = false;
 }

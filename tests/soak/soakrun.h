@@ -51,6 +51,9 @@ std::array<Setting, Coefficients> settingsOf(TfrmSetting *dialog);
 // The standard values in the model's order.
 Table standardTable();
 
+// Where two records part, for a failure's text.
+QString difference(const DecisionRecord &a, const DecisionRecord &b);
+
 class Soak
 {
 public:
@@ -130,6 +133,12 @@ private:
     void showStep3();
     void compute();
     void finish(bool yes, bool titleBar);
+
+    // Undo and redo (soakundo.cpp).
+    void actUndo();
+    QWidget *historyKeyTarget() const;
+    bool pressHistoryKey(bool redo);
+    void modelFromScreen();
 
     // Keeping the decision (soakkeeping.cpp).
     void actKeep();
@@ -219,6 +228,8 @@ private:
     DecisionRecord m_fileRecord; // what m.file holds
     DecisionRecord m_before; // the decision on screen before the keeping action at hand
     DecisionRecord m_unsavedBase; // a decision without a file as it started
+    DecisionRecord m_historyStart; // the decision as it was opened or started: undo goes no further
+    DecisionRecord m_beforeKey; // the decision as an undo or redo key found it
     enum class Holds { No, Yes, Maybe };
     Holds m_recoveryHolds = Holds::No; // whether the recovery file holds this decision
     bool m_dirty = false; // the decision without a file has differed from its start
