@@ -11,6 +11,7 @@
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
 #include "platform/focus.h"
+#include "undo/wizardundo.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void createFixedWindows(FormBuild hiddenWindows)
     // Kept for the rest of the program: it holds no window of its own, only reads the references.
     static WizardDecisionScreen screen;
     setDecisionScreen(&screen);
+    installDecisionHistory();
     Form1 = new TForm1;
     frmReduct = new TfrmReduct(nullptr, hiddenWindows);
     frmResult = new TfrmResult(nullptr, hiddenWindows);

@@ -1,7 +1,7 @@
 // Undo and redo of the decision through the real windows: each kind of change undone and redone
 // with the keys, in the window it was made in or from the result, shown where it was made; a text
 // field's own typing undone first; back to the decision as it was opened, and no further.
-#include "keep/decisionhistory.h"
+#include "undo/wizardundo.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
@@ -144,7 +144,7 @@ QString rowsFault()
     return {};
 }
 
-bool titleMarked() { return Form1->windowTitle().startsWith(QLatin1Char('*')); }
+bool titleMarked() { return shownTitle(Form1).startsWith(QLatin1Char('*')); }
 
 // One change the user makes, through the windows, from the main window of the opened decision;
 // returns the step it is made on.

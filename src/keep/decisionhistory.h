@@ -82,20 +82,3 @@ private:
     qsizetype m_done = 0; // the steps done; those after them can be redone
     bool m_open = false; // the last step may still grow: no undo or redo since it was made
 };
-
-// The decision on screen starts its history here: when it is opened, started afresh ("Новое
-// решение", the restart) or brought back from the recovery file. The first call also sets up the
-// keys in every window of the wizard (the main window, both list windows, step 3 and the result):
-// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. In a text field that still has typing of its own to
-// undo (or redo), the key does that first.
-void startDecisionHistory();
-// The decision state calls this once per event after a change (refreshDecisionState).
-void noteDecisionHistory();
-// Ctrl+Z and Ctrl+Shift+Z of the decision itself (a text field's own typing aside). The value
-// typed in the row drop-down the focus is in is checked first, as when the focus leaves it; a
-// refused one stops the undo with the check's message. False when there was nothing to undo or
-// redo.
-bool undoDecisionChange();
-bool redoDecisionChange();
-// For the tests: the history of the decision on screen.
-const DecisionHistory &decisionHistory();

@@ -2,7 +2,6 @@
 
 #include "bicalc.h"
 #include "bivars.h"
-#include "decisionhistory.h"
 #include "decisiononscreen.h"
 #include "recoverycopy.h"
 #include "userstate.h"
@@ -13,6 +12,15 @@
 #include <optional>
 
 namespace {
+
+DecisionStateHook g_historyStarted = nullptr;
+DecisionStateHook g_historyChanged = nullptr;
+
+void historyStarted()
+{
+    if (g_historyStarted)
+        g_historyStarted();
+}
 
 // What is kept of the decision on screen.
 struct KeptDecision
@@ -156,7 +164,7 @@ void decisionKeptIn(const QString &path, KeptHow how)
     currentDecisionFile = QFileInfo(path).absoluteFilePath();
     startAfresh();
     if (how == KeptHow::Opened)
-        startDecisionHistory();
+        historyStarted();
     showTitle(false);
 }
 
@@ -164,7 +172,7 @@ void decisionStartedUnsaved(bool recovered)
 {
     currentDecisionFile.clear();
     startAfresh();
-    startDecisionHistory();
+    historyStarted();
     if (recovered)
         kept().recovered = kept().base;
     showTitle(false);
@@ -251,6 +259,7 @@ bool decisionRestored(const QString &file, const std::optional<DecisionRecord> &
     startAfresh();
     // Its changes are the whole decision when it has no file or its file does not read.
     kept().base = file.isEmpty() || !fileHolds ? DecisionRecord {} : *fileHolds;
+    historyStarted();
     showTitle(hasUnsavedChanges());
     return writeRecoveryCopyNow().isEmpty();
 }
@@ -258,10 +267,17 @@ bool decisionRestored(const QString &file, const std::optional<DecisionRecord> &
 void refreshDecisionState()
 {
     lookTimer()->stop();
-    noteDecisionHistory();
+    if (g_historyChanged)
+        g_historyChanged();
     showTitle(hasUnsavedChanges());
     QTimer *recovery = recoveryTimer();
     // Not restarted by every change: while the user types on, the copy is written once a second.
     if (!recovery->isActive() && copyWanted() != kept().copied)
         recovery->start();
+}
+
+void setDecisionHistoryHooks(DecisionStateHook started, DecisionStateHook changed)
+{
+    g_historyStarted = started;
+    g_historyChanged = changed;
 }

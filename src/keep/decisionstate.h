@@ -67,3 +67,9 @@ bool decisionRestored(const QString &file, const std::optional<DecisionRecord> &
 // Brings the main window's title up to date now rather than after the event at hand, and starts
 // the recovery file's write when it is due.
 void refreshDecisionState();
+
+// Who follows the decision's history (undo, installed with the windows): `started` when a
+// decision is opened, started afresh or brought back, `changed` once per event after a change.
+// Either may be none.
+using DecisionStateHook = void (*)();
+void setDecisionHistoryHooks(DecisionStateHook started, DecisionStateHook changed);

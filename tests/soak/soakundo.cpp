@@ -9,7 +9,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
-#include "keep/decisionhistory.h"
+#include "undo/wizardundo.h"
 #include "keep/decisiononscreen.h"
 
 #include <QPlainTextEdit>
