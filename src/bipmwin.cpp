@@ -560,8 +560,7 @@ void startFreshDecision()
     delete MinusForm;
     delete PlusForm;
     clearDecision();
-    // Step 3 is not cleared (its numbers stay for the next decision), and its next showing starts
-    // from the middle item as ever.
+    // Step 3's numbers stay for the next decision; its comparison starts from the middle item.
     if (frmReduct)
         frmReduct->setNextComparison(SameWeightItem);
     noteDecisionEdited();

@@ -293,9 +293,16 @@ void TestKeeping::comparisonComesBackWithTheFile()
     QCOMPARE(walkToTheResult(), 1);
     QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
     QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Принять"));
-    // Later showings start from the middle item, as ever.
+    // Later showings keep it while the top items stay, and the walk leaves the file's decision
+    // as it was.
     click(ui(frmResult).BitBtn1);
-    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+    QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn4);
+    QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
+    QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(!hasUnsavedChanges());
 }
 
 // For random decisions, every comparison, with and without numbers: saved at the result, opened
@@ -542,8 +549,28 @@ void TestKeeping::walkingChangesNothing()
     walkToTheResult();
     QCoreApplication::processEvents();
     QVERIFY(!hasUnsavedChanges());
-    click(ui(frmResult).BitBtn1); // step 3 shows the middle item again: that is a change
+    click(ui(frmResult).BitBtn1); // step 3 keeps the file's comparison
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn3);
+    click(ui(PlusForm).BitBtn3);
+    QVERIFY(Form1->isVisible());
+    walkToTheResult();
+    QCoreApplication::processEvents();
+    QCOMPARE(frmReduct->shownComparison(), 0);
+    QVERIFY(!hasUnsavedChanges());
+
+    // Another top plus takes the comparison back to the middle item: a change, said on step 3.
+    click(ui(frmResult).BitBtn1);
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn3);
+    typeText(PlusRows[0].TitleEdit, QStringLiteral("!"));
+    QCoreApplication::processEvents();
     QVERIFY(hasUnsavedChanges());
+    click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+    QVERIFY(!frmReduct->comparisonResetNotice().isEmpty());
+    frmReduct->hide();
 }
 
 namespace {

@@ -71,6 +71,8 @@ void TestSoak::everyPathTaken()
     for (const qint64 answers : m_total.replaceQuestions)
         QVERIFY(answers > 0);
     QVERIFY(m_total.newDecisions > 0);
+    QVERIFY(m_total.comparisonsKept > 0);
+    QVERIFY(m_total.comparisonResets > 0);
     QVERIFY(m_total.recoveryChecks > 0);
     QVERIFY(m_total.reports > 0);
     // Both languages: the language changed, and a good share of the actions ran in English.

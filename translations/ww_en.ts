@@ -1349,6 +1349,10 @@ a rough grade from the drop-down list.</translation>
         <source>Введенное значение должно быть больше 1</source>
         <translation>The value entered must be at least 1</translation>
     </message>
+    <message>
+        <source>Главный „плюс“ или „минус“ изменился: сравнение сброшено</source>
+        <translation>The top “pro” or “con” has changed: the comparison has been reset</translation>
+    </message>
 </context>
 <context>
     <name>TfrmResult</name>

@@ -566,12 +566,18 @@ void Soak::listNext()
     }
 }
 
-// Every showing of step 3 refreshes the tops and starts from equal weight.
+// Every showing of step 3 refreshes the tops; the comparison stays for the same top items and
+// goes back to equal weight for others, with the notice when that took a choice away.
 void Soak::showStep3()
 {
     m.visible = Window::Step3;
-    m.compareItem = m.nextCompare.value_or(5);
-    m.nextCompare.reset();
+    const auto tops = m.topTitles();
+    m.resetNotice = tops != m.comparedTops && m.compareItem != 5;
+    if (m.compareItem != 5)
+        ++(m.resetNotice ? m_report.comparisonResets : m_report.comparisonsKept);
+    if (tops != m.comparedTops)
+        m.compareItem = 5;
+    m.comparedTops = tops;
     m.tops[0] = m.top(0);
     m.tops[1] = m.top(1);
 }
@@ -585,6 +591,8 @@ void Soak::actStep3()
             QStringLiteral("step 3: pick item %1").arg(item));
         check(pickFromList(ui(frmReduct).ComboBox1, item),
             "the comparison list did not open and close");
+        if (item != m.compareItem)
+            m.resetNotice = false; // a pick of the user's own
         m.compareItem = item;
     } else if (r < 20) {
         static const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
@@ -594,6 +602,7 @@ void Soak::actStep3()
             QStringLiteral("step 3: key %1 in the comparison").arg(int(key), 0, 16));
         ui(frmReduct).ComboBox1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui(frmReduct).ComboBox1, key);
+        const int was = m.compareItem;
         int &item = m.compareItem;
         if (key == Qt::Key_Home)
             item = 0;
@@ -603,6 +612,8 @@ void Soak::actStep3()
             item = qMax(0, item - 1);
         else
             item = qMin(10, item + 1);
+        if (item != was)
+            m.resetNotice = false;
     } else if (r < 45) {
         const int which = rnd(0, 1);
         const QString text = chance(70) ? randomNumber() : QString();
