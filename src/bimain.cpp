@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -25,7 +26,9 @@ TForm1::TForm1(QWidget *parent)
     m_ui.setupUi(this);
     // The example the program starts with, in the language it starts in. Once shown it is the
     // decision's description like any typed text, and a change of language leaves it as it is.
-    m_ui.Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
+    showExampleDescription();
+    m_ui.Memo1->installEventFilter(this);
+    m_ui.Memo1->viewport()->installEventFilter(this);
     setDialogFont(this);
     setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
@@ -56,6 +59,38 @@ TForm1::TForm1(QWidget *parent)
         m_ui.recentDecisionsMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentDecisions);
     // The description is part of the decision kept in a file.
     connect(m_ui.Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
+}
+
+void TForm1::showExampleDescription()
+{
+    m_ui.Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
+    m_exampleWaits = true;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.Memo1 && event->type() == QEvent::FocusIn && m_exampleWaits) {
+        m_exampleWaits = false;
+        if (m_ui.Memo1->toPlainText() == tr("Пример: взять ссуду в банке")) {
+            m_ui.Memo1->selectAll();
+            // A click gives the focus before it reaches the text, where it would put the caret
+            // and take the selection away: that click has done its part.
+            m_swallowClick
+                = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        }
+    } else if (m_swallowClick
+        && (watched == m_ui.Memo1 || watched == m_ui.Memo1->viewport())) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_swallowClick = false;
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress)
+            m_swallowClick = false;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -98,6 +133,7 @@ QString TForm1::description() const { return m_ui.Memo1->toPlainText(); }
 
 void TForm1::setDescription(const QString &text)
 {
+    m_exampleWaits = false;
     m_ui.Memo1->setPlainText(text);
     DescriptionLines = m_ui.Memo1->document();
 }

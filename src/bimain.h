@@ -35,8 +35,12 @@ public:
     // DescriptionLines).
     QString description() const;
     void setDescription(const QString &text);
+    // A new decision's description: the example, in the language in use, selected whole when
+    // the description first takes the focus, so that what the user types replaces it.
+    void showExampleDescription();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -48,6 +52,8 @@ private:
     // What the title shows: the decision's file name (none: the designed title) and its mark.
     QString m_decisionName;
     bool m_changed = false;
+    bool m_exampleWaits = false; // the example is to be selected when the memo takes the focus
+    bool m_swallowClick = false; // the click that gave the focus would put the caret in it
 
     // The form's controls. Other units go through the accessors above; the tests and
     // tools through WindowControls (tests/support).

@@ -855,8 +855,10 @@ void TestKeeping::newDecisionKey_data()
     }
 }
 
-// Ctrl+N and Ctrl+O work at every step: a new decision as the restart's "Да" makes it, or the
-// file chosen; either way the lists of the decision under way go and the main window comes.
+// Ctrl+N and Ctrl+O work at every step: a new decision, or the file chosen; either way the lists
+// of the decision under way go and the main window comes. A new decision is new: the example
+// description (selected when the description takes the focus), no rows, no step-3 numbers, the
+// middle comparison.
 void TestKeeping::newDecisionKey()
 {
     QFETCH(QString, step);
@@ -864,10 +866,13 @@ void TestKeeping::newDecisionKey()
     const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
     writeFile(file, writeDecisionFile(movingHouse()));
     Decision decision;
+    decision.description = QStringLiteral("Купить машину");
     decision.pluses = exampleOnePluses();
     decision.minuses = exampleOneMinuses();
+    decision.comparison = 9;
     QWidget *window = bringUp(step, decision);
     QVERIFY(window);
+    frmReduct->setNumberTexts(QStringLiteral("100"), QStringLiteral("50"));
     MessageLog messages; // "Заменить текущее решение?" answered Yes
     FileDialogAnswer answer(file);
     QTest::keyClick(window, open ? Qt::Key_O : Qt::Key_N, Qt::ControlModifier);
@@ -884,6 +889,14 @@ void TestKeeping::newDecisionKey()
         QCOMPARE(PlusCount + MinusCount, 0);
         QVERIFY(!PlusForm && !MinusForm);
         QCOMPARE(messages.count(), 0);
+        DecisionRecord fresh;
+        fresh.description = ExampleDescription;
+        QCOMPARE(currentDecisionRecord(), fresh);
+        QCOMPARE(currentDecisionFile, QString());
+        click(ui(Form1).Memo1->viewport());
+        QCOMPARE(ui(Form1).Memo1->textCursor().selectedText(), ExampleDescription);
+        typeText(ui(Form1).Memo1, QStringLiteral("Переезд"));
+        QCOMPARE(Form1->description(), QStringLiteral("Переезд"));
     }
 }
 

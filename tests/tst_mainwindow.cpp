@@ -23,6 +23,8 @@ private slots:
     void startsWithTheMainWindowOnly();
     void tabOrderPassesThroughTheMemo();
     void clearEmptiesTheMemo();
+    void exampleSelectedOnFirstFocus_data();
+    void exampleSelectedOnFirstFocus();
     void nextOpensStepOne_data();
     void nextOpensStepOne();
     void descriptionIsReferencedNotCopied();
@@ -60,7 +62,7 @@ void TestMainWindow::cleanup()
     // everything goes back to the start all the same so that the next test starts clean.
     const QString fault = leftOpen({ Form1, PlusForm, MinusForm });
     windBack();
-    ui(Form1).Memo1->setPlainText(ExampleDescription);
+    Form1->showExampleDescription();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -117,6 +119,64 @@ void TestMainWindow::tabOrderPassesThroughTheMemo()
     }
     QCOMPARE(order, QStringList({ "BitBtn1", "Memo1", "BitBtn3", "BitBtn1" }));
     QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
+}
+
+void TestMainWindow::exampleSelectedOnFirstFocus_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("click") << true;
+}
+
+// The example is the designed text, selected whole when the description first takes the focus
+// (by Tab or by a click), so that typing replaces it; later focus, or a description that is not
+// the example, selects nothing.
+void TestMainWindow::exampleSelectedOnFirstFocus()
+{
+    QFETCH(bool, byMouse);
+    QPlainTextEdit *memo = ui(Form1).Memo1;
+    const auto focusMemo = [&] {
+        if (byMouse) {
+            click(memo->viewport()); // where the text is
+        } else {
+            ui(Form1).BitBtn1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui(Form1).BitBtn1, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), memo);
+    };
+    ui(Form1).BitBtn1->setFocus();
+    Form1->showExampleDescription();
+    QCOMPARE(memo->toPlainText(), ExampleDescription);
+    QVERIFY(!memo->textCursor().hasSelection());
+
+    focusMemo();
+    QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    typeText(memo, QStringLiteral("Купить машину"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Купить машину"));
+
+    // Once the focus has come, the memo is the user's: nothing is selected again.
+    // (A second click soon after the first is a double click, which selects a word.)
+    memo->setPlainText(ExampleDescription);
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QVERIFY(memo->textCursor().selectedText() != ExampleDescription);
+
+    // Nor a description of the decision's own.
+    Form1->setDescription(QStringLiteral("Переезд в Казань"));
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QVERIFY(memo->textCursor().selectedText() != QStringLiteral("Переезд в Казань"));
+
+    // A new decision's example is selected again.
+    Form1->showExampleDescription();
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    if (byMouse) {
+        // The click that gave the focus is over; the next one puts the caret.
+        click(memo->viewport());
+        QVERIFY(memo->textCursor().selectedText() != ExampleDescription);
+    }
 }
 
 void TestMainWindow::clearEmptiesTheMemo()

@@ -206,6 +206,10 @@ bool startNewDecision(QWidget *parent)
         return false;
     hideWizardSteps();
     startFreshDecision();
+    // Unlike the restart, nothing of the decision left stays: the example comes back, and step 3
+    // has no numbers.
+    Form1->showExampleDescription();
+    frmReduct->setNumberTexts(QString(), QString());
     decisionStartedUnsaved();
     bringToFront(Form1);
     return true;

@@ -563,6 +563,10 @@ void Soak::keepNew()
     if (!leaves)
         return;
     m.restart();
+    // Nothing of the decision left stays: the example in the language in use, no step-3 numbers.
+    m.description = exampleDescription();
+    m.numbers[0].clear();
+    m.numbers[1].clear();
     newDecision();
     m_pending.reset();
     m_visit.reset();
