@@ -7,6 +7,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "help/guidewindow.h"
 #include "language/languagedialog.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -41,11 +42,14 @@ TForm1::TForm1(QWidget *parent)
     m_ui.openDecisionAction->setShortcut(OpenDecisionKey);
     m_ui.saveDecisionAction->setShortcut(SaveDecisionKey);
     m_ui.saveDecisionAsAction->setShortcut(SaveDecisionAsKey);
+    m_ui.N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // "Выход"
+    m_ui.guideAction->setShortcut(QKeySequence::HelpContents); // "Справка": F1
 
     connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connectGuarded(m_ui.N3, &QAction::triggered, this, &TForm1::N3Click);
     connectGuarded(m_ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+    connectGuarded(m_ui.guideAction, &QAction::triggered, this, [] { showGuide(); });
     connectGuarded(m_ui.N6, &QAction::triggered, this, &TForm1::N6Click);
     connectGuarded(m_ui.languageAction, &QAction::triggered, this, &TForm1::languageClick);
     connectGuarded(m_ui.openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);

@@ -4,6 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "help/guidewindow.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -193,6 +194,7 @@ TForm2::TForm2(QWidget *owner)
     connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connectGuarded(m_ui.BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
 }
 
 void TForm2::showListTexts(std::uint8_t list)

@@ -7,6 +7,7 @@
 #include "explain/explanation.h"
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
+#include "help/guidewindow.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -62,6 +63,7 @@ void TfrmReduct::buildControls()
 
     connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
     // The comparison and the numbers are part of the decision kept in a file.
     connect(m_ui.ComboBox1, &QComboBox::currentIndexChanged, this, noteDecisionEdited);
     // A comparison picked after the reset is the user's own again: the notice has said its part.

@@ -8,6 +8,7 @@
 #include "explain/explanationwindow.h"
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
+#include "help/guidewindow.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -46,6 +47,7 @@ void TfrmResult::buildControls()
     connectGuarded(m_ui.reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
     connectGuarded(m_ui.printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_ui.printButton,
         &QPushButton::click); // Ctrl+P: "Печать..."
 }

@@ -104,8 +104,8 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     QCOMPARE(menus,
         QStringList({ "&Файл", "  &Новое решение\tCtrl+N", "  &Открыть решение...\tCtrl+O",
             "  Не&давние решения", "  —", "  &Сохранить решение\tCtrl+S",
-            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход", "Настройки",
-            "  Экспертные оценки", "  Язык...", "?", "  О программе..." }));
+            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход\tCtrl+Q", "Настройки",
+            "  Экспертные оценки", "  Язык...", "?", "  &Справка\tF1", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()
@@ -319,6 +319,7 @@ void TestMainWindow::closingEndsTheLoop_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("menu Выход") << "menu";
+    QTest::newRow("Ctrl+Q") << "key";
     QTest::newRow("title bar") << "titlebar";
     // The result window closes the hidden main window while it is itself still on screen; a list
     // window that refuses to close must not keep the program alive either.
@@ -336,6 +337,8 @@ void TestMainWindow::closingEndsTheLoop()
     QTimer::singleShot(0, Form1, [how] {
         if (how == QLatin1String("menu"))
             ui(Form1).N3->trigger();
+        else if (how == QLatin1String("key"))
+            QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
         else if (how == QLatin1String("titlebar"))
             Form1->windowHandle()->close();
         else

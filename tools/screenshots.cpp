@@ -98,6 +98,7 @@ QList<Shot> shots()
         { QStringLiteral("language"), QStringLiteral("language"), {} },
         { QStringLiteral("why"), QStringLiteral("why"), loan },
         { QStringLiteral("why-tie"), QStringLiteral("why"), tie },
+        { QStringLiteral("guide"), QStringLiteral("guide"), {} },
     };
 }
 

@@ -799,6 +799,25 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Как пользоваться программой Weighwise</source>
+        <translation>How to use Weighwise</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>LanguageDialog</name>
     <message>
         <source>Язык</source>
@@ -1051,6 +1070,10 @@
         <source>%1 — %2</source>
         <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, &quot;*&quot; in front while the decision differs from its file; %2 the program&apos;s own title.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
