@@ -425,7 +425,7 @@ void TestDecisionFile::gradeWordsStayRussian()
         QStringLiteral("in the list of cons, item 1: the probability “high” is neither a list word "
                        "nor a whole number from 0 to 100 with a “%” sign, as in “30%”"));
     QVERIFY(!readDecisionFile(
-        bytesOf(withStep3(goodFile(), "comparison", "\"pro\" is slightly weightier")))
+        bytesOf(withStep3(goodFile(), "comparison", "“pro” is slightly weightier")))
                  .record);
 }
 

@@ -71,11 +71,11 @@ QString shownIn(Language language, const QString &word)
         { QStringLiteral("высокая"), QStringLiteral("high") },
         { QStringLiteral("50 на 50"), QStringLiteral("fifty-fifty") },
         { QStringLiteral("\"плюс\" незначительно весомее"),
-            QStringLiteral("\"pro\" is slightly weightier") },
+            QStringLiteral("“pro” is slightly weightier") },
         { QStringLiteral("\"плюс\" и \"минус\" имеют одинаковый вес"),
-            QStringLiteral("\"pro\" and \"con\" weigh the same") },
+            QStringLiteral("“pro” and “con” weigh the same") },
         { QStringLiteral("\"минус\" существенно весомее"),
-            QStringLiteral("\"con\" is substantially weightier") },
+            QStringLiteral("“con” is substantially weightier") },
     };
     return language == Language::English ? english.value(word, word) : word;
 }

@@ -157,8 +157,8 @@ void TestPlatform::errorsInEnglish_data()
     QTest::newRow("division by zero") << 1 << "Floating point division by zero.";
     QTest::newRow("invalid operation") << 2 << "Invalid floating point operation.";
     QTest::newRow("overflow") << 3 << "Floating point overflow.";
-    QTest::newRow("not an integer") << 4 << "'7 %' is not a valid integer value.";
-    QTest::newRow("not a number") << 5 << "'1,2,3' is not a valid floating point value.";
+    QTest::newRow("not an integer") << 4 << "“7 %” is not a valid integer value.";
+    QTest::newRow("not a number") << 5 << "“1,2,3” is not a valid floating point value.";
 }
 
 // The general error report in English. The toolkit's own messages are English in either

@@ -112,7 +112,7 @@ TEXTS = {
         "menus": {
             "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
                      "Save decision as...", "Quit"],
-            "Settings": ["Expert coefficients", "Language..."],
+            "Settings": ["Expert coefficients...", "Language..."],
             "?": ["About..."],
         },
         "descriptions": {
