@@ -4,6 +4,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "keep/decisiononscreen.h"
+#include "platform/look.h"
 #include "wizardsupport.h"
 
 #include <QPlainTextEdit>
@@ -50,6 +51,8 @@ private slots:
     void comparisonKeptForTheSameTops_data();
     void comparisonKeptForTheSameTops();
     void freshDecisionStartsFromTheMiddle();
+    void signsReadableInAnyPalette_data();
+    void signsReadableInAnyPalette();
 
 private:
     // Example 1 of the weighing: with no numbers the pluses win up to "минус" несущественно
@@ -797,6 +800,42 @@ void TestReduct::freshDecisionStartsFromTheMiddle()
     walkToStepThree();
     QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
     QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    frmReduct->hide();
+}
+
+void TestReduct::signsReadableInAnyPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The red "+" and "−" and the warning: the designed pure red on a light window, a lighter red
+// that reads at 4.5:1 on a dark one.
+void TestReduct::signsReadableInAnyPalette()
+{
+    QFETCH(bool, dark);
+    const auto back = qScopeGuard([] { frmReduct->setPalette(QPalette()); });
+    if (dark)
+        frmReduct->setPalette(darkPalette()); // as a dark theme gives the window
+    fillExampleOne();
+    frmReduct->show();
+    click(ui(frmReduct).BitBtn1); // back to step 2, and again to step 3: the palette as it is now
+    click(ui(MinusForm).BitBtn4);
+    QVERIFY(frmReduct->isVisible());
+    const QColor window = frmReduct->palette().color(QPalette::Window);
+    for (QLabel *label : { ui(frmReduct).Label1, ui(frmReduct).Label2, ui(frmReduct).Label3 }) {
+        const QColor text = label->palette().color(QPalette::WindowText);
+        if (dark) {
+            QVERIFY2(contrastRatio(text, window) >= ReadableContrast,
+                qPrintable(label->objectName() + QStringLiteral(": ")
+                    + QString::number(contrastRatio(text, window)) + QLatin1Char(' ')
+                    + text.name() + QStringLiteral(" on ") + window.name()));
+        } else {
+            QCOMPARE(text, QColor(Qt::red));
+        }
+        QCOMPARE(text.hue(), QColor(Qt::red).hue());
+    }
     frmReduct->hide();
 }
 
