@@ -356,6 +356,7 @@ private slots:
     void openWrittenReport_data();
     void openWrittenReport();
     void printDialogIntoFile();
+    void printedRangeOfPages();
     void currentDecision();
     void reportInTheChosenLanguage_data();
     void reportInTheChosenLanguage();
@@ -1359,6 +1360,7 @@ void TestReport::printDialogIntoFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("печать.pdf"));
     QString caption, documentName;
+    QList<int> range; // the dialog's first and last page, and the pages it proposes
     bool intoFile = false;
     MessageLog messages;
     ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QPrintDialog *>(w) != nullptr; },
@@ -1366,6 +1368,7 @@ void TestReport::printDialogIntoFile()
             auto *dialog = static_cast<QPrintDialog *>(w);
             caption = dialog->windowTitle();
             documentName = dialog->printer()->docName();
+            range = { dialog->minPage(), dialog->maxPage(), dialog->fromPage(), dialog->toPage() };
             // The dialog's own field for the file to print into.
             if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
                 file && file->isEnabled()) {
@@ -1381,6 +1384,9 @@ void TestReport::printDialogIntoFile()
     QVERIFY(answerer.acted());
     QCOMPARE(caption, QStringLiteral("Печать отчёта"));
     QCOMPARE(documentName, QStringLiteral("Поехать летом в отпуск на море — отчёт"));
+    // The report's two pages are the range there is to choose from.
+    QCOMPARE(reportPageCount(workedExample(), reportPageLayout()), 2);
+    QCOMPARE(range, QList<int>({ 1, 2, 1, 2 }));
     // A printout, even into a file, is not offered to be opened.
     QCOMPARE(messages.count(), 0);
     if (!intoFile)
@@ -1388,6 +1394,33 @@ void TestReport::printDialogIntoFile()
     QVERIFY(saveLeftovers(path).isEmpty());
     const QString text = pdfText(fileBytes(path));
     QVERIFY2(missing(text, expectedTexts(workedExample())).isEmpty(), qPrintable(text));
+}
+
+// A range of pages chosen in the print dialog (the printer's page ranges) prints those pages
+// alone, each with its own number; none chosen prints them all.
+void TestReport::printedRangeOfPages()
+{
+    REQUIRE_POPPLER();
+    const ReportInput input = workedExample();
+    for (const QString &pages : { QString(), QStringLiteral("2"), QStringLiteral("1") }) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(300);
+            writer.setPageLayout(reportPageLayout());
+            writer.setPageRanges(QPageRanges::fromString(pages));
+            QVERIFY(paintReport(writer, input, {}));
+        }
+        const QString text = pdfText(pdf);
+        const bool all = pages.isEmpty();
+        QCOMPARE(text.contains(QStringLiteral("Страница 1 из 2")), all || pages == "1");
+        QCOMPARE(text.contains(QStringLiteral("Страница 2 из 2")), all || pages == "2");
+        QVERIFY(popplerOutput(QStringLiteral("pdfinfo"), {}, pdf)
+                .contains(QRegularExpression(all ? QStringLiteral("Pages:\\s+2\\b")
+                                                 : QStringLiteral("Pages:\\s+1\\b"))));
+    }
 }
 
 void TestReport::currentDecision()

@@ -1041,9 +1041,14 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     DrawWindow window(*document);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+        if (!chosen.isEmpty() && !chosen.contains(page + 1))
+            continue;
+        if (!first)
             device.newPage();
+        first = false;
         const QRectF body(0, page * pageHeight, width, pageHeight);
         window.enter(body.bottom());
         painter.save();
@@ -1085,6 +1090,19 @@ QByteArray reportPdf(
             return {};
     }
     return bytes;
+}
+
+int reportPageCount(
+    const ReportInput &input, const QPageLayout &layout, const ReportProgress &progress)
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink); // laid out on, never painted
+    writer.setResolution(300);
+    writer.setPageLayout(layout);
+    const std::unique_ptr<QTextDocument> document = reportDocument(input);
+    const auto going = [&] { return !progress || progress(0, 0); };
+    return layOutReportPages(*document, writer, going) > 0 ? document->pageCount() : 0;
 }
 
 ReportFormat reportFormatOf(const QString &path)
