@@ -336,6 +336,7 @@ private slots:
     void documentLoadsNothing();
     void chartIsVectors();
     void htmlChartDrawsTheFigures();
+    void htmlFitsANarrowScreen();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
     void rowsNeverSplitAcrossPages_data();
@@ -1421,6 +1422,43 @@ void TestReport::printedRangeOfPages()
                 .contains(QRegularExpression(all ? QStringLiteral("Pages:\\s+2\\b")
                                                  : QStringLiteral("Pages:\\s+1\\b"))));
     }
+}
+
+// On a phone the page takes the screen's width, and each table scrolls sideways in a box of its
+// own instead of running off the screen.
+void TestReport::htmlFitsANarrowScreen()
+{
+    const QString page = reportHtml(workedExample());
+    QXmlStreamReader xml(page);
+    QStringList open; // the elements around the one read, outermost first
+    QStringList openClasses;
+    bool viewport = false;
+    int tables = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("meta")
+                && xml.attributes().value("name") == QLatin1String("viewport"))
+                viewport = xml.attributes().value("content")
+                    == QLatin1String("width=device-width, initial-scale=1");
+            if (name == QLatin1String("table")) {
+                ++tables;
+                QVERIFY2(!open.isEmpty() && open.last() == QLatin1String("div")
+                        && openClasses.last() == QLatin1String("wide"),
+                    qPrintable(open.join(QLatin1Char('/'))));
+            }
+            open << name;
+            openClasses << xml.attributes().value("class").toString();
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+            openClasses.removeLast();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(viewport);
+    QVERIFY(tables >= 3);
+    QVERIFY(page.contains(QStringLiteral("div.wide { overflow-x: auto; }")));
 }
 
 void TestReport::currentDecision()
