@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QThread>
 
 TForm1 *Form1 = nullptr;
@@ -108,10 +109,22 @@ void TForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void TForm1::setCascade(int steps) { m_cascade = qMax(0, steps); }
+
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         centreOnItsScreen(this);
+        if (m_cascade > 0 && screen()) {
+            // As far as the screen has room for: a title bar's height a step.
+            constexpr int Step = 32;
+            const QRect room = screen()->availableGeometry();
+            QPoint place = pos() + QPoint(Step, Step) * m_cascade;
+            place.setX(qMin(place.x(), room.right() - frameGeometry().width()));
+            place.setY(qMin(place.y(), room.bottom() - frameGeometry().height()));
+            move(place);
+        }
+    }
     QMainWindow::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "help/guidewindow.h"
+#include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
 #include "platform/convert.h"

@@ -9,6 +9,7 @@
 #include "wizardsupport.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 
 class TestMainWindow : public QObject
@@ -35,6 +36,7 @@ private slots:
     void closingEndsTheLoop_data();
     void closingEndsTheLoop();
     void textsFit();
+    void secondCopyStandsAside();
     void hiddenWindowsBuildOnFirstShow();
 };
 
@@ -378,6 +380,25 @@ void TestMainWindow::textsFit()
 
 // A window built on its first showing comes up exactly as one built at once: designed size and
 // title, and its show handler has run on the freshly built controls.
+// Another copy of the program running: the main window stands a cascade step down and right of
+// the screen's middle, where the first one's stands, each time it is shown.
+void TestMainWindow::secondCopyStandsAside()
+{
+    const auto centred = qScopeGuard([] { Form1->setCascade(0); });
+    const QPoint middle = Form1->frameGeometry().center();
+    for (const int copy : { 1, 2 }) {
+        Form1->hide();
+        Form1->setCascade(copy);
+        Form1->show();
+        QCOMPARE(Form1->frameGeometry().center() - middle, QPoint(32, 32) * copy);
+    }
+    Form1->hide();
+    Form1->setCascade(0);
+    Form1->show();
+    QCOMPARE(Form1->frameGeometry().center(), middle);
+    QVERIFY(activate(Form1));
+}
+
 void TestMainWindow::hiddenWindowsBuildOnFirstShow()
 {
     TfrmReduct reduct(nullptr, FormBuild::OnFirstShow);
