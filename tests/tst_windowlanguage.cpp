@@ -190,13 +190,13 @@ void TestWindowLanguage::englishTexts_data()
             "coefficient (1-100): how many times the item outweighs the one below it. A "
             "probability is set the same way." },
         { "step 1", "Label1",
-            "Describe the positive sides of the decision, sorted by priority so that the most "
-            "significant “pros” are at the top of the list. For each item, decide how much more "
-            "it matters than the one below it. Roughly estimate the probability of each item." },
+            "Describe the positive sides of the decision in order of priority, with the most "
+            "significant “pros” at the top of the list. For each item, decide how much more it "
+            "matters than the one below it. Roughly estimate the probability of each item." },
         { "step 2", "Label1",
-            "Describe the negative sides of the decision, sorted by priority so that the most "
-            "serious “cons” are at the top of the list. Decide the priority of each item "
-            "relative to the one below it. Roughly estimate the probability of each item." },
+            "Describe the negative sides of the decision in order of priority, with the most "
+            "serious “cons” at the top of the list. Decide the priority of each item relative "
+            "to the one below it. Roughly estimate the probability of each item." },
         { "step 2", "", "Step 2" },
         { "step 2", "c11", "equal" },
         { "step 2", "c21", "certain" },

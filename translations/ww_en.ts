@@ -95,47 +95,47 @@
     </message>
     <message>
         <source>нет численного показателя плюса на шаге 3</source>
-        <translation>the pro&apos;s number on step 3 is missing</translation>
+        <translation>the pro&apos;s number in step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель плюса на шаге 3 — не строка в кавычках</source>
-        <translation>the pro&apos;s number on step 3 is not a quoted string</translation>
+        <translation>the pro&apos;s number in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель плюса на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the pro&apos;s number on step 3 is longer than %n character</numerusform>
-            <numerusform>the pro&apos;s number on step 3 is longer than %n characters</numerusform>
+            <numerusform>the pro&apos;s number in step 3 is longer than %n character</numerusform>
+            <numerusform>the pro&apos;s number in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
         <source>нет сравнения на шаге 3</source>
-        <translation>the comparison on step 3 is missing</translation>
+        <translation>the comparison in step 3 is missing</translation>
     </message>
     <message>
         <source>сравнение на шаге 3 — не строка в кавычках</source>
-        <translation>the comparison on step 3 is not a quoted string</translation>
+        <translation>the comparison in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>сравнение на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the comparison on step 3 is longer than %n character</numerusform>
-            <numerusform>the comparison on step 3 is longer than %n characters</numerusform>
+            <numerusform>the comparison in step 3 is longer than %n character</numerusform>
+            <numerusform>the comparison in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
         <source>нет численного показателя минуса на шаге 3</source>
-        <translation>the con&apos;s number on step 3 is missing</translation>
+        <translation>the con&apos;s number in step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель минуса на шаге 3 — не строка в кавычках</source>
-        <translation>the con&apos;s number on step 3 is not a quoted string</translation>
+        <translation>the con&apos;s number in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель минуса на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the con&apos;s number on step 3 is longer than %n character</numerusform>
-            <numerusform>the con&apos;s number on step 3 is longer than %n characters</numerusform>
+            <numerusform>the con&apos;s number in step 3 is longer than %n character</numerusform>
+            <numerusform>the con&apos;s number in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>сравнение на шаге 3 „%1“ — не пункт списка сравнений</source>
-        <translation>the comparison on step 3 “%1” is not an item of the list of comparisons</translation>
+        <translation>the comparison in step 3, “%1”, is not one of the listed comparisons</translation>
     </message>
     <message>
         <source>не объект JSON</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>файл создан более новой версией программы (версия файла %1); откройте его в ней или обновите Weighwise</source>
-        <translation>the file was made by a newer version of the program (file version %1); open it there or update Weighwise</translation>
+        <translation>the file was made by a newer version of the program (file version %1); open it in that version or update Weighwise</translation>
     </message>
     <message>
         <source>версия файла %1 не поддерживается</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>Стрелка вверх поднимает текущий пункт на строку выше, стрелка вниз опускает на строку ниже; в строке списка то же делают Ctrl+стрелка вверх и Ctrl+стрелка вниз</source>
-        <translation>Up arrow moves the current item one row up, down arrow one row down; in a row of the list Ctrl+Up and Ctrl+Down do the same</translation>
+        <translation>The up arrow moves the current item one row up, the down arrow one row down; in a row of the list, Ctrl+Up and Ctrl+Down do the same</translation>
     </message>
     <message>
         <source>Удалить</source>
@@ -1160,11 +1160,11 @@
     </message>
     <message>
         <source>Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее значимые &quot;плюсы&quot; оказались вверху списка. Для каждого пункта определите насколько он приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the positive sides of the decision, sorted by priority so that the most significant “pros” are at the top of the list. For each item, decide how much more it matters than the one below it. Roughly estimate the probability of each item.</translation>
+        <translation>Describe the positive sides of the decision in order of priority, with the most significant “pros” at the top of the list. For each item, decide how much more it matters than the one below it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
         <source>Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее существенные &quot;минусы&quot; оказались вверху списка. Определите приоритетность каждого пункта относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the negative sides of the decision, sorted by priority so that the most serious “cons” are at the top of the list. Decide the priority of each item relative to the one below it. Roughly estimate the probability of each item.</translation>
+        <translation>Describe the negative sides of the decision in order of priority, with the most serious “cons” at the top of the list. Decide the priority of each item relative to the one below it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
         <source>Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его</source>
@@ -1243,7 +1243,7 @@
 
 2. How it works.
 
-     Summary figures are formed for the “pros” and for the “cons” and then compared with each other. The side that outweighs the other gives the advice: to accept the decision or not. The priority of each item relative to the one below it is expressed by verbal grades (“negligible”, “considerable” and others), behind which stand numeric coefficients. These coefficients are set in the “Settings” menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
+     A total is worked out for the “pros” and another for the “cons”, and the two are compared. Whichever side outweighs the other gives the advice: to accept the decision or not. The priority of each item relative to the one below it is expressed by verbal grades (“negligible”, “considerable” and others), behind which stand numeric coefficients. These coefficients are set in the “Settings” menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
 
 3. Terms of use.
 
@@ -1251,11 +1251,11 @@
 
 4. Terms of distribution.
 
-     The program is distributed freely. Before distributing it widely, for example on software collections, please let the author know.
+     The program is distributed freely. Before distributing it widely, for example in software collections, please let the author know.
 
 5. Contacting the author.
 
-     Send questions and wishes by e-mail to weighwise@example.org. Suggestions for improving the program and constructive criticism are welcome.</translation>
+     Send questions and requests by e-mail to weighwise@example.org. Suggestions for improving the program and constructive criticism are welcome.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1505,7 +1505,7 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Стрелка вверх прибавляет 0,05, стрелка вниз отнимает 0,05</source>
-        <translation>Up arrow adds 0.05, down arrow takes away 0.05</translation>
+        <translation>The up arrow adds 0.05, the down arrow subtracts 0.05</translation>
     </message>
     <message>
         <source>незначительный</source>
