@@ -68,7 +68,8 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::showExampleDescription()
 {
-    m_ui.Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
+    m_example = tr("Пример: взять ссуду в банке");
+    m_ui.Memo1->setPlainText(m_example);
     m_exampleWaits = true;
 }
 
@@ -76,7 +77,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui.Memo1 && event->type() == QEvent::FocusIn && m_exampleWaits) {
         m_exampleWaits = false;
-        if (m_ui.Memo1->toPlainText() == tr("Пример: взять ссуду в банке")) {
+        // (In the language it was shown in, whatever the language now.)
+        if (m_ui.Memo1->toPlainText() == m_example) {
             m_ui.Memo1->selectAll();
             // A click gives the focus before it reaches the text, where it would put the caret
             // and take the selection away: that click has done its part.

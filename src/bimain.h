@@ -55,6 +55,7 @@ private:
     // What the title shows: the decision's file name (none: the designed title) and its mark.
     QString m_decisionName;
     bool m_changed = false;
+    QString m_example; // the example as shown
     bool m_exampleWaits = false; // the example is to be selected when the memo takes the focus
     bool m_swallowClick = false; // the click that gave the focus would put the caret in it
     int m_cascade = 0;

@@ -179,6 +179,15 @@ void TestMainWindow::exampleSelectedOnFirstFocus()
         click(memo->viewport());
         QVERIFY(memo->textCursor().selectedText() != ExampleDescription);
     }
+
+    // The example as shown, in the language it was shown in, also after a change of language.
+    Form1->showExampleDescription();
+    ui(Form1).BitBtn1->setFocus();
+    {
+        LanguageScope english(Language::English);
+        focusMemo();
+        QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    }
 }
 
 void TestMainWindow::clearEmptiesTheMemo()
