@@ -199,7 +199,8 @@ void TestGuide::closes()
     GuideWindow *guide = guideWindow();
     QTRY_VERIFY(guide->isVisible() && guide->isActiveWindow());
     if (escape)
-        QTest::keyClick(guide, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : guide,
+            Qt::Key_Escape); // the text has the focus
     else
         click(ui(guide).closeButton);
     QVERIFY(!guide->isVisible());

@@ -80,7 +80,7 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.englishActions > m_total.actions / 10);
     QVERIFY(m_total.englishActions < m_total.actions);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
-        "main: Экспертные оценки", "main: О программе", "main: end the program",
+        "main: Экспертные оценки", "main: О программе", "main: Справка", "main: end the program",
         "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
         "list: type a probability", "list: pick from the list", "list: arrow key in a drop-down",
         "list: Enter in a drop-down", "list: Tab", "list: Удалить", "list: move up",

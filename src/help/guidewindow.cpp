@@ -6,6 +6,7 @@
 #include "platform/look.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QPointer>
@@ -32,8 +33,6 @@ GuideWindow::GuideWindow(QWidget *parent)
     setPixelFont(m_ui.browser, 13);
     m_ui.browser->setOpenLinks(false); // the guide has no links to follow
     connect(m_ui.closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-        &QWidget::close);
     showGuideText();
     centreOnItsScreen(this);
 }
@@ -72,6 +71,16 @@ void GuideWindow::showGuideText()
         cursor.mergeCharFormat(characters);
     }
     m_ui.browser->moveCursor(QTextCursor::Start);
+}
+
+// Escape closes the window, from the text too (which leaves the key to its window).
+void GuideWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GuideWindow::changeEvent(QEvent *event)

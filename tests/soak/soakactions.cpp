@@ -203,17 +203,26 @@ void Soak::actMain()
     } else if (r < 81) {
         chooseLanguage();
     } else if (r < 87) {
-        openAbout();
+        // The About window and the guide in turn (the two draw alike from the seed).
+        if (m_helps++ % 2 == 0)
+            openAbout();
+        else
+            openGuide();
     } else if (r < 91) {
-        const bool menu = chance(50);
+        const int how = chance(50) ? (m_quits++ % 2) : 2;
         beginAction(QStringLiteral("main: end the program"),
-            QStringLiteral("main window: %1").arg(menu ? "\"Выход\"" : "close from the title bar"));
+            QStringLiteral("main window: %1")
+                .arg(how == 0      ? "\"Выход\""
+                        : how == 1 ? "Ctrl+Q"
+                                   : "close from the title bar"));
         freshAnswers();
         const bool leaves = modelMayLeave();
         armAnswers();
         CloseCounter closes(Form1);
-        if (menu)
+        if (how == 0)
             ui(Form1).N3->trigger();
+        else if (how == 1)
+            QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
         else
             Form1->windowHandle()->close();
         check(closes.closes == 1, "the main window was not asked to close");
