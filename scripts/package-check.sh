@@ -126,6 +126,17 @@ grep -q '^ *ww - weigh the pluses of a decision' <<<"$shown" ||
     { echo "$how does not show the manual page of ww" >&2; exit 1; }
 echo "$how shows the manual page of ww."
 
+# The guide the program shows («Справка»), in both languages, as docs/ holds it.
+for lang in ru en; do
+    guide=/usr/share/doc/weighwise/guide_$lang.md.gz
+    dpkg -L weighwise | grep -qx "$guide" || { echo "The package does not install $guide" >&2; exit 1; }
+    if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO ".$guide" | gunzip | cmp -s - "docs/guide_$lang.md"; then
+        echo "The package's $guide is not docs/guide_$lang.md" >&2
+        exit 1
+    fi
+done
+echo "The package installs the guide in Russian and English."
+
 # The installed program, started as a user would, must show its main window.
 home=$(mktemp -d)
 found=$(HOME=$home XDG_CONFIG_HOME=$home/.config scripts/xvfb.sh sh -c '

@@ -38,5 +38,7 @@ LC_ALL=$locale QT_SCALE_FACTOR=$scale scripts/xvfb.sh build/ww_screenshots "$out
 if [ -n "$dark" ] && [ "$scale" = 1 ] && [ -z "$english" ]; then
     cp "$out/result.png" docs/screenshots/result-dark.png
     cp "$out/why.png" docs/screenshots/why-dark.png
+    cp "$out/step3-reset.png" docs/screenshots/step3-reset-dark.png
+    cp "$out/guide.png" docs/screenshots/guide-dark.png
 fi
 echo "Screenshots in $out"

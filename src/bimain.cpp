@@ -7,6 +7,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
+#include "help/guidewindow.h"
 #include "language/languagedialog.h"
 #include "platform/dialogs.h"
 #include "platform/focus.h"
@@ -16,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QScreen>
 #include <QThread>
 
 TForm1 *Form1 = nullptr;
@@ -26,7 +29,9 @@ TForm1::TForm1(QWidget *parent)
     m_ui.setupUi(this);
     // The example the program starts with, in the language it starts in. Once shown it is the
     // decision's description like any typed text, and a change of language leaves it as it is.
-    m_ui.Memo1->setPlainText(tr("Пример: взять ссуду в банке"));
+    showExampleDescription();
+    m_ui.Memo1->installEventFilter(this);
+    m_ui.Memo1->viewport()->installEventFilter(this);
     setDialogFont(this);
     setWizardWindowFrame(this);
     // The designed 512 x 201 is the client area under the menu bar (the central widget has that
@@ -39,11 +44,14 @@ TForm1::TForm1(QWidget *parent)
     m_ui.openDecisionAction->setShortcut(OpenDecisionKey);
     m_ui.saveDecisionAction->setShortcut(SaveDecisionKey);
     m_ui.saveDecisionAsAction->setShortcut(SaveDecisionAsKey);
+    m_ui.N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // "Выход"
+    m_ui.guideAction->setShortcut(QKeySequence::HelpContents); // "Справка": F1
 
     connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connectGuarded(m_ui.N3, &QAction::triggered, this, &TForm1::N3Click);
     connectGuarded(m_ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+    connectGuarded(m_ui.guideAction, &QAction::triggered, this, [] { showGuide(); });
     connectGuarded(m_ui.N6, &QAction::triggered, this, &TForm1::N6Click);
     connectGuarded(m_ui.languageAction, &QAction::triggered, this, &TForm1::languageClick);
     connectGuarded(m_ui.openDecisionAction, &QAction::triggered, this, &TForm1::openDecisionClick);
@@ -59,6 +67,40 @@ TForm1::TForm1(QWidget *parent)
     connect(m_ui.Memo1, &QPlainTextEdit::textChanged, this, noteDecisionEdited);
 }
 
+void TForm1::showExampleDescription()
+{
+    m_example = tr("Пример: взять ссуду в банке");
+    m_ui.Memo1->setPlainText(m_example);
+    m_exampleWaits = true;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.Memo1 && event->type() == QEvent::FocusIn && m_exampleWaits) {
+        m_exampleWaits = false;
+        // (In the language it was shown in, whatever the language now.)
+        if (m_ui.Memo1->toPlainText() == m_example) {
+            m_ui.Memo1->selectAll();
+            // A click gives the focus before it reaches the text, where it would put the caret
+            // and take the selection away: that click has done its part.
+            m_swallowClick
+                = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        }
+    } else if (m_swallowClick
+        && (watched == m_ui.Memo1 || watched == m_ui.Memo1->viewport())) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            m_swallowClick = false;
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress)
+            m_swallowClick = false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -70,10 +112,22 @@ void TForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void TForm1::setCascade(int steps) { m_cascade = qMax(0, steps); }
+
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         centreOnItsScreen(this);
+        if (m_cascade > 0 && screen()) {
+            // As far as the screen has room for: a title bar's height a step.
+            constexpr int Step = 32;
+            const QRect room = screen()->availableGeometry();
+            QPoint place = pos() + QPoint(Step, Step) * m_cascade;
+            place.setX(qMin(place.x(), room.right() - frameGeometry().width()));
+            place.setY(qMin(place.y(), room.bottom() - frameGeometry().height()));
+            move(place);
+        }
+    }
     QMainWindow::showEvent(event);
 }
 
@@ -99,6 +153,7 @@ QString TForm1::description() const { return m_ui.Memo1->toPlainText(); }
 
 void TForm1::setDescription(const QString &text)
 {
+    m_exampleWaits = false;
     m_ui.Memo1->setPlainText(text);
     DescriptionLines = m_ui.Memo1->document();
 }

@@ -36,8 +36,15 @@ public:
     // DescriptionLines).
     QString description() const;
     void setDescription(const QString &text);
+    // A new decision's description: the example, in the language in use, selected whole when
+    // the description first takes the focus, so that what the user types replaces it.
+    void showExampleDescription();
+    // The window stands this many cascade steps down and right of the screen's middle (another
+    // copy of the program already shows its own there).
+    void setCascade(int steps);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -46,6 +53,10 @@ private:
     void showTitle();
 
     QString m_designedTitle; // the form's title, in the interface's language
+    QString m_example; // the example as shown
+    bool m_exampleWaits = false; // the example is to be selected when the memo takes the focus
+    bool m_swallowClick = false; // the click that gave the focus would put the caret in it
+    int m_cascade = 0;
 
     // The form's controls. Other units go through the accessors above; the tests and
     // tools through WindowControls (tests/support).

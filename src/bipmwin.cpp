@@ -4,6 +4,7 @@
 #include "bimain.h"
 #include "bireduct.h"
 #include "bivars.h"
+#include "help/guidewindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
@@ -194,6 +195,7 @@ TForm2::TForm2(QWidget *owner)
     connectGuarded(m_ui.BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connectGuarded(m_ui.BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
 }
 
 void TForm2::showListTexts(std::uint8_t list)
@@ -589,8 +591,7 @@ void startFreshDecision()
     delete MinusForm;
     delete PlusForm;
     clearDecision();
-    // Step 3 is not cleared (its numbers stay for the next decision), and its next showing starts
-    // from the middle item as ever.
+    // Step 3's numbers stay for the next decision; its comparison starts from the middle item.
     if (frmReduct)
         frmReduct->setNextComparison(SameWeightItem);
     noteDecisionEdited();

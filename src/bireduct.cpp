@@ -5,6 +5,7 @@
 #include "biresult.h"
 #include "bivars.h"
 #include "explain/explanation.h"
+#include "help/guidewindow.h"
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
@@ -50,20 +51,26 @@ void TfrmReduct::buildControls()
     setPixelFont(m_ui.Memo1, 10);
     setPixelFont(m_ui.Label1, 16);
     setPixelFont(m_ui.Label2, 16);
-    setTextColor(m_ui.Label1, Qt::red);
-    setTextColor(m_ui.Label2, Qt::red);
-    setTextColor(m_ui.Label3, Qt::red);
     setButtonFaceBackground(m_ui.Memo1);
     m_ui.ComboBox1->addItems(shownGrades(ComparisonItems));
+    m_ui.ComboBox1->setCurrentIndex(SameWeightItem); // until a comparison is chosen
+    showRedTexts();
     wheelOnlyWhenFocused(m_ui.ComboBox1);
     m_ui.Label3->setText(QStringLiteral("   ")); // a .ui cannot hold a caption of blanks only
     centreOnItsScreen(this);
     m_nextDescription = m_ui.BitBtn2->accessibleDescription();
+    m_comparisonDescription = m_ui.ComboBox1->accessibleDescription();
 
     connectGuarded(m_ui.BitBtn1, &QPushButton::clicked, this, &TfrmReduct::BitBtn1Click);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
     // The comparison and the numbers are part of the decision kept in a file.
     connect(m_ui.ComboBox1, &QComboBox::currentIndexChanged, this, noteDecisionEdited);
+    // A comparison picked after the reset is the user's own again: the notice has said its part.
+    connect(m_ui.ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_resetShown && isVisible())
+            showResetNotice(false);
+    });
     connect(m_ui.Edit3, &QLineEdit::textChanged, this, noteDecisionEdited);
     connect(m_ui.Edit4, &QLineEdit::textChanged, this, noteDecisionEdited);
     connectGuarded(m_ui.BitBtn2, &QPushButton::clicked, this, &TfrmReduct::BitBtn2Click);
@@ -80,6 +87,8 @@ void TfrmReduct::retranslateControls()
     // it is up, is said again in the new language.
     m_ui.retranslateUi(this);
     m_nextDescription = m_ui.BitBtn2->accessibleDescription();
+    m_comparisonDescription = m_ui.ComboBox1->accessibleDescription();
+    showResetNotice(m_resetShown);
     if (m_warningShown) {
         m_ui.Label3->setText(emptyListWarning());
         m_ui.BitBtn2->setAccessibleDescription(m_ui.Label3->text());
@@ -123,24 +132,81 @@ int TfrmReduct::shownComparison() const
     return m_ui.ComboBox1 ? m_ui.ComboBox1->currentIndex() : -1;
 }
 
+TfrmReduct::TopTitles TfrmReduct::topTitlesNow()
+{
+    const auto title = [](const ItemRow &row) {
+        return row.TitleEdit ? row.TitleEdit->text() : QString();
+    };
+    TopTitles tops;
+    if (PlusCount != 0)
+        tops.plus = title(PlusRows[0]);
+    if (MinusCount != 0)
+        tops.minus = title(MinusRows[0]);
+    return tops;
+}
+
 int TfrmReduct::decisionComparison() const
 {
-    if (m_nextComparison)
-        return *m_nextComparison;
-    return m_ui.ComboBox1 ? m_ui.ComboBox1->currentIndex() : SameWeightItem;
+    if (!m_ui.ComboBox1)
+        return SameWeightItem;
+    // While step 3 is hidden the lists may change: its next showing keeps the drop-down's
+    // comparison only for the same top items.
+    if (!isVisible() && topTitlesNow() != m_comparedTops)
+        return SameWeightItem;
+    return m_ui.ComboBox1->currentIndex();
 }
 
 void TfrmReduct::setNextComparison(int item)
 {
-    m_nextComparison = item >= 0 && item < ComparisonItems.size() ? item : SameWeightItem;
+    ensureBuilt();
+    m_ui.ComboBox1->setCurrentIndex(
+        item >= 0 && item < ComparisonItems.size() ? item : SameWeightItem);
+    m_comparedTops = topTitlesNow();
+    showResetNotice(false);
     noteDecisionEdited();
+}
+
+QString TfrmReduct::comparisonResetNotice() const
+{
+    return m_ui.comparisonResetLabel ? m_ui.comparisonResetLabel->text() : QString();
+}
+
+void TfrmReduct::showResetNotice(bool shown)
+{
+    m_resetShown = shown;
+    const QString notice = shown
+        ? tr("Главный „плюс“ или „минус“ изменился: сравнение сброшено")
+        : QString();
+    m_ui.comparisonResetLabel->setText(notice);
+    // A screen reader hears it with the comparison it is about.
+    m_ui.ComboBox1->setAccessibleDescription(
+        shown ? m_comparisonDescription + QStringLiteral(". ") + notice : m_comparisonDescription);
+}
+
+// The red signs and the warning as designed on a light window, lighter on a dark one.
+void TfrmReduct::showRedTexts()
+{
+    const QColor red = designedColourOn(Qt::red, palette().color(QPalette::Window));
+    for (QLabel *label : { m_ui.Label1, m_ui.Label2, m_ui.Label3 })
+        setTextColor(label, red);
 }
 
 void TfrmReduct::FormShow()
 {
     showTopItems();
-    m_ui.ComboBox1->setCurrentIndex(m_nextComparison.value_or(SameWeightItem));
-    m_nextComparison.reset();
+    showRedTexts(); // the palette may have changed since the last showing
+    // The comparison chosen stays while it compares the same two items; for another top plus
+    // or minus it goes back to the middle item, and the window says so when that took a choice
+    // away.
+    const TopTitles tops = topTitlesNow();
+    if (tops == m_comparedTops) {
+        showResetNotice(false);
+        return;
+    }
+    const bool reset = m_ui.ComboBox1->currentIndex() != SameWeightItem;
+    m_ui.ComboBox1->setCurrentIndex(SameWeightItem);
+    m_comparedTops = tops;
+    showResetNotice(reset);
 }
 
 void TfrmReduct::BitBtn1Click()

@@ -26,12 +26,17 @@ public:
     void setNumberTexts(const QString &plus, const QString &minus);
     // The comparison the drop-down shows (an index of ComparisonItems); -1 before it is built.
     int shownComparison() const;
-    // The decision's comparison: the one step 3 shows, or, while a comparison waits for the next
-    // showing (setNextComparison), that one; the middle item before the window is built.
+    // The decision's comparison: the one step 3 shows, or, while it is hidden, the one its next
+    // showing will show (the middle item once a top item is another one); the middle item
+    // before the window is built.
     int decisionComparison() const;
-    // The next showing shows `item` instead of the middle item, once (a decision opened from a
-    // file brings its comparison back this way); later showings start from the middle item.
+    // `item` is the comparison chosen for the top plus and the top minus as they stand now (a
+    // decision opened from a file brings its comparison back this way, a fresh decision starts
+    // from the middle item); the window is built first.
     void setNextComparison(int item);
+    // The one line that says the comparison went back to the middle item because a top item is
+    // another one since it was chosen; empty when this showing kept it.
+    QString comparisonResetNotice() const;
 
 protected:
     void buildControls() override;
@@ -44,8 +49,22 @@ private:
     void showTopItems(); // the top plus and the top minus, as "title [probability]"
     static QString emptyListWarning();
 
+    // The titles of the top plus and the top minus (none for an empty list): a comparison holds
+    // for as long as they stay those it was chosen for; a grade change does not count.
+    struct TopTitles
+    {
+        std::optional<QString> plus;
+        std::optional<QString> minus;
+        bool operator==(const TopTitles &) const = default;
+    };
+    static TopTitles topTitlesNow();
+    void showResetNotice(bool shown);
+    void showRedTexts();
+
     QString m_nextDescription; // what "Далее >>" says to a screen reader while no warning is up
-    std::optional<int> m_nextComparison;
+    QString m_comparisonDescription; // the drop-down's description for a screen reader
+    TopTitles m_comparedTops; // the top items the drop-down's comparison was chosen for
+    bool m_resetShown = false; // this showing went back to the middle item
     bool m_warningShown = false; // the empty-list warning is up, until "<< Назад"
 
     // The form's controls, none until they are built. Other units go through the

@@ -6,6 +6,7 @@
 #include "bireduct.h"
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "help/guidewindow.h"
 #include "keep/decisiononscreen.h"
 #include "explain/sidecolours.h"
 #include "keep/decisionstate.h"
@@ -47,6 +48,7 @@ void TfrmResult::buildControls()
     connectGuarded(m_ui.reportButton, &QPushButton::clicked, this, &TfrmResult::reportButtonClick);
     connectGuarded(m_ui.printButton, &QPushButton::clicked, this, &TfrmResult::printButtonClick);
     addFileShortcuts(this);
+    addGuideShortcut(this); // F1: "Справка"
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_ui.printButton,
         &QPushButton::click); // Ctrl+P: "Печать..."
 }

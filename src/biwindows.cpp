@@ -55,6 +55,13 @@ public:
         startFreshDecision();
     }
 
+    void startBlank() override
+    {
+        startFresh();
+        Form1->showExampleDescription();
+        frmReduct->setNumberTexts(QString(), QString());
+    }
+
     bool checkRows() override { return checkListRows(0) && checkListRows(1); }
 
     void showFile(const QString &path, bool changed) override

@@ -7,6 +7,7 @@
 #include "keep/recoveryoffer.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/instances.h"
 #include "platform/language.h"
 #include "wwconfig.h"
 
@@ -114,6 +115,9 @@ int main(int argc, char *argv[])
     // The fixed windows, created hidden in this order; Form1 is the main window. The hidden ones
     // build their controls when they are first shown.
     createFixedWindows(FormBuild::OnFirstShow);
+    // A second copy of the program does not open exactly over the first.
+    const InstanceNumber instance;
+    Form1->setCascade(instance.number());
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
     QuitAfterFirstPaint quitter;

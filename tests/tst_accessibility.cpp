@@ -189,6 +189,7 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
             { "BitBtn1", "BitBtn2", "whyButton", "saveButton", "reportButton", "printButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
+        { "guide", { "closeButton" } },
     };
     return buttons;
 }
@@ -242,7 +243,7 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *w :
-        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why" })
+        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why", "guide" })
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -342,6 +343,7 @@ void TestAccessibility::tabOrders_data()
     QTest::newRow("why") << "why"
                          << QStringList { "headlineLabel", "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
+    QTest::newRow("guide") << "guide" << QStringList { "browser", "closeButton" };
     // Disabled controls are skipped.
     QTest::newRow("settings") << "settings"
                               << QStringList { "Edit2", "Edit3", "Edit4", "Edit5", "UpDown2",
@@ -442,9 +444,9 @@ void TestAccessibility::enterElsewhereKeepsItsMeaning()
     auto *edit = qobject_cast<QLineEdit *>(target);
     QVERIFY(memo || edit);
     const auto text = [&] { return memo ? memo->toPlainText() : edit->text(); };
-    if (memo)
-        memo->moveCursor(QTextCursor::End);
     QVERIFY(tabTo(target));
+    if (memo)
+        memo->moveCursor(QTextCursor::End); // (the example the focus selected is kept)
     const QString before = text();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QPushButton *b : w->findChildren<QPushButton *>())
@@ -589,6 +591,7 @@ void TestAccessibility::menusByKeyboard()
     QTRY_VERIFY(ui(Form1).N1->isVisible());
     QVERIFY(press(Qt::Key_Left)); // round to "?"
     QTRY_VERIFY(ui(Form1).N4->isVisible());
+    QVERIFY(press(Qt::Key_Down)); // past "Справка" to "О программе..."
     QVERIFY(press(Qt::Key_Return));
     QTRY_VERIFY(about.acted());
     QTRY_VERIFY(!frmAbout->isVisible());
@@ -606,7 +609,7 @@ void TestAccessibility::menusPresentTheirEntries_data()
                                  "Недавние решения", "Сохранить решение",
                                  "Сохранить решение как...", "Выход" };
     QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки", "Язык..." };
-    QTest::newRow("?") << "?" << QStringList { "О программе..." };
+    QTest::newRow("?") << "?" << QStringList { "Справка", "О программе..." };
 }
 
 // A screen reader reaches a menu from its title in the menu bar: below the title a popup menu

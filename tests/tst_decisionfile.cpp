@@ -340,7 +340,7 @@ void TestDecisionFile::problemsInEnglish_data()
                            << "this is not a decision file: its content is not a JSON object";
     QTest::newRow("version 3") << bytesOf(with(good, "version", 3))
                                << "the file was made by a newer version of the program (file "
-                                  "version 3); open it there or update Weighwise";
+                                  "version 3); open it in that version or update Weighwise";
     QTest::newRow("version 2.5") << bytesOf(with(good, "version", 2.5))
                                  << "file version 2.5 is not supported";
     QTest::newRow("description too long")
@@ -365,10 +365,10 @@ void TestDecisionFile::problemsInEnglish_data()
             + "…” is neither a list word nor a whole number from 0 to 100 with a “%” sign, as in "
               "“30%”";
     QTest::newRow("no plus number") << bytesOf(withStep3(good, "plusNumber", QJsonValue::Undefined))
-                                    << "the pro's number on step 3 is missing";
+                                    << "the pro's number in step 3 is missing";
     QTest::newRow("comparison not an item")
         << bytesOf(withStep3(good, "comparison", "\"плюс\" весомее"))
-        << "the comparison on step 3 “\"плюс\" весомее” is not an item of the list of comparisons";
+        << "the comparison in step 3, “\"плюс\" весомее”, is not one of the listed comparisons";
 }
 
 // The problems read in the interface's language, each a sentence of its own.
@@ -434,7 +434,7 @@ void TestDecisionFile::gradeWordsStayRussian()
         QStringLiteral("in the list of cons, item 1: the probability “high” is neither a list word "
                        "nor a whole number from 0 to 100 with a “%” sign, as in “30%”"));
     QVERIFY(!readDecisionFile(
-        bytesOf(withStep3(goodFile(), "comparison", "\"pro\" is slightly weightier")))
+        bytesOf(withStep3(goodFile(), "comparison", "“pro” is slightly weightier")))
                  .record);
 }
 

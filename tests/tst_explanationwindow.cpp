@@ -358,6 +358,11 @@ void TestExplanationWindow::labelsReadAsShown()
     QCOMPARE(window.accessibleDescription(), ui(window).headlineLabel->text());
     QVERIFY(ui(window).headlineLabel->focusPolicy() & Qt::TabFocus);
     QCOMPARE(ui(window).headlineLabel->nextInFocusChain(), ui(window).scrollArea);
+    // The headline takes the focus but is no text to edit: a label that takes keys blinks a caret
+    // in it. The mouse still selects it.
+    const Qt::TextInteractionFlags flags = ui(window).headlineLabel->textInteractionFlags();
+    QVERIFY(!(flags & (Qt::TextSelectableByKeyboard | Qt::TextEditable)));
+    QVERIFY(flags & Qt::TextSelectableByMouse);
 }
 
 void TestExplanationWindow::contrast_data()

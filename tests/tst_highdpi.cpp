@@ -168,16 +168,24 @@ void TestHighDpi::cleanup()
 }
 
 // Brings a window up with its longest texts: the longest grade words in the rows, the empty-list
-// warning, the longest verdict, the coefficients with the most digits.
+// warning with the notice of a comparison reset, the longest verdict, the coefficients with the
+// most digits.
 QWidget *TestHighDpi::showLongestTexts(const QString &window)
 {
     SeparatorScope comma(QLatin1Char(','));
     if (window == QLatin1String("step 3")) {
-        // With the lists empty, "Далее >>" brings the warning.
+        // A comparison chosen with the lists empty, a top minus added on step 2: step 3 says the
+        // comparison went back; with the pluses still empty, "Далее >>" brings the warning too.
         QWidget *step3 = bringUp(window);
-        if (step3)
-            click(ui(frmReduct).BitBtn2);
-        return step3;
+        if (!step3 || !pickFromList(ui(frmReduct).ComboBox1, 10))
+            return nullptr;
+        click(ui(frmReduct).BitBtn1);
+        addRows(MinusForm, { QStringLiteral("Проценты по кредиту") });
+        click(ui(MinusForm).BitBtn4);
+        if (!frmReduct->isVisible() || frmReduct->comparisonResetNotice().isEmpty())
+            return nullptr;
+        click(ui(frmReduct).BitBtn2);
+        return frmReduct;
     }
     Decision decision;
     decision.pluses = {
@@ -209,6 +217,7 @@ void TestHighDpi::windows_data()
         { "result", QSize() },
         { "settings", QSize(434, 412) },
         { "why", QSize() },
+        { "guide", QSize() },
     };
     // The windows are made in Russian, as the program starts; English comes over them, and the
     // windows made later (the list windows, the explanation) are made in it.

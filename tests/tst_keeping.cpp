@@ -72,11 +72,11 @@ QString shownIn(Language language, const QString &word)
         { QStringLiteral("высокая"), QStringLiteral("high") },
         { QStringLiteral("50 на 50"), QStringLiteral("fifty-fifty") },
         { QStringLiteral("\"плюс\" незначительно весомее"),
-            QStringLiteral("\"pro\" is slightly weightier") },
+            QStringLiteral("“pro” is slightly weightier") },
         { QStringLiteral("\"плюс\" и \"минус\" имеют одинаковый вес"),
-            QStringLiteral("\"pro\" and \"con\" weigh the same") },
+            QStringLiteral("“pro” and “con” weigh the same") },
         { QStringLiteral("\"минус\" существенно весомее"),
-            QStringLiteral("\"con\" is substantially weightier") },
+            QStringLiteral("“con” is substantially weightier") },
     };
     return language == Language::English ? english.value(word, word) : word;
 }
@@ -296,9 +296,16 @@ void TestKeeping::comparisonComesBackWithTheFile()
     QCOMPARE(walkToTheResult(), 1);
     QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
     QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Принять"));
-    // Later showings start from the middle item, as ever.
+    // Later showings keep it while the top items stay, and the walk leaves the file's decision
+    // as it was.
     click(ui(frmResult).BitBtn1);
-    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+    QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn4);
+    QCOMPARE(frmReduct->shownComparison(), slightlyPlus);
+    QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(!hasUnsavedChanges());
 }
 
 // For random decisions, every comparison, with and without numbers: saved at the result, opened
@@ -578,8 +585,28 @@ void TestKeeping::walkingChangesNothing()
     walkToTheResult();
     QCoreApplication::processEvents();
     QVERIFY(!hasUnsavedChanges());
-    click(ui(frmResult).BitBtn1); // step 3 shows the middle item again: that is a change
+    click(ui(frmResult).BitBtn1); // step 3 keeps the file's comparison
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn3);
+    click(ui(PlusForm).BitBtn3);
+    QVERIFY(Form1->isVisible());
+    walkToTheResult();
+    QCoreApplication::processEvents();
+    QCOMPARE(frmReduct->shownComparison(), 0);
+    QVERIFY(!hasUnsavedChanges());
+
+    // Another top plus takes the comparison back to the middle item: a change, said on step 3.
+    click(ui(frmResult).BitBtn1);
+    click(ui(frmReduct).BitBtn1);
+    click(ui(MinusForm).BitBtn3);
+    typeText(PlusRows[0].TitleEdit, QStringLiteral("!"));
+    QCoreApplication::processEvents();
     QVERIFY(hasUnsavedChanges());
+    click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+    QVERIFY(!frmReduct->comparisonResetNotice().isEmpty());
+    frmReduct->hide();
 }
 
 namespace {
@@ -864,8 +891,10 @@ void TestKeeping::newDecisionKey_data()
     }
 }
 
-// Ctrl+N and Ctrl+O work at every step: a new decision as the restart's "Да" makes it, or the
-// file chosen; either way the lists of the decision under way go and the main window comes.
+// Ctrl+N and Ctrl+O work at every step: a new decision, or the file chosen; either way the lists
+// of the decision under way go and the main window comes. A new decision is new: the example
+// description (selected when the description takes the focus), no rows, no step-3 numbers, the
+// middle comparison.
 void TestKeeping::newDecisionKey()
 {
     QFETCH(QString, step);
@@ -873,10 +902,13 @@ void TestKeeping::newDecisionKey()
     const QString file = path(QStringLiteral("Переезд в Казань.wwd"));
     writeFile(file, writeDecisionFile(movingHouse()));
     Decision decision;
+    decision.description = QStringLiteral("Купить машину");
     decision.pluses = exampleOnePluses();
     decision.minuses = exampleOneMinuses();
+    decision.comparison = 9;
     QWidget *window = bringUp(step, decision);
     QVERIFY(window);
+    frmReduct->setNumberTexts(QStringLiteral("100"), QStringLiteral("50"));
     MessageLog messages; // "Заменить текущее решение?" answered Yes
     FileDialogAnswer answer(file);
     QTest::keyClick(window, open ? Qt::Key_O : Qt::Key_N, Qt::ControlModifier);
@@ -893,6 +925,14 @@ void TestKeeping::newDecisionKey()
         QCOMPARE(PlusCount + MinusCount, 0);
         QVERIFY(!PlusForm && !MinusForm);
         QCOMPARE(messages.count(), 0);
+        DecisionRecord fresh;
+        fresh.description = ExampleDescription;
+        QCOMPARE(currentDecisionRecord(), fresh);
+        QCOMPARE(currentDecisionFile, QString());
+        click(ui(Form1).Memo1->viewport());
+        QCOMPARE(ui(Form1).Memo1->textCursor().selectedText(), ExampleDescription);
+        typeText(ui(Form1).Memo1, QStringLiteral("Переезд"));
+        QCOMPARE(Form1->description(), QStringLiteral("Переезд"));
     }
 }
 

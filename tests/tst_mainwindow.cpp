@@ -9,6 +9,7 @@
 #include "wizardsupport.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 
 class TestMainWindow : public QObject
@@ -23,6 +24,8 @@ private slots:
     void startsWithTheMainWindowOnly();
     void tabOrderPassesThroughTheMemo();
     void clearEmptiesTheMemo();
+    void exampleSelectedOnFirstFocus_data();
+    void exampleSelectedOnFirstFocus();
     void nextOpensStepOne_data();
     void nextOpensStepOne();
     void descriptionIsReferencedNotCopied();
@@ -33,6 +36,7 @@ private slots:
     void closingEndsTheLoop_data();
     void closingEndsTheLoop();
     void textsFit();
+    void secondCopyStandsAside();
     void hiddenWindowsBuildOnFirstShow();
 };
 
@@ -60,7 +64,7 @@ void TestMainWindow::cleanup()
     // everything goes back to the start all the same so that the next test starts clean.
     const QString fault = leftOpen({ Form1, PlusForm, MinusForm });
     windBack();
-    ui(Form1).Memo1->setPlainText(ExampleDescription);
+    Form1->showExampleDescription();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -102,8 +106,8 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     QCOMPARE(menus,
         QStringList({ "&Файл", "  &Новое решение\tCtrl+N", "  &Открыть решение...\tCtrl+O",
             "  Не&давние решения", "  —", "  &Сохранить решение\tCtrl+S",
-            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход", "Настройки",
-            "  Экспертные оценки", "  Язык...", "?", "  О программе..." }));
+            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход\tCtrl+Q", "Настройки",
+            "  Экспертные оценки", "  Язык...", "?", "  &Справка\tF1", "  О программе..." }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()
@@ -117,6 +121,73 @@ void TestMainWindow::tabOrderPassesThroughTheMemo()
     }
     QCOMPARE(order, QStringList({ "BitBtn1", "Memo1", "BitBtn3", "BitBtn1" }));
     QCOMPARE(ui(Form1).Memo1->toPlainText(), ExampleDescription);
+}
+
+void TestMainWindow::exampleSelectedOnFirstFocus_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("click") << true;
+}
+
+// The example is the designed text, selected whole when the description first takes the focus
+// (by Tab or by a click), so that typing replaces it; later focus, or a description that is not
+// the example, selects nothing.
+void TestMainWindow::exampleSelectedOnFirstFocus()
+{
+    QFETCH(bool, byMouse);
+    QPlainTextEdit *memo = ui(Form1).Memo1;
+    const auto focusMemo = [&] {
+        if (byMouse) {
+            click(memo->viewport()); // where the text is
+        } else {
+            ui(Form1).BitBtn1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui(Form1).BitBtn1, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), memo);
+    };
+    ui(Form1).BitBtn1->setFocus();
+    Form1->showExampleDescription();
+    QCOMPARE(memo->toPlainText(), ExampleDescription);
+    QVERIFY(!memo->textCursor().hasSelection());
+
+    focusMemo();
+    QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    typeText(memo, QStringLiteral("Купить машину"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Купить машину"));
+
+    // Once the focus has come, the memo is the user's: nothing is selected again.
+    // (A second click soon after the first is a double click, which selects a word.)
+    memo->setPlainText(ExampleDescription);
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QVERIFY(memo->textCursor().selectedText() != ExampleDescription);
+
+    // Nor a description of the decision's own.
+    Form1->setDescription(QStringLiteral("Переезд в Казань"));
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QVERIFY(memo->textCursor().selectedText() != QStringLiteral("Переезд в Казань"));
+
+    // A new decision's example is selected again.
+    Form1->showExampleDescription();
+    ui(Form1).BitBtn1->setFocus();
+    focusMemo();
+    QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    if (byMouse) {
+        // The click that gave the focus is over; the next one puts the caret.
+        click(memo->viewport());
+        QVERIFY(memo->textCursor().selectedText() != ExampleDescription);
+    }
+
+    // The example as shown, in the language it was shown in, also after a change of language.
+    Form1->showExampleDescription();
+    ui(Form1).BitBtn1->setFocus();
+    {
+        LanguageScope english(Language::English);
+        focusMemo();
+        QCOMPARE(memo->textCursor().selectedText(), ExampleDescription);
+    }
 }
 
 void TestMainWindow::clearEmptiesTheMemo()
@@ -259,6 +330,7 @@ void TestMainWindow::closingEndsTheLoop_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("menu Выход") << "menu";
+    QTest::newRow("Ctrl+Q") << "key";
     QTest::newRow("title bar") << "titlebar";
     // The result window closes the hidden main window while it is itself still on screen; a list
     // window that refuses to close must not keep the program alive either.
@@ -276,6 +348,8 @@ void TestMainWindow::closingEndsTheLoop()
     QTimer::singleShot(0, Form1, [how] {
         if (how == QLatin1String("menu"))
             ui(Form1).N3->trigger();
+        else if (how == QLatin1String("key"))
+            QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
         else if (how == QLatin1String("titlebar"))
             Form1->windowHandle()->close();
         else
@@ -315,6 +389,25 @@ void TestMainWindow::textsFit()
 
 // A window built on its first showing comes up exactly as one built at once: designed size and
 // title, and its show handler has run on the freshly built controls.
+// Another copy of the program running: the main window stands a cascade step down and right of
+// the screen's middle, where the first one's stands, each time it is shown.
+void TestMainWindow::secondCopyStandsAside()
+{
+    const auto centred = qScopeGuard([] { Form1->setCascade(0); });
+    const QPoint middle = Form1->frameGeometry().center();
+    for (const int copy : { 1, 2 }) {
+        Form1->hide();
+        Form1->setCascade(copy);
+        Form1->show();
+        QCOMPARE(Form1->frameGeometry().center() - middle, QPoint(32, 32) * copy);
+    }
+    Form1->hide();
+    Form1->setCascade(0);
+    Form1->show();
+    QCOMPARE(Form1->frameGeometry().center(), middle);
+    QVERIFY(activate(Form1));
+}
+
 void TestMainWindow::hiddenWindowsBuildOnFirstShow()
 {
     TfrmReduct reduct(nullptr, FormBuild::OnFirstShow);

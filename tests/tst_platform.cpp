@@ -1,11 +1,15 @@
 // Message boxes, the general error report, the up-down spinner and readable text colours.
 #include "platform/convert.h"
 #include "platform/errors.h"
+#include "platform/instances.h"
 #include "platform/language.h"
 #include "platform/look.h"
 #include "platform/updown.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -13,6 +17,7 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    void instanceNumbers();
     void contrast_data();
     void contrast();
     void readableColours_data();
@@ -157,8 +162,8 @@ void TestPlatform::errorsInEnglish_data()
     QTest::newRow("division by zero") << 1 << "Floating point division by zero.";
     QTest::newRow("invalid operation") << 2 << "Invalid floating point operation.";
     QTest::newRow("overflow") << 3 << "Floating point overflow.";
-    QTest::newRow("not an integer") << 4 << "'7 %' is not a valid integer value.";
-    QTest::newRow("not a number") << 5 << "'1,2,3' is not a valid floating point value.";
+    QTest::newRow("not an integer") << 4 << "“7 %” is not a valid integer value.";
+    QTest::newRow("not a number") << 5 << "“1,2,3” is not a valid floating point value.";
 }
 
 // The general error report in English. The toolkit's own messages are English in either
@@ -274,6 +279,36 @@ void TestPlatform::readableColours()
     const QColor lessShifted = QColor::fromHslF(wanted.hslHueF(), wanted.hslSaturationF(),
         std::clamp(readable.lightnessF() + step, 0.0f, 1.0f));
     QVERIFY(contrastRatio(lessShifted, background) < ReadableContrast);
+}
+
+// Each copy of the program running takes the lowest number free and holds it while it runs; a
+// name left by a copy that was killed is taken over.
+void TestPlatform::instanceNumbers()
+{
+    const QString base
+        = QStringLiteral("weighwise-test-%1-").arg(QCoreApplication::applicationPid());
+    auto first = std::make_unique<InstanceNumber>(base);
+    auto second = std::make_unique<InstanceNumber>(base);
+    const InstanceNumber third(base);
+    QCOMPARE(first->number(), 0);
+    QCOMPARE(second->number(), 1);
+    QCOMPARE(third.number(), 2);
+    second.reset();
+    const InstanceNumber again(base);
+    QCOMPARE(again.number(), 1);
+    first.reset();
+#ifdef Q_OS_UNIX
+    // What a killed copy leaves: its socket's name in the folder, with nobody answering.
+    const QString left = QDir(QDir::tempPath()).filePath(base + QLatin1Char('0'));
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+#endif
+    const InstanceNumber taken(base);
+    QCOMPARE(taken.number(), 0);
+    // Another user's copies (another base) count on their own.
+    const InstanceNumber other(base + QStringLiteral("other-"));
+    QCOMPARE(other.number(), 0);
 }
 
 WW_TEST_MAIN(TestPlatform)

@@ -3,6 +3,8 @@
 #include "bipmwin.h"
 #include "bireduct.h"
 #include "biresult.h"
+#include "keep/decisiononscreen.h"
+#include "platform/look.h"
 #include "wizardsupport.h"
 
 #include <QPlainTextEdit>
@@ -46,6 +48,11 @@ private slots:
     void wheelOverComparison_data();
     void wheelOverComparison();
     void longTopTitlesShowTheirBeginning();
+    void comparisonKeptForTheSameTops_data();
+    void comparisonKeptForTheSameTops();
+    void freshDecisionStartsFromTheMiddle();
+    void signsReadableInAnyPalette_data();
+    void signsReadableInAnyPalette();
 
 private:
     // Example 1 of the weighing: with no numbers the pluses win up to "минус" несущественно
@@ -157,8 +164,7 @@ void TestReduct::formShow_data()
                              << "";
 }
 
-// The top rows as "title [probability]", never an item left from an earlier list, and the
-// equal-weight item whatever was chosen before.
+// The top rows as "title [probability]", never an item left from an earlier list.
 void TestReduct::formShow()
 {
     QFETCH(bool, pluses);
@@ -174,12 +180,10 @@ void TestReduct::formShow()
             m_rows);
     ui(frmReduct).Edit1->setText(QStringLiteral("Старое [достоверно]"));
     ui(frmReduct).Edit2->setText(QStringLiteral("Старое [достоверно]"));
-    ui(frmReduct).ComboBox1->setCurrentIndex(9);
 
     frmReduct->show();
     QCOMPARE(ui(frmReduct).Edit1->text(), edit1);
     QCOMPARE(ui(frmReduct).Edit2->text(), edit2);
-    QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 5);
 }
 
 // Long top titles ending alike are told apart by their beginnings: each shows from its first
@@ -616,6 +620,222 @@ void TestReduct::wheelOverComparison()
     turnWheel(ui(frmReduct).ComboBox1, -1);
     QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), item);
     QCOMPARE(QApplication::focusWidget(), focus);
+    frmReduct->hide();
+}
+
+
+namespace {
+
+const QString ResetNotice
+    = QStringLiteral("Главный „плюс“ или „минус“ изменился: сравнение сброшено");
+
+DecisionRecord twoAndTwo()
+{
+    DecisionRecord record;
+    record.description = QStringLiteral("Переехать в Казань");
+    record.pluses = { { QStringLiteral("Работа"), QStringLiteral("существенный"),
+                          QStringLiteral("высокая") },
+        { QStringLiteral("Климат"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
+    record.minuses = { { QStringLiteral("Переезд"), QStringLiteral("значительный"),
+                           QStringLiteral("достоверно") },
+        { QStringLiteral("Друзья"), QStringLiteral("одинаковый"), QStringLiteral("высокая") } };
+    return record;
+}
+
+// From the main window through both lists to step 3, as the user goes.
+void walkToStepThree()
+{
+    click(ui(Form1).BitBtn1);
+    click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+}
+
+void typeIntoTitle(QLineEdit *title, const QString &keys)
+{
+    click(title);
+    typeText(title, keys);
+}
+
+void deleteRow(QLineEdit *titleOfRow)
+{
+    QVERIFY(activate(listWindow(ActiveList)));
+    click(titleOfRow); // the row becomes the current one
+    click(ui(listWindow(ActiveList)).BitBtn5);
+}
+
+} // namespace
+
+void TestReduct::comparisonKeptForTheSameTops_data()
+{
+    QTest::addColumn<QString>("change"); // made on step 1 or step 2 between two showings
+    QTest::addColumn<int>("item"); // the comparison chosen at the first showing
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("nothing") << "nothing" << 9 << true;
+    QTest::newRow("the top plus's grades") << "top plus grades" << 9 << true;
+    QTest::newRow("the top minus's grades") << "top minus grades" << 2 << true;
+    QTest::newRow("a plus added below") << "plus added" << 9 << true;
+    QTest::newRow("the second minus deleted") << "second minus deleted" << 0 << true;
+    QTest::newRow("the top plus renamed and back") << "top plus renamed and back" << 9 << true;
+    QTest::newRow("the top plus renamed") << "top plus renamed" << 9 << false;
+    QTest::newRow("the top minus renamed") << "top minus renamed" << 2 << false;
+    QTest::newRow("the second plus moved up") << "second plus moved up" << 10 << false;
+    QTest::newRow("the top minus deleted") << "top minus deleted" << 9 << false;
+    QTest::newRow("the middle item, the top plus renamed") << "top plus renamed" << 5 << false;
+}
+
+// The comparison chosen on step 3 stays for as long as it compares the same two items: their
+// grades, the rows below them and the walk there and back do not count. For another top plus or
+// minus step 3 shows the middle item and says so in one line, which goes at the next pick or the
+// next showing; the decision's record says at once what step 3 will show.
+void TestReduct::comparisonKeptForTheSameTops()
+{
+    QFETCH(QString, change);
+    QFETCH(int, item);
+    QFETCH(bool, kept);
+
+    loadDecisionRecord(twoAndTwo());
+    walkToStepThree();
+    QVERIFY(frmReduct->isVisible());
+    QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    chooseItem(ui(frmReduct).ComboBox1, item);
+    QCOMPARE(frmReduct->shownComparison(), item);
+
+    // Back to step 2, and on to step 1 for a change of the pluses.
+    click(ui(frmReduct).BitBtn1);
+    QVERIFY(MinusForm->isVisible());
+    if (change.contains(QStringLiteral("plus"))) {
+        click(ui(MinusForm).BitBtn3);
+        QVERIFY(PlusForm->isVisible());
+    }
+    if (change == "top plus grades") {
+        PlusRows[0].PriorityBox->setCurrentIndex(0);
+        PlusRows[0].ProbabilityBox->setCurrentIndex(2);
+    } else if (change == "top minus grades") {
+        MinusRows[0].ProbabilityBox->setCurrentIndex(1);
+    } else if (change == "plus added") {
+        addRows(PlusForm, { QStringLiteral("Зарплата") });
+    } else if (change == "second minus deleted") {
+        deleteRow(MinusRows[1].TitleEdit);
+    } else if (change == "top plus renamed and back") {
+        typeIntoTitle(PlusRows[0].TitleEdit, QStringLiteral("!"));
+        QTest::keyClick(PlusRows[0].TitleEdit, Qt::Key_Backspace);
+    } else if (change == "top plus renamed") {
+        typeIntoTitle(PlusRows[0].TitleEdit, QStringLiteral(" в Казани"));
+    } else if (change == "top minus renamed") {
+        typeIntoTitle(MinusRows[0].TitleEdit, QStringLiteral(" с вещами"));
+    } else if (change == "second plus moved up") {
+        QVERIFY(activate(PlusForm));
+        click(PlusRows[1].TitleEdit);
+        QTest::keyClick(PlusRows[1].TitleEdit, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(PlusRows[0].TitleEdit->text(), QStringLiteral("Климат"));
+    } else if (change == "top minus deleted") {
+        deleteRow(MinusRows[0].TitleEdit);
+        QCOMPARE(MinusCount, 1);
+    } else {
+        QCOMPARE(change, QStringLiteral("nothing"));
+    }
+    const int expected = kept ? item : SameWeightItem;
+    // What a save now would keep is what step 3 will show.
+    QCOMPARE(currentDecisionRecord().comparison, ComparisonItems.at(expected));
+
+    if (PlusForm->isVisible())
+        click(ui(PlusForm).BitBtn4);
+    click(ui(MinusForm).BitBtn4);
+    QVERIFY(frmReduct->isVisible());
+    QCOMPARE(frmReduct->shownComparison(), expected);
+    const bool noticed = !kept && item != SameWeightItem; // nothing was lost at the middle item
+    QCOMPARE(frmReduct->comparisonResetNotice(), noticed ? ResetNotice : QString());
+    QCOMPARE(ui(frmReduct).comparisonResetLabel->isVisible(), true);
+    QCOMPARE(ui(frmReduct).ComboBox1->accessibleDescription().contains(ResetNotice), noticed);
+    click(ui(frmReduct).BitBtn2);
+    QVERIFY(frmResult->isVisible());
+    QCOMPARE(TopRatio, CompareScale[expected]);
+
+    // The result window's "Назад" changes no top item: the comparison stays, the notice goes.
+    click(ui(frmResult).BitBtn1);
+    QCOMPARE(frmReduct->shownComparison(), expected);
+    QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    if (noticed) {
+        // A reset shown again, then a comparison picked: the notice goes with the pick.
+        click(ui(frmReduct).BitBtn1);
+        click(ui(MinusForm).BitBtn3);
+        typeIntoTitle(PlusRows[0].TitleEdit, QStringLiteral("?"));
+        click(ui(PlusForm).BitBtn4);
+        click(ui(MinusForm).BitBtn4);
+        QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+        QCOMPARE(frmReduct->comparisonResetNotice(), QString()); // the middle item lost nothing
+        chooseItem(ui(frmReduct).ComboBox1, 3);
+        click(ui(frmReduct).BitBtn1);
+        click(ui(MinusForm).BitBtn3);
+        typeIntoTitle(PlusRows[0].TitleEdit, QStringLiteral("?"));
+        click(ui(PlusForm).BitBtn4);
+        click(ui(MinusForm).BitBtn4);
+        QCOMPARE(frmReduct->comparisonResetNotice(), ResetNotice);
+        chooseItem(ui(frmReduct).ComboBox1, 7);
+        QCOMPARE(frmReduct->shownComparison(), 7);
+        QCOMPARE(frmReduct->comparisonResetNotice(), QString()); // said its part
+        QVERIFY(!ui(frmReduct).ComboBox1->accessibleDescription().contains(ResetNotice));
+    }
+    frmReduct->hide();
+}
+
+// The restart and a decision loaded after it start from the middle item, also for the same top
+// items typed again.
+void TestReduct::freshDecisionStartsFromTheMiddle()
+{
+    MessageLog log; // "Вернуться к началу?" answered Yes
+    DecisionRecord record = twoAndTwo();
+    loadDecisionRecord(record);
+    walkToStepThree();
+    chooseItem(ui(frmReduct).ComboBox1, 9);
+    click(ui(frmReduct).BitBtn2);
+    click(ui(frmResult).BitBtn2);
+    QCOMPARE(log.texts(), QStringList(RestartQuestion));
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(currentDecisionRecord().comparison, ComparisonItems.at(SameWeightItem));
+
+    fillList(0, record.pluses);
+    fillList(1, record.minuses);
+    walkToStepThree();
+    QCOMPARE(frmReduct->shownComparison(), SameWeightItem);
+    QCOMPARE(frmReduct->comparisonResetNotice(), QString());
+    frmReduct->hide();
+}
+
+void TestReduct::signsReadableInAnyPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The red "+" and "−" and the warning: the designed pure red on a light window, a lighter red
+// that reads at 4.5:1 on a dark one.
+void TestReduct::signsReadableInAnyPalette()
+{
+    QFETCH(bool, dark);
+    const auto back = qScopeGuard([] { frmReduct->setPalette(QPalette()); });
+    if (dark)
+        frmReduct->setPalette(darkPalette()); // as a dark theme gives the window
+    fillExampleOne();
+    frmReduct->show();
+    click(ui(frmReduct).BitBtn1); // back to step 2, and again to step 3: the palette as it is now
+    click(ui(MinusForm).BitBtn4);
+    QVERIFY(frmReduct->isVisible());
+    const QColor window = frmReduct->palette().color(QPalette::Window);
+    for (QLabel *label : { ui(frmReduct).Label1, ui(frmReduct).Label2, ui(frmReduct).Label3 }) {
+        const QColor text = label->palette().color(QPalette::WindowText);
+        if (dark) {
+            QVERIFY2(contrastRatio(text, window) >= ReadableContrast,
+                qPrintable(label->objectName() + QStringLiteral(": ")
+                    + QString::number(contrastRatio(text, window)) + QLatin1Char(' ')
+                    + text.name() + QStringLiteral(" on ") + window.name()));
+        } else {
+            QCOMPARE(text, QColor(Qt::red));
+        }
+        QCOMPARE(text.hue(), QColor(Qt::red).hue());
+    }
     frmReduct->hide();
 }
 

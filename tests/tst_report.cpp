@@ -336,6 +336,7 @@ private slots:
     void documentLoadsNothing();
     void chartIsVectors();
     void htmlChartDrawsTheFigures();
+    void htmlFitsANarrowScreen();
     void fullDecisionStaysOnItsPages();
     void longTitlesShortenedAndGivenInFull();
     void everyLineOnce();
@@ -360,6 +361,7 @@ private slots:
     void desktopProgramForTheType();
     void noDesktopProgramIsSaid();
     void printDialogIntoFile();
+    void printedRangeOfPages();
     void currentDecision();
     void reportInTheChosenLanguage_data();
     void reportInTheChosenLanguage();
@@ -1483,6 +1485,7 @@ void TestReport::printDialogIntoFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("печать.pdf"));
     QString caption, documentName;
+    QList<int> range; // the dialog's first and last page, and the pages it proposes
     bool intoFile = false;
     MessageLog messages;
     ModalAnswerer answerer([](QWidget *w) { return qobject_cast<QPrintDialog *>(w) != nullptr; },
@@ -1490,6 +1493,7 @@ void TestReport::printDialogIntoFile()
             auto *dialog = static_cast<QPrintDialog *>(w);
             caption = dialog->windowTitle();
             documentName = dialog->printer()->docName();
+            range = { dialog->minPage(), dialog->maxPage(), dialog->fromPage(), dialog->toPage() };
             // The dialog's own field for the file to print into.
             if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
                 file && file->isEnabled()) {
@@ -1505,6 +1509,9 @@ void TestReport::printDialogIntoFile()
     QVERIFY(answerer.acted());
     QCOMPARE(caption, QStringLiteral("Печать отчёта"));
     QCOMPARE(documentName, QStringLiteral("Поехать летом в отпуск на море — отчёт"));
+    // The report's two pages are the range there is to choose from.
+    QCOMPARE(reportPageCount(workedExample(), reportPageLayout()), 2);
+    QCOMPARE(range, QList<int>({ 1, 2, 1, 2 }));
     // A printout, even into a file, is not offered to be opened.
     QCOMPARE(messages.count(), 0);
     if (!intoFile)
@@ -1512,6 +1519,70 @@ void TestReport::printDialogIntoFile()
     QVERIFY(saveLeftovers(path).isEmpty());
     const QString text = pdfText(fileBytes(path));
     QVERIFY2(missing(text, expectedTexts(workedExample())).isEmpty(), qPrintable(text));
+}
+
+// A range of pages chosen in the print dialog (the printer's page ranges) prints those pages
+// alone, each with its own number; none chosen prints them all.
+void TestReport::printedRangeOfPages()
+{
+    REQUIRE_POPPLER();
+    const ReportInput input = workedExample();
+    for (const QString &pages : { QString(), QStringLiteral("2"), QStringLiteral("1") }) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(300);
+            writer.setPageLayout(reportPageLayout());
+            writer.setPageRanges(QPageRanges::fromString(pages));
+            QVERIFY(paintReport(writer, input, {}));
+        }
+        const QString text = pdfText(pdf);
+        const bool all = pages.isEmpty();
+        QCOMPARE(text.contains(QStringLiteral("Страница 1 из 2")), all || pages == "1");
+        QCOMPARE(text.contains(QStringLiteral("Страница 2 из 2")), all || pages == "2");
+        QVERIFY(popplerOutput(QStringLiteral("pdfinfo"), {}, pdf)
+                .contains(QRegularExpression(all ? QStringLiteral("Pages:\\s+2\\b")
+                                                 : QStringLiteral("Pages:\\s+1\\b"))));
+    }
+}
+
+// On a phone the page takes the screen's width, and each table scrolls sideways in a box of its
+// own instead of running off the screen.
+void TestReport::htmlFitsANarrowScreen()
+{
+    const QString page = reportHtml(workedExample());
+    QXmlStreamReader xml(page);
+    QStringList open; // the elements around the one read, outermost first
+    QStringList openClasses;
+    bool viewport = false;
+    int tables = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("meta")
+                && xml.attributes().value("name") == QLatin1String("viewport"))
+                viewport = xml.attributes().value("content")
+                    == QLatin1String("width=device-width, initial-scale=1");
+            if (name == QLatin1String("table")) {
+                ++tables;
+                QVERIFY2(!open.isEmpty() && open.last() == QLatin1String("div")
+                        && openClasses.last() == QLatin1String("wide"),
+                    qPrintable(open.join(QLatin1Char('/'))));
+            }
+            open << name;
+            openClasses << xml.attributes().value("class").toString();
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+            openClasses.removeLast();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(viewport);
+    QVERIFY(tables >= 3);
+    QVERIFY(page.contains(QStringLiteral("div.wide { overflow-x: auto; }")));
 }
 
 void TestReport::currentDecision()

@@ -71,6 +71,8 @@ void TestSoak::everyPathTaken()
     for (const qint64 answers : m_total.replaceQuestions)
         QVERIFY(answers > 0);
     QVERIFY(m_total.newDecisions > 0);
+    QVERIFY(m_total.comparisonsKept > 0);
+    QVERIFY(m_total.comparisonResets > 0);
     QVERIFY(m_total.recoveryChecks > 0);
     QVERIFY(m_total.reports > 0);
     // Undo and redo: steps both ways, a field's own typing, back to the start.
@@ -83,7 +85,7 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.englishActions > m_total.actions / 10);
     QVERIFY(m_total.englishActions < m_total.actions);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",
-        "main: Экспертные оценки", "main: О программе", "main: end the program",
+        "main: Экспертные оценки", "main: О программе", "main: Справка", "main: end the program",
         "list: add \"Добавить\"", "list: add Enter", "list: type a title", "list: type a priority",
         "list: type a probability", "list: pick from the list", "list: arrow key in a drop-down",
         "list: Enter in a drop-down", "list: Tab", "list: Удалить", "list: move up",

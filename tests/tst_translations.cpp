@@ -219,6 +219,8 @@ private slots:
     void codeTextsPassTranslation();
     void formTextsAreTranslated();
     void readerFindsWhatLupdateWrites();
+    void englishQuotesAreOneKind();
+    void guideInBothLanguages();
 };
 
 // Every English text is there, finished, with the placeholders of its Russian source.
@@ -246,6 +248,42 @@ void TestTranslations::englishIsComplete()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// English quotes are the curly double ones everywhere, “pro”, never straight ones or single ones
+// standing for them (a single quote is an apostrophe, inside or at the end of a word); the
+// explanation's inner quotes, ‘pro’, are made as it quotes a text.
+void TestTranslations::englishQuotesAreOneKind()
+{
+    QString error;
+    const QList<TsMessage> messages = languageMessages(QStringLiteral("en"), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression quote(QStringLiteral("[\"‘’«»„]|(^|[^\\w])'|'(?![\\w ])"));
+    QStringList problems;
+    int curly = 0;
+    for (const TsMessage &m : messages) {
+        for (const QString &t : m.translations) {
+            if (t.contains(quote))
+                problems << m.context + QStringLiteral(": ") + t;
+            curly += int(t.count(u'“'));
+            if (t.count(u'“') != t.count(u'”'))
+                problems << m.context + QStringLiteral(": unbalanced quotes: ") + t;
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(curly > 30);
+}
+
+// «Справка» shows a guide of the interface's language: both exist, each in its language.
+void TestTranslations::guideInBothLanguages()
+{
+    for (const char *path : { ":/help/guide_ru.md", ":/help/guide_en.md" }) {
+        QFile file(QString::fromLatin1(path));
+        QVERIFY2(file.open(QIODevice::ReadOnly), path);
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.startsWith(QLatin1Char('#')), path);
+        QCOMPARE(hasCyrillic(text), QByteArray(path).contains("_ru"));
+    }
 }
 
 // Russian is the source language; its file holds the plural forms of the texts that count, all

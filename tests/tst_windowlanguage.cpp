@@ -166,9 +166,12 @@ void TestWindowLanguage::englishTexts_data()
         { "main", "saveDecisionAsAction", "Save decision &as..." },
         { "main", "N3", "&Quit" },
         { "main", "N2", "Settings" },
-        { "main", "N6", "Expert coefficients" },
+        { "main", "N6", "Expert coefficients..." },
         { "main", "languageAction", "Language..." },
+        { "main", "guideAction", "&Help" },
         { "main", "N5", "About..." },
+        { "guide", "", "Help" },
+        { "guide", "closeButton", "&Close" },
         { "about", "", "About Weighwise" },
         { "about", "BitBtn1", "OK" },
         { "step 1", "", "Step 1" },
@@ -181,6 +184,19 @@ void TestWindowLanguage::englishTexts_data()
         { "step 1", "c11", "substantial" },
         { "step 1", "c21", "high" },
         { "step 1", "c22", "fifty-fifty" },
+        // A priority counts against the item below it, as the weighing and "Why?" count it.
+        { "step 1", "Label5",
+            "For a priority, either pick a value from the drop-down list or type your own "
+            "coefficient (1-100): how many times the item outweighs the one below it. A "
+            "probability is set the same way." },
+        { "step 1", "Label1",
+            "Describe the positive sides of the decision in order of priority, with the most "
+            "significant “pros” at the top of the list. For each item, decide how much more it "
+            "matters than the one below it. Roughly estimate the probability of each item." },
+        { "step 2", "Label1",
+            "Describe the negative sides of the decision in order of priority, with the most "
+            "serious “cons” at the top of the list. Decide the priority of each item relative "
+            "to the one below it. Roughly estimate the probability of each item." },
         { "step 2", "", "Step 2" },
         { "step 2", "c11", "equal" },
         { "step 2", "c21", "certain" },
@@ -188,7 +204,7 @@ void TestWindowLanguage::englishTexts_data()
         { "step 3", "Label4", "Numeric values:" },
         { "step 3", "Edit1", "Holiday [high]" },
         { "step 3", "Edit2", "Costs [certain]" },
-        { "step 3", "ComboBox1", "\"pro\" and \"con\" weigh the same" },
+        { "step 3", "ComboBox1", "“pro” and “con” weigh the same" },
         { "step 3", "BitBtn2", "Next >>" },
         { "result", "", "Result" },
         { "result", "Label1", "Accept" },
@@ -214,7 +230,7 @@ void TestWindowLanguage::englishTexts_data()
             *r.control ? QLatin1String(r.control) : QLatin1String("title"));
         QTest::newRow(qPrintable(tag))
             << QString::fromLatin1(r.window) << QString::fromLatin1(r.control)
-            << QString::fromLatin1(r.text);
+            << QString::fromUtf8(r.text);
     }
 }
 
@@ -309,7 +325,7 @@ void TestWindowLanguage::roundTripKeepsTheDecision()
         // Step 3, hidden behind the result: its comparison and the tops in English.
         QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 3);
         QCOMPARE(ui(frmReduct).ComboBox1->currentText(),
-            QStringLiteral("\"pro\" is slightly weightier"));
+            QStringLiteral("“pro” is slightly weightier"));
         QCOMPARE(ui(frmReduct).Edit1->text(), QStringLiteral("Sea [high]"));
         QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("abc"));
 
@@ -359,12 +375,12 @@ void TestWindowLanguage::stepThreeKeepsItsWarningAndComparison()
 
     applyLanguage(Language::English, qApp);
     const QString warning
-        = QStringLiteral("Warning! Both the \"pros\" and the \"cons\" lists must hold items.");
+        = QStringLiteral("Warning! Both the “pros” and the “cons” lists must hold items.");
     QCOMPARE(ui(frmReduct).Label3->text(), warning);
     QCOMPARE(ui(frmReduct).BitBtn2->accessibleDescription(), warning);
     QCOMPARE(ui(frmReduct).ComboBox1->currentIndex(), 8);
     QCOMPARE(ui(frmReduct).ComboBox1->currentText(),
-        QStringLiteral("\"con\" is substantially weightier"));
+        QStringLiteral("“con” is substantially weightier"));
     QCOMPARE(ui(frmReduct).Edit3->text(), QStringLiteral("1000"));
     QCOMPARE(ui(frmReduct).Edit4->text(), QStringLiteral("250"));
     QVERIFY(ui(frmReduct).Memo1->toPlainText().startsWith(QStringLiteral("Here are the largest")));
@@ -401,7 +417,7 @@ void TestWindowLanguage::stepThreeAnswersInEnglish()
     QVERIFY(frmResult->isVisible());
     QCOMPARE(ui(frmResult).Label1->text(), QStringLiteral("Accept"));
     QCOMPARE(frmResult->accessibleDescription(),
-        QStringLiteral("Result: Accept. The pros outweigh the cons: the decision is worth taking"));
+        QStringLiteral("Result: Accept. The pros outweigh the cons: the decision is worth accepting"));
 }
 
 // The coefficients as edited and not yet saved stay through English and back; the hint fits its
@@ -422,7 +438,7 @@ void TestWindowLanguage::settingsKeepTheirEdits()
     QVERIFY(ui(frmSetting).Label14->heightForWidth(ui(frmSetting).Label14->width())
         <= ui(frmSetting).Label14->height());
     QCOMPARE(ui(frmSetting).Edit2->accessibleName(),
-        QStringLiteral("Priority coefficient \"negligible\""));
+        QStringLiteral("Priority coefficient “negligible”"));
     QCOMPARE(cyrillicTexts({ frmSetting }), QStringList());
     {
         MessageLog log;

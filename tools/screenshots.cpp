@@ -99,6 +99,7 @@ QList<Shot> shots()
         { QStringLiteral("language"), QStringLiteral("language"), {} },
         { QStringLiteral("why"), QStringLiteral("why"), loan },
         { QStringLiteral("why-tie"), QStringLiteral("why"), tie },
+        { QStringLiteral("guide"), QStringLiteral("guide"), {} },
     };
 }
 
@@ -232,6 +233,21 @@ bool shootRecoveryQuestions(const QString &restoreFile, const QString &failedFil
     return saved == 2;
 }
 
+// Step 3 shown again after its top minus was renamed on step 2: the comparison chosen went back
+// to the middle item, and the window says so.
+bool shootStepThreeReset(const QString &file)
+{
+    click(ui(frmReduct).BitBtn1);
+    if (!MinusForm || !MinusForm->isVisible() || MinusCount == 0)
+        return false;
+    MinusRows[0].TitleEdit->setText(say("Расходы на дорогу и жильё", "Travel and lodging costs"));
+    click(ui(MinusForm).BitBtn4);
+    if (!frmReduct->isVisible() || frmReduct->comparisonResetNotice().isEmpty())
+        return false;
+    QTest::qWait(200);
+    return frmReduct->grab().save(file);
+}
+
 } // namespace
 
 // Usage: ww_screenshots [FOLDER | --tour] [--dark] [--english]
@@ -302,6 +318,9 @@ int main(int argc, char *argv[])
                     QDir(out).filePath(QStringLiteral("backup-failed.png"))))
                 ++failures;
         }
+        if (w == frmReduct
+            && !shootStepThreeReset(QDir(out).filePath(QStringLiteral("step3-reset.png"))))
+            ++failures;
         // The explanation scrolls: its whole content as well, top to bottom.
         if (auto *why = qobject_cast<ExplanationWindow *>(w)) {
             const QString whole = QDir(out).filePath(shot.name + QStringLiteral("-whole.png"));

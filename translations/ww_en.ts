@@ -24,11 +24,11 @@
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
+        <translation>“%1” is not a valid integer value</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+        <translation>“%1” is not a valid floating point value</translation>
     </message>
 </context>
 <context>
@@ -95,47 +95,47 @@
     </message>
     <message>
         <source>нет численного показателя плюса на шаге 3</source>
-        <translation>the pro&apos;s number on step 3 is missing</translation>
+        <translation>the pro&apos;s number in step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель плюса на шаге 3 — не строка в кавычках</source>
-        <translation>the pro&apos;s number on step 3 is not a quoted string</translation>
+        <translation>the pro&apos;s number in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель плюса на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the pro&apos;s number on step 3 is longer than %n character</numerusform>
-            <numerusform>the pro&apos;s number on step 3 is longer than %n characters</numerusform>
+            <numerusform>the pro&apos;s number in step 3 is longer than %n character</numerusform>
+            <numerusform>the pro&apos;s number in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
         <source>нет сравнения на шаге 3</source>
-        <translation>the comparison on step 3 is missing</translation>
+        <translation>the comparison in step 3 is missing</translation>
     </message>
     <message>
         <source>сравнение на шаге 3 — не строка в кавычках</source>
-        <translation>the comparison on step 3 is not a quoted string</translation>
+        <translation>the comparison in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>сравнение на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the comparison on step 3 is longer than %n character</numerusform>
-            <numerusform>the comparison on step 3 is longer than %n characters</numerusform>
+            <numerusform>the comparison in step 3 is longer than %n character</numerusform>
+            <numerusform>the comparison in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
         <source>нет численного показателя минуса на шаге 3</source>
-        <translation>the con&apos;s number on step 3 is missing</translation>
+        <translation>the con&apos;s number in step 3 is missing</translation>
     </message>
     <message>
         <source>численный показатель минуса на шаге 3 — не строка в кавычках</source>
-        <translation>the con&apos;s number on step 3 is not a quoted string</translation>
+        <translation>the con&apos;s number in step 3 is not a quoted string</translation>
     </message>
     <message numerus="yes">
         <source>численный показатель минуса на шаге 3 длиннее %n символов</source>
         <translation>
-            <numerusform>the con&apos;s number on step 3 is longer than %n character</numerusform>
-            <numerusform>the con&apos;s number on step 3 is longer than %n characters</numerusform>
+            <numerusform>the con&apos;s number in step 3 is longer than %n character</numerusform>
+            <numerusform>the con&apos;s number in step 3 is longer than %n characters</numerusform>
         </translation>
     </message>
     <message>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>сравнение на шаге 3 „%1“ — не пункт списка сравнений</source>
-        <translation>the comparison on step 3 “%1” is not an item of the list of comparisons</translation>
+        <translation>the comparison in step 3, “%1”, is not one of the listed comparisons</translation>
     </message>
     <message>
         <source>не объект JSON</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>файл создан более новой версией программы (версия файла %1); откройте его в ней или обновите Weighwise</source>
-        <translation>the file was made by a newer version of the program (file version %1); open it there or update Weighwise</translation>
+        <translation>the file was made by a newer version of the program (file version %1); open it in that version or update Weighwise</translation>
     </message>
     <message>
         <source>версия файла %1 не поддерживается</source>
@@ -767,47 +767,66 @@
     </message>
     <message>
         <source>&quot;плюс&quot; на порядок весомее</source>
-        <translation>&quot;pro&quot; is an order of magnitude weightier</translation>
+        <translation>“pro” is an order of magnitude weightier</translation>
     </message>
     <message>
         <source>&quot;плюс&quot; значительно весомее</source>
-        <translation>&quot;pro&quot; is considerably weightier</translation>
+        <translation>“pro” is considerably weightier</translation>
     </message>
     <message>
         <source>&quot;плюс&quot; существенно весомее</source>
-        <translation>&quot;pro&quot; is substantially weightier</translation>
+        <translation>“pro” is substantially weightier</translation>
     </message>
     <message>
         <source>&quot;плюс&quot; незначительно весомее</source>
-        <translation>&quot;pro&quot; is slightly weightier</translation>
+        <translation>“pro” is slightly weightier</translation>
     </message>
     <message>
         <source>&quot;плюс&quot; несущественно весомее</source>
-        <translation>&quot;pro&quot; is negligibly weightier</translation>
+        <translation>“pro” is negligibly weightier</translation>
     </message>
     <message>
         <source>&quot;плюс&quot; и &quot;минус&quot; имеют одинаковый вес</source>
-        <translation>&quot;pro&quot; and &quot;con&quot; weigh the same</translation>
+        <translation>“pro” and “con” weigh the same</translation>
     </message>
     <message>
         <source>&quot;минус&quot; несущественно весомее</source>
-        <translation>&quot;con&quot; is negligibly weightier</translation>
+        <translation>“con” is negligibly weightier</translation>
     </message>
     <message>
         <source>&quot;минус&quot; незначительно весомее</source>
-        <translation>&quot;con&quot; is slightly weightier</translation>
+        <translation>“con” is slightly weightier</translation>
     </message>
     <message>
         <source>&quot;минус&quot; существенно весомее</source>
-        <translation>&quot;con&quot; is substantially weightier</translation>
+        <translation>“con” is substantially weightier</translation>
     </message>
     <message>
         <source>&quot;минус&quot; значительно весомее</source>
-        <translation>&quot;con&quot; is considerably weightier</translation>
+        <translation>“con” is considerably weightier</translation>
     </message>
     <message>
         <source>&quot;минус&quot; на порядок весомее</source>
-        <translation>&quot;con&quot; is an order of magnitude weightier</translation>
+        <translation>“con” is an order of magnitude weightier</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Как пользоваться программой Weighwise</source>
+        <translation>How to use Weighwise</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1090,7 @@
     </message>
     <message>
         <source>Экспертные оценки</source>
-        <translation>Expert coefficients</translation>
+        <translation>Expert coefficients...</translation>
     </message>
     <message>
         <source>Язык...</source>
@@ -1098,12 +1117,16 @@
         <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, %2 the program&apos;s own title. The mark of unsaved changes goes in front of the whole title.</extracomment>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>При задании приоритета можно либо выбрать значение из выпадающего списка, либо ввести свой коэффициент (1-100), показывающий во сколько раз текущее значение приоритетнее предыдущего. Аналогичным образом задается значение вероятности.</source>
-        <translation>For a priority, either pick a value from the drop-down list or type your own coefficient (1-100): how many times the item outweighs the one before it. A probability is set the same way.</translation>
+        <translation>For a priority, either pick a value from the drop-down list or type your own coefficient (1-100): how many times the item outweighs the one below it. A probability is set the same way.</translation>
     </message>
     <message>
         <source>Наименование нового пункта</source>
@@ -1111,7 +1134,7 @@
     </message>
     <message>
         <source>Введите наименование и нажмите Enter или кнопку «Добавить»</source>
-        <translation>Type the title and press Enter or the &quot;Add&quot; button</translation>
+        <translation>Type the title and press Enter or the “Add” button</translation>
     </message>
     <message>
         <source>Добавить</source>
@@ -1147,7 +1170,7 @@
     </message>
     <message>
         <source>Стрелка вверх поднимает текущий пункт на строку выше, стрелка вниз опускает на строку ниже; в строке списка то же делают Ctrl+стрелка вверх и Ctrl+стрелка вниз</source>
-        <translation>Up arrow moves the current item one row up, down arrow one row down; in a row of the list Ctrl+Up and Ctrl+Down do the same</translation>
+        <translation>The up arrow moves the current item one row up, the down arrow one row down; in a row of the list, Ctrl+Up and Ctrl+Down do the same</translation>
     </message>
     <message>
         <source>Удалить</source>
@@ -1183,11 +1206,11 @@
     </message>
     <message>
         <source>Опишите положительные стороны решения, отсортировав их по приорететам так, чтобы наиболее значимые &quot;плюсы&quot; оказались вверху списка. Для каждого пункта определите насколько он приоритетнее предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the positive sides of the decision, sorted by priority so that the most significant &quot;pros&quot; are at the top of the list. For each item, decide how much more it matters than the one before it. Roughly estimate the probability of each item.</translation>
+        <translation>Describe the positive sides of the decision in order of priority, with the most significant “pros” at the top of the list. For each item, decide how much more it matters than the one below it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
         <source>Опишите отрицательные стороны решения, отсортировав их по приорететам так, чтобы наиболее существенные &quot;минусы&quot; оказались вверху списка. Определите приоритетность каждого пункта относительно предыдущего. Приблизительно оцените, вероятность каждого пункта.</source>
-        <translation>Describe the negative sides of the decision, sorted by priority so that the most serious &quot;cons&quot; are at the top of the list. Decide the priority of each item relative to the one before it. Roughly estimate the probability of each item.</translation>
+        <translation>Describe the negative sides of the decision in order of priority, with the most serious “cons” at the top of the list. Decide the priority of each item relative to the one below it. Roughly estimate the probability of each item.</translation>
     </message>
     <message>
         <source>Ctrl+стрелка вверх или вниз перемещает пункт, %1 удаляет его</source>
@@ -1262,23 +1285,23 @@
 
 1. Purpose.
 
-     The program helps you take a decision that has both positive and negative consequences, &quot;pros&quot; and &quot;cons&quot;. Whoever takes the decision lists all its consequences, orders them by significance, from the most significant to the least, and gives the probability of each.
+     The program helps you make a decision that has both positive and negative consequences, “pros” and “cons”. Whoever makes the decision lists all its consequences, orders them by significance, from the most significant to the least, and gives the probability of each.
 
 2. How it works.
 
-     Summary figures are formed for the &quot;pros&quot; and for the &quot;cons&quot; and then compared with each other. The side that outweighs the other gives the advice: to take the decision or not. The priority of each item relative to the one before it is expressed by verbal grades (&quot;negligible&quot;, &quot;considerable&quot; and others), behind which stand numeric coefficients. These coefficients are set in the &quot;Settings&quot; menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
+     A total is worked out for the “pros” and another for the “cons”, and the two are compared. Whichever side outweighs the other gives the advice: to accept the decision or not. The priority of each item relative to the one below it is expressed by verbal grades (“negligible”, “considerable” and others), behind which stand numeric coefficients. These coefficients are set in the “Settings” menu, and the results depend on them. Besides the ready-made grades you can type your own priority coefficients and probability values.
 
 3. Terms of use.
 
-     The program is intended for non-commercial use. It is provided &quot;as is&quot;: the author is not liable for any damage, direct or indirect, connected with its use.
+     The program is intended for non-commercial use. It is provided “as is”: the author is not liable for any damage, direct or indirect, connected with its use.
 
 4. Terms of distribution.
 
-     The program is distributed freely. Before distributing it widely, for example on software collections, please let the author know.
+     The program is distributed freely. Before distributing it widely, for example in software collections, please let the author know.
 
 5. Contacting the author.
 
-     Send questions and wishes by e-mail to weighwise@example.org. Suggestions for improving the program and constructive criticism are welcome.</translation>
+     Send questions and requests by e-mail to weighwise@example.org. Suggestions for improving the program and constructive criticism are welcome.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1305,9 +1328,9 @@
 выраженны численно (например, если &quot;плюсом&quot; является сумма предполагаемого
 дохода, а &quot;минус&quot; сумма возможных расходов) введите их в форме. В противном случае
 выберете приблизительную оценку в выпадающем списке.</source>
-        <translation>Here are the largest &quot;pro&quot; and the largest &quot;con&quot; of the decision you are taking.
+        <translation>Here are the largest “pro” and the largest “con” of the decision you are making.
 You have to decide which of the two outweighs the other. If they can be put
-in numbers (for example, if the &quot;pro&quot; is an expected income and the &quot;con&quot;
+in numbers (for example, if the “pro” is an expected income and the “con”
 the possible expenses), enter the numbers in the form. Otherwise choose
 a rough grade from the drop-down list.</translation>
     </message>
@@ -1389,11 +1412,15 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Внимание! В списках &quot;плюсов&quot; и &quot;минусов&quot; должны присутствовать значения.</source>
-        <translation>Warning! Both the &quot;pros&quot; and the &quot;cons&quot; lists must hold items.</translation>
+        <translation>Warning! Both the “pros” and the “cons” lists must hold items.</translation>
     </message>
     <message>
         <source>Введенное значение должно быть больше 1</source>
         <translation>The value entered must be at least 1</translation>
+    </message>
+    <message>
+        <source>Главный „плюс“ или „минус“ изменился: сравнение сброшено</source>
+        <translation>The top “pro” or “con” has changed: the comparison has been reset</translation>
     </message>
 </context>
 <context>
@@ -1472,11 +1499,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Плюсы перевешивают минусы: решение стоит принять</source>
-        <translation>The pros outweigh the cons: the decision is worth taking</translation>
+        <translation>The pros outweigh the cons: the decision is worth accepting</translation>
     </message>
     <message>
         <source>Минусы перевешивают плюсы: решение принимать не стоит</source>
-        <translation>The cons outweigh the pros: the decision is not worth taking</translation>
+        <translation>The cons outweigh the pros: the decision is not worth accepting</translation>
     </message>
     <message>
         <source>Плюсы и минусы весят одинаково</source>
@@ -1504,7 +1531,7 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Установите коэффициенты таким образом, чтобы они отражали Ваше восприятие числового выражения для каждой из экспертных оценок. Например, если &quot;существенно&quot; для Вас - это разница в полтора раза, установите напротив слова &quot;существенный&quot; значение 1,5</source>
-        <translation>Set the coefficients so that they show what each expert grade means to you in numbers. For example, if &quot;substantially&quot; means one and a half times to you, set 1.5 next to the word &quot;substantial&quot;.</translation>
+        <translation>Set the coefficients so that they show what each expert grade means to you in numbers. For example, if “substantially” means one and a half times to you, set 1.5 next to the word “substantial”.</translation>
     </message>
     <message>
         <source>Коэффициенты приоритетов</source>
@@ -1516,15 +1543,15 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «несущественный»</source>
-        <translation>Priority coefficient &quot;negligible&quot;</translation>
+        <translation>Priority coefficient “negligible”</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «несущественный»</source>
-        <translation>Change the priority coefficient &quot;negligible&quot;</translation>
+        <translation>Change the priority coefficient “negligible”</translation>
     </message>
     <message>
         <source>Стрелка вверх прибавляет 0,05, стрелка вниз отнимает 0,05</source>
-        <translation>Up arrow adds 0.05, down arrow takes away 0.05</translation>
+        <translation>The up arrow adds 0.05, the down arrow subtracts 0.05</translation>
     </message>
     <message>
         <source>незначительный</source>
@@ -1532,11 +1559,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «незначительный»</source>
-        <translation>Priority coefficient &quot;slight&quot;</translation>
+        <translation>Priority coefficient “slight”</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «незначительный»</source>
-        <translation>Change the priority coefficient &quot;slight&quot;</translation>
+        <translation>Change the priority coefficient “slight”</translation>
     </message>
     <message>
         <source>существенный</source>
@@ -1544,11 +1571,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «существенный»</source>
-        <translation>Priority coefficient &quot;substantial&quot;</translation>
+        <translation>Priority coefficient “substantial”</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «существенный»</source>
-        <translation>Change the priority coefficient &quot;substantial&quot;</translation>
+        <translation>Change the priority coefficient “substantial”</translation>
     </message>
     <message>
         <source>значительный</source>
@@ -1556,11 +1583,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент приоритета «значительный»</source>
-        <translation>Priority coefficient &quot;considerable&quot;</translation>
+        <translation>Priority coefficient “considerable”</translation>
     </message>
     <message>
         <source>Изменить коэффициент приоритета «значительный»</source>
-        <translation>Change the priority coefficient &quot;considerable&quot;</translation>
+        <translation>Change the priority coefficient “considerable”</translation>
     </message>
     <message>
         <source>Коэффициенты сравнения</source>
@@ -1568,35 +1595,35 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «несущественный»</source>
-        <translation>Comparison coefficient &quot;negligible&quot;</translation>
+        <translation>Comparison coefficient “negligible”</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «несущественный»</source>
-        <translation>Change the comparison coefficient &quot;negligible&quot;</translation>
+        <translation>Change the comparison coefficient “negligible”</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «незначительный»</source>
-        <translation>Comparison coefficient &quot;slight&quot;</translation>
+        <translation>Comparison coefficient “slight”</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «незначительный»</source>
-        <translation>Change the comparison coefficient &quot;slight&quot;</translation>
+        <translation>Change the comparison coefficient “slight”</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «существенный»</source>
-        <translation>Comparison coefficient &quot;substantial&quot;</translation>
+        <translation>Comparison coefficient “substantial”</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «существенный»</source>
-        <translation>Change the comparison coefficient &quot;substantial&quot;</translation>
+        <translation>Change the comparison coefficient “substantial”</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «значительный»</source>
-        <translation>Comparison coefficient &quot;considerable&quot;</translation>
+        <translation>Comparison coefficient “considerable”</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «значительный»</source>
-        <translation>Change the comparison coefficient &quot;considerable&quot;</translation>
+        <translation>Change the comparison coefficient “considerable”</translation>
     </message>
     <message>
         <source>на порядок</source>
@@ -1604,11 +1631,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент сравнения «на порядок»</source>
-        <translation>Comparison coefficient &quot;order of magnitude&quot;</translation>
+        <translation>Comparison coefficient “order of magnitude”</translation>
     </message>
     <message>
         <source>Изменить коэффициент сравнения «на порядок»</source>
-        <translation>Change the comparison coefficient &quot;order of magnitude&quot;</translation>
+        <translation>Change the comparison coefficient “order of magnitude”</translation>
     </message>
     <message>
         <source>Коэффициенты вероятностей</source>
@@ -1620,11 +1647,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «достоверно»</source>
-        <translation>Probability coefficient &quot;certain&quot;</translation>
+        <translation>Probability coefficient “certain”</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «достоверно»</source>
-        <translation>Change the probability coefficient &quot;certain&quot;</translation>
+        <translation>Change the probability coefficient “certain”</translation>
     </message>
     <message>
         <source>высокая</source>
@@ -1632,11 +1659,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «высокая»</source>
-        <translation>Probability coefficient &quot;high&quot;</translation>
+        <translation>Probability coefficient “high”</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «высокая»</source>
-        <translation>Change the probability coefficient &quot;high&quot;</translation>
+        <translation>Change the probability coefficient “high”</translation>
     </message>
     <message>
         <source>50 на 50</source>
@@ -1644,11 +1671,11 @@ a rough grade from the drop-down list.</translation>
     </message>
     <message>
         <source>Коэффициент вероятности «50 на 50»</source>
-        <translation>Probability coefficient &quot;fifty-fifty&quot;</translation>
+        <translation>Probability coefficient “fifty-fifty”</translation>
     </message>
     <message>
         <source>Изменить коэффициент вероятности «50 на 50»</source>
-        <translation>Change the probability coefficient &quot;fifty-fifty&quot;</translation>
+        <translation>Change the probability coefficient “fifty-fifty”</translation>
     </message>
     <message>
         <source>ОК</source>

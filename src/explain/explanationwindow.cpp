@@ -1,6 +1,7 @@
 #include "explanationwindow.h"
 
 #include "bivars.h"
+#include "help/guidewindow.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/look.h"
@@ -120,9 +121,11 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
              m_ui.chartHeading, m_ui.comparisonHeading, m_ui.changesHeading })
         setBold(heading);
     setBold(m_ui.headlineLabel, 15);
-    // Selectable by keyboard, the headline takes the focus first: a screen reader speaks it when
-    // the window comes up, and reads it again on Tab round to it.
+    // Reached by the keyboard (with no caret: it is no text to edit), the headline takes the focus
+    // first: a screen reader speaks it when the window comes up, and reads it again on Tab round
+    // to it.
     m_ui.headlineLabel->setFocusPolicy(Qt::StrongFocus);
+    addGuideShortcut(this); // F1: "Справка"
     for (QTableWidget *table : { m_ui.plusTable, m_ui.minusTable, m_ui.comparisonTable }) {
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setWordWrap(false);

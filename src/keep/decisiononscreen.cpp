@@ -9,6 +9,7 @@ public:
     DecisionRecord record() const override { return {}; }
     void show(const DecisionRecord &) override { }
     void startFresh() override { }
+    void startBlank() override { }
     bool checkRows() override { return true; }
     void showFile(const QString &, bool) override { }
 };

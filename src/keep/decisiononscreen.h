@@ -24,6 +24,9 @@ public:
     // main window hidden, both list windows gone with their rows and the decision data cleared
     // (clearDecision); the description and step 3's numbers stay.
     virtual void startFresh() = 0;
+    // A new decision ("Новое решение"): fresh as above, and nothing of the decision left stays:
+    // the example description comes back and step 3 has no numbers.
+    virtual void startBlank() = 0;
     // Every row value a drop-down holds unchecked is checked now, as when the focus leaves it
     // (checkListRows): true when every row of both lists passed.
     virtual bool checkRows() = 0;

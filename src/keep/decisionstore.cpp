@@ -274,7 +274,9 @@ bool startNewDecision(QWidget *parent)
 {
     if (!mayLeaveDecision(parent))
         return false;
-    decisionScreen().startFresh();
+    // Unlike the restart, nothing of the decision left stays: the example comes back, and step 3
+    // has no numbers.
+    decisionScreen().startBlank();
     decisionStartedUnsaved();
     bringToFront(decisionScreen().mainWindow());
     return true;

@@ -57,8 +57,9 @@ bool openDecisionFile(const QString &path);
 // is (the same questions first), and still without a file of its own.
 bool openRecoveredDecision();
 
-// "Новое решение": after mayLeaveDecision, a fresh decision as the restart's "Да" makes one (the
-// lists emptied, the description and step 3's numbers kept), on the main window.
+// "Новое решение": after mayLeaveDecision, a new decision on the main window: the example
+// description (selected when the description first takes the focus), no rows, no step-3 numbers
+// and the middle comparison. (The restart's "Да" keeps the description and the numbers.)
 bool startNewDecision(QWidget *parent);
 
 // The file keys of the menu "Файл" in a window of the wizard other than the main window, whose

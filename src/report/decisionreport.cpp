@@ -5,6 +5,7 @@
 #include "explain/sidecolours.h"
 #include "platform/files.h"
 #include "reportbody.h"
+#include "reportdocument.h"
 #include "wwconfig.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 QColor reportColour(int verdict) { return printSideColour(verdictSide(verdict)); }
 
@@ -37,6 +39,19 @@ QByteArray reportPdf(
             return {};
     }
     return bytes;
+}
+
+int reportPageCount(
+    const ReportInput &input, const QPageLayout &layout, const ReportProgress &progress)
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink); // laid out on, never painted
+    writer.setResolution(300);
+    writer.setPageLayout(layout);
+    const std::unique_ptr<QTextDocument> document = reportDocument(input);
+    const auto going = [&] { return !progress || progress(0, 0); };
+    return layOutReportPages(*document, writer, going) > 0 ? document->pageCount() : 0;
 }
 
 ReportFormat reportFormatOf(const QString &path)

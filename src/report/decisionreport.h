@@ -74,10 +74,15 @@ qreal layOutReportPages(QTextDocument &document, QPagedPaintDevice &device,
 // on the calling thread between the steps, so a window can show it and handle its events.
 using ReportProgress = std::function<bool(int done, int total)>;
 
+// How many pages the report has on a PDF page of `layout` (0 when `progress` stopped it).
+int reportPageCount(
+    const ReportInput &input, const QPageLayout &layout, const ReportProgress &progress = {});
+
 // Paints the document page by page onto `device` (a PDF writer or a printer), the page number
-// at the foot of each page, each page drawn once. False when no painter could be started on the
-// device or `progress` stopped it. Nothing is painted before the document is laid out; a report
-// stopped calls `abandon` (a printer drops its job there) before it ends the painter.
+// at the foot of each page, each page drawn once; only the pages of the device's page ranges
+// when it has any (the range chosen in the print dialog). False when no painter could be started
+// on the device or `progress` stopped it. Nothing is painted before the document is laid out; a
+// report stopped calls `abandon` (a printer drops its job there) before it ends the painter.
 bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     const ReportProgress &progress = {}, const std::function<void()> &abandon = {});
 

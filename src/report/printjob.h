@@ -22,6 +22,10 @@ struct PrintJob
     std::function<bool(QPagedPaintDevice &printer, const std::function<void()> &abandon)> paint;
     // The user chose to print into a file (a PDF) on this page: the program writes it itself.
     std::function<void(const QString &path, const QPageLayout &layout)> printToFile;
+    // How many pages the document has on a page of `layout` (0: not known), so that the dialog
+    // offers the range of pages there are; `paint` prints only the range the user chose (the
+    // printer's page ranges).
+    std::function<int(const QPageLayout &layout)> pageCount;
 };
 
 enum class PrintOutcome { Printed, IntoFile, Cancelled, NotPrinted, NoModule };

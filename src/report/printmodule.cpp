@@ -12,6 +12,10 @@ extern "C" Q_DECL_EXPORT int wwRunPrintDialog(QWidget *parent, const PrintJob *j
     printer.setDocName(job->documentName);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(job->dialogTitle);
+    if (const int pages = job->pageCount ? job->pageCount(job->layout) : 0; pages > 0) {
+        dialog.setMinMax(1, pages);
+        dialog.setFromTo(1, pages);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return int(PrintOutcome::Cancelled);
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

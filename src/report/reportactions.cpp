@@ -171,6 +171,10 @@ void printReportInteractively(QWidget *parent, const ReportInput &input)
         ReportProgressDialog progress(parent);
         return paintReport(printer, input, progress.progress(), abandon);
     };
+    job.pageCount = [parent, &input](const QPageLayout &layout) {
+        ReportProgressDialog progress(parent);
+        return reportPageCount(input, layout, progress.progress());
+    };
     job.printToFile = [parent, &input](const QString &path, const QPageLayout &layout) {
         // Printing into a file: made in memory on the page chosen and written like every file
         // the program writes, once it is whole.

@@ -328,18 +328,26 @@ QString reportHtml(const ReportInput &input)
 {
     // "ru" or "en": the language the report's words are in.
     const QString language = QLocale::languageToCode(textLocale().language());
+    // On a screen narrower than a table (a phone), the table scrolls sideways in a box of its own
+    // rather than the whole page running off the screen.
+    QString body = reportparts::reportBody(
+        input, reportparts::shownReport(input.explanation), reportparts::ChartForm::Svg);
+    body.replace(QStringLiteral("<table "), QStringLiteral("<div class=\"wide\"><table "));
+    body.replace(QStringLiteral("</table>\n"), QStringLiteral("</table></div>\n"));
     return QStringLiteral(
         "<!DOCTYPE html>\n"
         "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"%1\" xml:lang=\"%1\">\n"
-        "<head>\n<meta charset=\"utf-8\"/>\n<title>%2</title>\n<style>\n"
+        "<head>\n<meta charset=\"utf-8\"/>\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
+        "<title>%2</title>\n<style>\n"
         "body { font-family: \"DejaVu Sans\", sans-serif; font-size: 10pt; color: #000000;"
         " max-width: 180mm; margin: 15mm auto; }\n"
         "table { border-collapse: collapse; }\n"
         "th, td { border: 1px solid #808080; vertical-align: top;"
         " overflow-wrap: break-word; }\n"
         "svg { max-width: 100%; height: auto; }\n"
+        "div.wide { overflow-x: auto; }\n"
+        "@media (max-width: 180mm) { body { margin: 4mm; } }\n"
         "</style>\n</head>\n<body>\n%3</body>\n</html>\n")
-        .arg(language, reportparts::escaped(reportparts::programReportTitle()),
-            reportparts::reportBody(
-                input, reportparts::shownReport(input.explanation), reportparts::ChartForm::Svg));
+        .arg(language, reportparts::escaped(reportparts::programReportTitle()), body);
 }

@@ -481,9 +481,14 @@ bool paintReport(QPagedPaintDevice &device, const ReportInput &input,
     DrawWindow window(*document);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
+        if (!chosen.isEmpty() && !chosen.contains(page + 1))
+            continue;
+        if (!first)
             device.newPage();
+        first = false;
         const QRectF area(0, page * pageHeight, width, pageHeight);
         window.enter(area.bottom());
         body.save();

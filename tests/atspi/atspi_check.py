@@ -78,7 +78,7 @@ TEXTS = {
             "Файл": ["Новое решение", "Открыть решение...", "Недавние решения",
                      "Сохранить решение", "Сохранить решение как...", "Выход"],
             "Настройки": ["Экспертные оценки", "Язык..."],
-            "?": ["О программе..."],
+            "?": ["Справка", "О программе..."],
         },
         # Descriptions that name a drop-down, which the bus names by its shown text.
         "descriptions": {
@@ -105,15 +105,15 @@ TEXTS = {
             "result": ["Result: Accept", "Back", "Finish"],
             "result-reject": ["Result: Do not accept"],
             "result-tie": ["Result: 50/50"],
-            "settings": ['Priority coefficient "negligible"',
-                         'Change the comparison coefficient "order of magnitude"',
-                         'Probability coefficient "high"', "OK", "Defaults", "Cancel"],
+            "settings": ["Priority coefficient \u201cnegligible\u201d",
+                         "Change the comparison coefficient \u201corder of magnitude\u201d",
+                         "Probability coefficient \u201chigh\u201d", "OK", "Defaults", "Cancel"],
         },
         "menus": {
             "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
                      "Save decision as...", "Quit"],
-            "Settings": ["Expert coefficients", "Language..."],
-            "?": ["About..."],
+            "Settings": ["Expert coefficients...", "Language..."],
+            "?": ["Help", "About..."],
         },
         "descriptions": {
             "list": ["Priority, item 1", "Probability, item 4"],

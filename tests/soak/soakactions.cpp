@@ -206,17 +206,26 @@ void Soak::actMain()
     } else if (r < 81) {
         chooseLanguage();
     } else if (r < 87) {
-        openAbout();
+        // The About window and the guide in turn (the two draw alike from the seed).
+        if (m_helps++ % 2 == 0)
+            openAbout();
+        else
+            openGuide();
     } else if (r < 91) {
-        const bool menu = chance(50);
+        const int how = chance(50) ? (m_quits++ % 2) : 2;
         beginAction(QStringLiteral("main: end the program"),
-            QStringLiteral("main window: %1").arg(menu ? "\"Выход\"" : "close from the title bar"));
+            QStringLiteral("main window: %1")
+                .arg(how == 0      ? "\"Выход\""
+                        : how == 1 ? "Ctrl+Q"
+                                   : "close from the title bar"));
         freshAnswers();
         const bool leaves = modelMayLeave();
         armAnswers();
         CloseCounter closes(Form1);
-        if (menu)
+        if (how == 0)
             ui(Form1).N3->trigger();
+        else if (how == 1)
+            QTest::keyClick(Form1, Qt::Key_Q, Qt::ControlModifier);
         else
             Form1->windowHandle()->close();
         check(closes.closes == 1, "the main window was not asked to close");
@@ -569,12 +578,18 @@ void Soak::listNext()
     }
 }
 
-// Every showing of step 3 refreshes the tops and starts from equal weight.
+// Every showing of step 3 refreshes the tops; the comparison stays for the same top items and
+// goes back to equal weight for others, with the notice when that took a choice away.
 void Soak::showStep3()
 {
     m.visible = Window::Step3;
-    m.compareItem = m.nextCompare.value_or(5);
-    m.nextCompare.reset();
+    const auto tops = m.topTitles();
+    m.resetNotice = tops != m.comparedTops && m.compareItem != 5;
+    if (m.compareItem != 5)
+        ++(m.resetNotice ? m_report.comparisonResets : m_report.comparisonsKept);
+    if (tops != m.comparedTops)
+        m.compareItem = 5;
+    m.comparedTops = tops;
     m.tops[0] = m.top(0);
     m.tops[1] = m.top(1);
 }
@@ -588,6 +603,8 @@ void Soak::actStep3()
             QStringLiteral("step 3: pick item %1").arg(item));
         check(pickFromList(ui(frmReduct).ComboBox1, item),
             "the comparison list did not open and close");
+        if (item != m.compareItem)
+            m.resetNotice = false; // a pick of the user's own
         m.compareItem = item;
     } else if (r < 20) {
         static const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
@@ -597,6 +614,7 @@ void Soak::actStep3()
             QStringLiteral("step 3: key %1 in the comparison").arg(int(key), 0, 16));
         ui(frmReduct).ComboBox1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui(frmReduct).ComboBox1, key);
+        const int was = m.compareItem;
         int &item = m.compareItem;
         if (key == Qt::Key_Home)
             item = 0;
@@ -606,6 +624,8 @@ void Soak::actStep3()
             item = qMax(0, item - 1);
         else
             item = qMin(10, item + 1);
+        if (item != was)
+            m.resetNotice = false;
     } else if (r < 45) {
         const int which = rnd(0, 1);
         const QString text = chance(70) ? randomNumber() : QString();

@@ -9,6 +9,7 @@
 #include "bireduct.h"
 #include "biresult.h"
 #include "keep/decisiononscreen.h"
+#include "help/guidewindow.h"
 #include "keep/decisionstate.h"
 #include "language/languagedialog.h"
 
@@ -46,6 +47,27 @@ void Soak::openAbout()
     ui(Form1).N5->trigger();
     m_modal = nullptr;
     check(ran, "the About window did not open");
+}
+
+// F1: the guide in the language in use, over the main window, closed by «Закрыть» or Escape.
+void Soak::openGuide()
+{
+    const bool escape = rnd(0, 2) == 0; // as much drawn as "О программе..." draws
+    beginAction(QStringLiteral("main: Справка"),
+        QStringLiteral("main window: F1, closed by %1").arg(escape ? "Escape" : "«Закрыть»"));
+    QTest::keyClick(Form1, Qt::Key_F1);
+    GuideWindow *guide = guideWindow();
+    if (!check(guide && guide->isVisible(), "F1 brought no guide"))
+        return;
+    check(guide->shownGuide() == guideResource(m.language), "the guide is not in the language in use");
+    check(guide->windowTitle() == QCoreApplication::translate("GuideWindow", "Справка"),
+        "the guide's title");
+    if (escape)
+        QTest::keyClick(guide, Qt::Key_Escape);
+    else
+        click(ui(guide).closeButton);
+    check(!guide->isVisible(), "the guide stayed open");
+    activate(Form1, 0);
 }
 
 void Soak::openSettings()

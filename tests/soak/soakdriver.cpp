@@ -94,8 +94,9 @@ void Soak::startProgram()
     m.system = was.system;
     m.language = resolvedLanguage(m.kept, m.system);
     m.description = exampleDescription();
-    // Step 3 is designed on the first item; every showing moves it to equal weight.
+    // Step 3 starts on equal weight.
     m.compareItem = ui(frmReduct).ComboBox1->currentIndex();
+    check(m.compareItem == 5, "step 3 does not start on equal weight");
     newDecision();
     m_pending.reset();
     m_visit.reset();
@@ -470,6 +471,15 @@ void Soak::checkAgainstModel()
             .arg(ui(frmReduct).ComboBox1->currentIndex())
             .arg(m.compareItem);
     });
+    check(frmReduct->comparisonResetNotice()
+            == (m.resetNotice ? QCoreApplication::translate("TfrmReduct",
+                                    "Главный „плюс“ или „минус“ изменился: сравнение сброшено")
+                              : QString()),
+        [&] {
+            return QStringLiteral("step 3's reset notice \"%1\", expected it %2")
+                .arg(frmReduct->comparisonResetNotice(),
+                    m.resetNotice ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        });
     check(
         ui(frmReduct).Edit3->text() == m.numbers[0] && ui(frmReduct).Edit4->text() == m.numbers[1],
         [&] {
@@ -632,6 +642,8 @@ void SoakReport::add(const SoakReport &o)
     undoneToStart += o.undoneToStart;
     languageChanges += o.languageChanges;
     englishActions += o.englishActions;
+    comparisonsKept += o.comparisonsKept;
+    comparisonResets += o.comparisonResets;
     mostRows = qMax(mostRows, o.mostRows);
     for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
         actionCounts[it.key()] += it.value();
@@ -685,7 +697,10 @@ QString SoakReport::summary() const
         .arg(redos)
         .arg(ownUndos)
         .arg(undoRefusals)
-        .arg(undoneToStart);
+        .arg(undoneToStart)
+        + QStringLiteral("; step 3 kept its comparison %1 times and reset it %2 times")
+              .arg(comparisonsKept)
+              .arg(comparisonResets);
 }
 
 namespace {

@@ -42,6 +42,10 @@ struct SoakReport
     qint64 undoneToStart = 0; // decisions undone back to how they were opened or started
     qint64 languageChanges = 0; // the language dialog's «ОК» brought another language
     qint64 englishActions = 0; // actions begun with the program speaking English
+    // Showings of step 3 that kept a comparison other than equal weight, and that took one back
+    // to equal weight for another top item (with the notice).
+    qint64 comparisonsKept = 0;
+    qint64 comparisonResets = 0;
     QMap<QString, qint64> actionCounts; // by kind of action
     QStringList failures; // each with its seed, the action and the actions before it
 

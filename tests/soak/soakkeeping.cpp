@@ -117,7 +117,7 @@ DecisionRecord Soak::modelRecord() const
                 .append({ row.title, storedGrade(row.priority.text),
                     storedGrade(row.probability.text) });
     }
-    r.comparison = ComparisonItems.at(m.nextCompare.value_or(m.compareItem));
+    r.comparison = ComparisonItems.at(m.decisionComparison());
     r.plusNumber = m.numbers[0];
     r.minusNumber = m.numbers[1];
     return r;
@@ -292,7 +292,9 @@ void Soak::modelOpened(const QString &path, const DecisionRecord &record)
     m.description = record.description;
     m.numbers[0] = record.plusNumber;
     m.numbers[1] = record.minusNumber;
-    m.nextCompare = int(ComparisonItems.indexOf(record.comparison));
+    const int item = int(ComparisonItems.indexOf(record.comparison));
+    m.compareItem = item >= 0 ? item : 5;
+    m.comparedTops = m.topTitles();
     m.file = path;
     m_fileRecord = record;
     m_historyStart = record;
@@ -564,6 +566,10 @@ void Soak::keepNew()
     if (!leaves)
         return;
     m.restart();
+    // Nothing of the decision left stays: the example in the language in use, no step-3 numbers.
+    m.description = exampleDescription();
+    m.numbers[0].clear();
+    m.numbers[1].clear();
     newDecision();
     m_pending.reset();
     m_visit.reset();

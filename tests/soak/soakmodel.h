@@ -85,9 +85,10 @@ struct Model
     Table table {};
     std::array<QString, Coefficients> settingTexts; // the dialog's edits
     QString file; // the decision's file, absolute; empty for a decision without one
-    // The comparison step 3 will show at its next showing, when already chosen: an opened file's,
-    // or the middle item after a restart; none while step 3's drop-down stands as it was left.
-    std::optional<int> nextCompare;
+    // The titles of the top plus and the top minus that step 3's comparison was chosen for (none
+    // for an empty list): the comparison stays while they do, whatever their grades.
+    std::array<std::optional<QString>, 2> comparedTops;
+    bool resetNotice = false; // step 3 says its comparison went back to the middle item
 
     // The interface's language: the one in use, the choice the program keeps, and what the
     // settings file holds of it ("" before the first save) and of the coefficient table. They
@@ -113,7 +114,26 @@ struct Model
         plusValue = minusValue = topRatio = 0;
         visible = Window::Main;
         file.clear();
-        nextCompare = 5;
+        compareItem = 5;
+        comparedTops = {};
+        resetNotice = false;
+    }
+
+    std::array<std::optional<QString>, 2> topTitles() const
+    {
+        std::array<std::optional<QString>, 2> tops;
+        for (int l = 0; l < 2; ++l) {
+            if (!lists[l].isEmpty())
+                tops[l] = lists[l].first().title;
+        }
+        return tops;
+    }
+
+    // The comparison the decision holds: step 3's, which its next showing keeps only for the
+    // same top items.
+    int decisionComparison() const
+    {
+        return visible == Window::Step3 || topTitles() == comparedTops ? compareItem : 5;
     }
 
     // CompareScale as the table gives it.

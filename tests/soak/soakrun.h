@@ -117,6 +117,7 @@ private:
     void settingsSession();
     void actSettings();
     void openAbout();
+    void openGuide();
     void chooseLanguage();
 
     void listAdd(int how);
@@ -219,6 +220,10 @@ private:
     std::optional<Window> m_visit; // the list window being visited, and how long to stay
     int m_stay = 0;
     int m_rowLimit = MaxRows; // some decisions are small: a row or two on each side
+    // Counted rather than drawn from the seed, so that the runs go on as before these were added:
+    // the About window and the guide in turn, "Выход" from the menu and by Ctrl+Q in turn.
+    int m_helps = 0;
+    int m_quits = 0;
     void newDecision() { m_rowLimit = chance(30) ? rnd(1, 2) : MaxRows; }
 
     // What is kept of the decision: its file and the record the file holds, the recovery file,

@@ -132,13 +132,17 @@ void Soak::modelFromScreen()
     m.description = ui(Form1).Memo1->toPlainText();
     m.numbers[0] = ui(frmReduct).Edit3->text();
     m.numbers[1] = ui(frmReduct).Edit4->text();
+    // Step 3's drop-down as the undo left it; it is the decision's comparison while the tops it
+    // was chosen for are the decision's tops (else the decision holds the middle item).
     m.compareItem = ui(frmReduct).ComboBox1->currentIndex();
+    if (m.visible == Window::Step3 || frmReduct->decisionComparison() == m.compareItem)
+        m.comparedTops = m.topTitles();
+    else
+        m.comparedTops = { QStringLiteral("\u0001other tops"), QStringLiteral("\u0001other tops") };
+    m.resetNotice = !frmReduct->comparisonResetNotice().isEmpty();
     if (m.visible == Window::Step3) {
-        m.nextCompare.reset();
         m.tops[0] = ui(frmReduct).Edit1->text();
         m.tops[1] = ui(frmReduct).Edit2->text();
-    } else if (m.nextCompare || frmReduct->decisionComparison() != m.compareItem) {
-        m.nextCompare = frmReduct->decisionComparison();
     }
     m_pending.reset(); // what the checks made of it is on screen now
     m_visit.reset();

@@ -1,6 +1,7 @@
 #include "wizardsupport.h"
 
 #include "explain/explanationwindow.h"
+#include "help/guidewindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +26,8 @@ QList<QWidget *> programWindows()
              static_cast<QWidget *>(MinusForm), static_cast<QWidget *>(frmReduct),
              static_cast<QWidget *>(frmResult), static_cast<QWidget *>(frmSetting),
              static_cast<QWidget *>(frmAbout),
-             frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr }) {
+             frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr,
+             static_cast<QWidget *>(guideWindow()) }) {
         if (w)
             windows << w;
     }
@@ -268,6 +270,10 @@ QWidget *bringUp(const QString &window, const Decision &decision)
         ui(Form1).Memo1->setPlainText(decision.description);
     if (window == QLatin1String("main"))
         return Form1;
+    if (window == QLatin1String("guide")) {
+        ui(Form1).guideAction->trigger();
+        return arrivedAt(guideWindow()) ? guideWindow() : nullptr;
+    }
 
     click(ui(Form1).BitBtn1);
     if (!arrivedAt(PlusForm))
