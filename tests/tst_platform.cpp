@@ -281,12 +281,13 @@ void TestPlatform::readableColours()
     QVERIFY(contrastRatio(lessShifted, background) < ReadableContrast);
 }
 
-// Each copy of the program running takes the lowest number free and holds it while it runs; a
-// name left by a copy that was killed is taken over.
+// Each copy of the program running takes the lowest number free and holds it while it runs; the
+// lock left by a copy that was killed is taken over.
 void TestPlatform::instanceNumbers()
 {
-    const QString base
-        = QStringLiteral("weighwise-test-%1-").arg(QCoreApplication::applicationPid());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString base = folder.filePath(QStringLiteral("weighwise-test-"));
     auto first = std::make_unique<InstanceNumber>(base);
     auto second = std::make_unique<InstanceNumber>(base);
     const InstanceNumber third(base);
@@ -296,14 +297,15 @@ void TestPlatform::instanceNumbers()
     second.reset();
     const InstanceNumber again(base);
     QCOMPARE(again.number(), 1);
+
+    // What a killed copy leaves: its lock, naming a process that is no more.
+    const QString lockPath = base + QStringLiteral("0.lock");
+    QVERIFY(QFile::exists(lockPath));
+    QByteArray held = fileBytes(lockPath);
     first.reset();
-#ifdef Q_OS_UNIX
-    // What a killed copy leaves: its socket's name in the folder, with nobody answering.
-    const QString left = QDir(QDir::tempPath()).filePath(base + QLatin1Char('0'));
-    QFile file(left);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-#endif
+    QVERIFY(!QFile::exists(lockPath));
+    held.replace(0, held.indexOf('\n'), "999999999"); // above any process number the system gives
+    writeFile(lockPath, held);
     const InstanceNumber taken(base);
     QCOMPARE(taken.number(), 0);
     // Another user's copies (another base) count on their own.

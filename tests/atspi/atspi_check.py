@@ -78,7 +78,7 @@ TEXTS = {
             "Файл": ["Новое решение", "Открыть решение...", "Недавние решения",
                      "Сохранить решение", "Сохранить решение как...", "Выход"],
             "Настройки": ["Экспертные оценки", "Язык..."],
-            "?": ["Справка", "О программе..."],
+            "?": ["О программе...", "Справка"],
         },
         # Descriptions that name a drop-down, which the bus names by its shown text.
         "descriptions": {
@@ -113,7 +113,7 @@ TEXTS = {
             "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
                      "Save decision as...", "Quit"],
             "Settings": ["Expert coefficients...", "Language..."],
-            "?": ["Help", "About..."],
+            "?": ["About...", "Help"],
         },
         "descriptions": {
             "list": ["Priority, item 1", "Probability, item 4"],
