@@ -2,6 +2,7 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "compare/comparisonwindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "platform/application.h"
@@ -12,6 +13,8 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <cstdio>
+
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
 // Only in the start-up benchmark's own build of this file (ww_startup_probe): the program ends
 // as soon as its main window has been painted once. The shipped program has no such path.
@@ -21,7 +24,8 @@
 namespace {
 
 // "ww [файл]" ("ww [file]" in English), with --help and --version; both print and end the program.
-QStringList commandLineFiles(const QCoreApplication &app)
+// `compare` tells whether --compare was given.
+QStringList commandLineFiles(const QCoreApplication &app, bool *compare = nullptr)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
@@ -31,7 +35,15 @@ QStringList commandLineFiles(const QCoreApplication &app)
     parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "файл"),
         QCoreApplication::translate("CommandLine", "файл решения (.wwd), который нужно открыть"),
         QCoreApplication::translate("CommandLine", "[файл]"));
+    // Several decisions side by side: `ww --compare FILE FILE...`.
+    const QCommandLineOption compareOption(QStringLiteral("compare"),
+        QCoreApplication::translate("CommandLine",
+            "сравнить решения из файлов (от 2 до %1) в окне «Сравнение решений»")
+            .arg(MaxComparedOptions));
+    parser.addOption(compareOption);
     parser.process(app);
+    if (compare)
+        *compare = parser.isSet(compareOption);
     return parser.positionalArguments();
 }
 
@@ -67,7 +79,16 @@ int main(int argc, char *argv[])
 
     WwApplication app(argc, argv, language);
     QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
-    const QStringList files = commandLineFiles(app);
+    bool compare = false;
+    QStringList files = commandLineFiles(app, &compare);
+    if (compare && (files.size() < 2 || files.size() > MaxComparedOptions)) {
+        std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
+                       "ww: --compare сравнивает от 2 до %1 файлов решений, а указано %2.\n")
+                                  .arg(MaxComparedOptions)
+                                  .arg(files.size())),
+            stderr);
+        return 2;
+    }
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));
@@ -83,9 +104,21 @@ int main(int argc, char *argv[])
 #endif
 
     Form1->show();
-    // A decision file given on the command line (or by the file manager) opens at once.
-    if (!files.isEmpty())
+    // A decision file given on the command line (or by the file manager) opens at once; several
+    // files (the file manager's "open with" for more than one, or --compare) are compared.
+    if (compare || files.size() > 1) {
+        runGuarded([&] {
+            if (files.size() > MaxComparedOptions) {
+                ShowMessage(QCoreApplication::translate("ComparisonWindow",
+                    "Сравнить можно не больше %n решений: остальные файлы не добавлены.", nullptr,
+                    MaxComparedOptions));
+                files = files.mid(0, MaxComparedOptions);
+            }
+            compareDecisionFiles(Form1, files);
+        });
+    } else if (!files.isEmpty()) {
         runGuarded([&] { openDecisionFile(files.first()); });
+    }
     const int code = app.exec();
     // A decision without a file is kept in the recovery file however the program ends.
     runGuarded(keepUnsavedDecisionNow);

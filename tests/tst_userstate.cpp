@@ -128,7 +128,7 @@ void TestUserState::stateRoundTrip()
     QVERIFY(!QFileInfo::exists(m_folder));
 
     const UserState state { { rootPath("Переезд.wwd"), rootPath("a b/c & d.wwd") },
-        rootPath("Документы") };
+        rootPath("Документы"), {} };
     QCOMPARE(writeUserState(state), QString());
     QCOMPARE(readUserState(), state);
     QCOMPARE(QFile::permissions(m_folder) & 0x7077, // the folder is its owner's only
@@ -188,12 +188,12 @@ void TestUserState::changesKeepAnotherCopysChanges()
     const QString mine = rootPath("mine.wwd"), theirs = rootPath("theirs.wwd");
     noteRecentFile(mine);
     // Another copy of the program, started earlier, notes its own file.
-    QCOMPARE(writeUserState({ { theirs, mine }, rootPath("their folder") }), QString());
+    QCOMPARE(writeUserState({ { theirs, mine }, rootPath("their folder"), {} }), QString());
     noteRecentFile(rootPath("next.wwd"));
     QCOMPARE(recentFiles(), QStringList({ rootPath("next.wwd"), theirs, mine }));
     QCOMPARE(readUserState().fileDialogFolder, rootPath("their folder"));
 
-    QCOMPARE(writeUserState({ { theirs }, {} }), QString());
+    QCOMPARE(writeUserState({ { theirs }, {}, {} }), QString());
     forgetRecentFile(mine);
     QCOMPARE(recentFiles(), QStringList({ theirs }));
 }
@@ -297,10 +297,10 @@ void TestUserState::hostileStateFile()
 
     QVERIFY(QDir().mkdir(m_folder));
     QVERIFY(make(kind, statePath(), content));
-    QCOMPARE(readUserState(), (UserState { recent, folder }));
+    QCOMPARE(readUserState(), (UserState { recent, folder, {} }));
     QCOMPARE(recentFiles(), recent);
 
-    const UserState good { { rootPath("good.wwd") }, rootPath("good") };
+    const UserState good { { rootPath("good.wwd") }, rootPath("good"), {} };
     const QString reason = writeUserState(good);
     if (replaced) {
         QCOMPARE(reason, QString());

@@ -19,6 +19,16 @@
         <source>[файл]</source>
         <translation>[file]</translation>
     </message>
+    <message>
+        <source>сравнить решения из файлов (от 2 до %1) в окне «Сравнение решений»</source>
+        <translation>compare the decisions of the files (2 to %1) in the window “Compare decisions”</translation>
+    </message>
+    <message>
+        <source>ww: --compare сравнивает от 2 до %1 файлов решений, а указано %2.
+</source>
+        <translation>ww: --compare compares 2 to %1 decision files, but %2 were given.
+</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>
@@ -61,7 +71,7 @@
     </message>
     <message>
         <source>Имя файла решения</source>
-        <translation>The decision file's name</translation>
+        <translation>The decision file&apos;s name</translation>
     </message>
     <message>
         <source>Описание</source>
@@ -69,7 +79,7 @@
     </message>
     <message>
         <source>Первая строка описания решения</source>
-        <translation>The first line of the decision's description</translation>
+        <translation>The first line of the decision&apos;s description</translation>
     </message>
     <message>
         <source>Результат</source>
@@ -93,7 +103,7 @@
     </message>
     <message>
         <source>Сумма вкладов «плюсов»</source>
-        <translation>The pros' total contribution</translation>
+        <translation>The pros&apos; total contribution</translation>
     </message>
     <message>
         <source>«Минусы»</source>
@@ -101,7 +111,7 @@
     </message>
     <message>
         <source>Сумма вкладов «минусов»</source>
-        <translation>The cons' total contribution</translation>
+        <translation>The cons&apos; total contribution</translation>
     </message>
     <message>
         <source>Самый весомый «плюс»</source>
@@ -193,12 +203,134 @@
     </message>
     <message>
         <source>Перевес каждого варианта на одной шкале</source>
-        <translation>Each option's balance on one scale</translation>
+        <translation>Each option&apos;s balance on one scale</translation>
     </message>
     <message>
         <source>50/50</source>
         <extracomment>The middle line of the balance chart, where pluses and minuses weigh the same.</extracomment>
         <translation>50/50</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>отчёт сохраняется только как PDF (.pdf) или HTML (.html)</source>
+        <translation>a report is saved only as PDF (.pdf) or HTML (.html)</translation>
+    </message>
+    <message>
+        <source>%1 — отчёт</source>
+        <extracomment>The name proposed for a comparison&apos;s report, without its suffix.</extracomment>
+        <translation>%1 — report</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчёт %1: %2</source>
+        <translation>Could not save the report %1: %2</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о сравнении</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Save the comparison's report</translation>
+    </message>
+    <message>
+        <source>Печать сравнения</source>
+        <translation>Print the comparison</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Сравнение решений</source>
+        <translation>Compare decisions</translation>
+    </message>
+    <message>
+        <source>Итог сравнения</source>
+        <translation>The comparison's result</translation>
+    </message>
+    <message>
+        <source>Файлы, которые не сравниваются</source>
+        <translation>Files not compared</translation>
+    </message>
+    <message>
+        <source>Варианты, от сильнейшего</source>
+        <translation>Options, strongest first</translation>
+    </message>
+    <message>
+        <source>Перевес каждого варианта на одной шкале</source>
+        <translation>Each option&apos;s balance on one scale</translation>
+    </message>
+    <message>
+        <source>&amp;Почему?</source>
+        <translation>&amp;Why?</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Отч&amp;ёт...</source>
+        <translation>Re&amp;port...</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the balance chart as a screen reader reads it: the option and its balance.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Сравнить можно не больше %n решений: остальные файлы не добавлены.</source>
+        <translation>
+            <numerusform>At most %n decision can be compared: the other files were not added.</numerusform>
+            <numerusform>At most %n decisions can be compared: the other files were not added.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Скопировано</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Скопировано: всё сравнение в буфере обмена</source>
+        <translation>Copied: the whole comparison is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Скопировать всё сравнение в буфер обмена</source>
+        <translation>Copy the whole comparison to the clipboard</translation>
+    </message>
+    <message>
+        <source>Текущее решение</source>
+        <extracomment>The decision on screen as an option of a comparison.</extracomment>
+        <translation>Current decision</translation>
+    </message>
+    <message>
+        <source>Сравнить решения</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Compare decisions</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать...</source>
+        <translation>Pri&amp;nt...</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1364,10 @@
         <source>%1 — %2</source>
         <extracomment>The main window&apos;s title: %1 the decision file&apos;s name, %2 the program&apos;s own title. The mark of unsaved changes goes in front of the whole title.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>С&amp;равнить решения...</source>
+        <translation>Co&amp;mpare decisions...</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,17 @@
     </message>
 </context>
 <context>
+    <name>ComparisonWindow</name>
+    <message numerus="yes">
+        <source>Сравнить можно не больше %n решений: остальные файлы не добавлены.</source>
+        <translation>
+            <numerusform>Сравнить можно не больше %n решения: остальные файлы не добавлены.</numerusform>
+            <numerusform>Сравнить можно не больше %n решений: остальные файлы не добавлены.</numerusform>
+            <numerusform>Сравнить можно не больше %n решений: остальные файлы не добавлены.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DecisionFile</name>
     <message numerus="yes">
         <source>название длиннее %n символов</source>

@@ -76,7 +76,8 @@ TEXTS = {
         # The main window's menus: each title of the menu bar with its entries.
         "menus": {
             "Файл": ["Новое решение", "Открыть решение...", "Недавние решения",
-                     "Сохранить решение", "Сохранить решение как...", "Выход"],
+                     "Сохранить решение", "Сохранить решение как...", "Сравнить решения...",
+                     "Выход"],
             "Настройки": ["Экспертные оценки", "Язык..."],
             "?": ["О программе..."],
         },
@@ -111,7 +112,7 @@ TEXTS = {
         },
         "menus": {
             "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
-                     "Save decision as...", "Quit"],
+                     "Save decision as...", "Compare decisions...", "Quit"],
             "Settings": ["Expert coefficients", "Language..."],
             "?": ["About..."],
         },
