@@ -120,6 +120,13 @@ QString chartSvg(const ComparisonContent &c)
 
 } // namespace
 
+QPageLayout comparisonPageLayout()
+{
+    QPageLayout layout = reportPageLayout();
+    layout.setOrientation(QPageLayout::Landscape);
+    return layout;
+}
+
 QString comparisonHtml(const ComparisonContent &c, const QDate &date)
 {
     QString html = QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
@@ -148,8 +155,9 @@ bool paintComparison(QPagedPaintDevice &device, const ComparisonContent &c, cons
     QFont font(QStringLiteral("sans-serif"));
     font.setPointSizeF(9);
     document.setDefaultFont(font);
-    // The document's pixels are the device's: points scaled to its resolution.
-    const qreal scale = device.logicalDpiY() / 72.0;
+    // The document is laid out in the pixels of a 96 dpi screen, as on screen, and scaled to the
+    // device's resolution.
+    const qreal scale = device.logicalDpiY() / 96.0;
     document.setPageSize(QSizeF(page.width() / scale, page.height() / scale));
     document.setHtml(bodyHtml(c, date, false));
     const int pages = document.pageCount();
@@ -198,7 +206,7 @@ QByteArray comparisonPdf(const ComparisonContent &c, const QDate &date)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(reportPageLayout());
+        writer.setPageLayout(comparisonPageLayout());
         writer.setResolution(300);
         writer.setTitle(c.title);
         writer.setCreator(QCoreApplication::applicationName());
@@ -265,7 +273,7 @@ void saveComparisonInteractively(QWidget *parent, const ComparisonContent &c)
 void printComparisonInteractively(QWidget *parent, const ComparisonContent &c)
 {
     PrintJob job;
-    job.layout = reportPageLayout();
+    job.layout = comparisonPageLayout();
     job.documentName = reportName(c);
     job.dialogTitle = QCoreApplication::translate("ComparisonReport", "Печать сравнения");
     const QDate today = QDate::currentDate();

@@ -8,10 +8,14 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
 class QWidget;
+
+// A4 landscape with the report's margins: the table has a column for every figure.
+QPageLayout comparisonPageLayout();
 
 // The HTML page in UTF-8 (its bytes: toUtf8()), well-formed XML, its "lang" the interface's
 // language; the chart is inline SVG. `date` none: no date line.

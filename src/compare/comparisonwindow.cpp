@@ -87,9 +87,17 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     connect(m_ui.closeButton, &QPushButton::clicked, this, &QDialog::close);
     // Enter on a row shows why.
     connectGuarded(m_ui.optionTable, &QTableWidget::itemActivated, this, &ComparisonWindow::whyClick);
-    connect(m_ui.optionTable, &QTableWidget::currentCellChanged, this,
-        [this] { updateButtons(); });
-    connect(m_ui.problemList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
+    // One thing is current at a time, a row or a problem line: «Убрать» removes that one.
+    connect(m_ui.optionTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            m_ui.problemList->setCurrentRow(-1);
+        updateButtons();
+    });
+    connect(m_ui.problemList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_ui.optionTable->setCurrentCell(-1, -1);
+        updateButtons();
+    });
     endCopiedNotice();
 }
 
@@ -278,7 +286,7 @@ void ComparisonWindow::removeClick()
 {
     QString path;
     bool screen = false;
-    if (m_ui.problemList->hasFocus() || !currentOption()) {
+    if (!currentOption()) {
         const int row = m_ui.problemList->currentRow();
         if (row < 0 || row >= m_comparison.problems.size())
             return;

@@ -1,5 +1,7 @@
 #include "wizardsupport.h"
 
+#include "compare/comparisonwindow.h"
+
 #include "explain/explanationwindow.h"
 
 #include <QApplication>
@@ -25,7 +27,11 @@ QList<QWidget *> programWindows()
              static_cast<QWidget *>(MinusForm), static_cast<QWidget *>(frmReduct),
              static_cast<QWidget *>(frmResult), static_cast<QWidget *>(frmSetting),
              static_cast<QWidget *>(frmAbout),
-             frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr }) {
+             frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr,
+             static_cast<QWidget *>(existingComparisonWindow()),
+             existingComparisonWindow()
+                 ? static_cast<QWidget *>(existingComparisonWindow()->explanationWindow())
+                 : nullptr }) {
         if (w)
             windows << w;
     }
