@@ -130,10 +130,6 @@
         <translation>The con with the largest contribution</translation>
     </message>
     <message>
-        <source>Неустойчивость</source>
-        <translation>Fragility</translation>
-    </message>
-    <message>
         <source>Сколько замен одной оценки меняют результат: чем больше, тем легче он меняется</source>
         <translation>How many changes of a single grade change the result: the more, the more easily it changes</translation>
     </message>
@@ -210,6 +206,10 @@
         <extracomment>The middle line of the balance chart, where pluses and minuses weigh the same.</extracomment>
         <translation>50/50</translation>
     </message>
+    <message>
+        <source>Хрупкость</source>
+        <translation>Fragility</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>
@@ -237,7 +237,7 @@
     <message>
         <source>Сохранить отчёт о сравнении</source>
         <comment>the dialog&apos;s title</comment>
-        <translation>Save the comparison's report</translation>
+        <translation>Save the comparison&apos;s report</translation>
     </message>
     <message>
         <source>Печать сравнения</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Итог сравнения</source>
-        <translation>The comparison's result</translation>
+        <translation>The comparison&apos;s result</translation>
     </message>
     <message>
         <source>Файлы, которые не сравниваются</source>

@@ -46,7 +46,7 @@ QList<ContentColumn> columns()
         { QCoreApplication::translate("ComparisonContent", "«Минусы»"), QCoreApplication::translate("ComparisonContent", "Сумма вкладов «минусов»"), true },
         { QCoreApplication::translate("ComparisonContent", "Самый весомый «плюс»"), QCoreApplication::translate("ComparisonContent", "«Плюс» с самым большим вкладом"), false },
         { QCoreApplication::translate("ComparisonContent", "Самый весомый «минус»"), QCoreApplication::translate("ComparisonContent", "«Минус» с самым большим вкладом"), false },
-        { QCoreApplication::translate("ComparisonContent", "Неустойчивость"),
+        { QCoreApplication::translate("ComparisonContent", "Хрупкость"),
             QCoreApplication::translate("ComparisonContent", "Сколько замен одной оценки меняют результат: чем больше, тем легче он меняется"),
             true },
     };

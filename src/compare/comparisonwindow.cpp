@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -183,9 +184,23 @@ void ComparisonWindow::fill()
             table->setItem(row, column, item);
         }
     }
+    // Every column as wide as its cells, the description at most a fifth of the table (its
+    // whole text in the tooltip), and the table as high as its rows: the window scrolls none of it
+    // but the columns, when they are wider than the window.
     QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(c.table.stretched, QHeaderView::Stretch);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    table->resizeColumnsToContents();
+    const int widest = std::max(120, table->viewport()->width() / 5);
+    if (header->sectionSize(c.table.stretched) > widest)
+        header->resizeSection(c.table.stretched, widest);
+    int height = header->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    if (table->horizontalScrollBar()->isVisible()
+        || header->length() > table->viewport()->width())
+        height += table->horizontalScrollBar()->sizeHint().height();
+    table->setFixedHeight(std::max(height, header->sizeHint().height() * 2));
     if (currentRow >= 0 && currentRow < table->rowCount())
         table->setCurrentCell(currentRow, 0);
 
