@@ -189,6 +189,9 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
             { "BitBtn1", "BitBtn2", "whyButton", "saveButton", "reportButton", "printButton" } },
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
+        { "compare",
+            { "whyButton", "addButton", "removeButton", "copyButton", "reportButton", "printButton",
+                "closeButton" } },
     };
     return buttons;
 }
@@ -242,7 +245,7 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *w :
-        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why" })
+        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why", "compare" })
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -342,6 +345,12 @@ void TestAccessibility::tabOrders_data()
     QTest::newRow("why") << "why"
                          << QStringList { "headlineLabel", "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
+    // The summary first, so that a screen reader speaks it; «Открыть» is disabled for the
+    // decision on screen.
+    QTest::newRow("compare") << "compare"
+                             << QStringList { "summaryLabel", "optionTable", "whyButton",
+                                    "addButton", "removeButton", "problemList", "copyButton",
+                                    "reportButton", "printButton", "closeButton" };
     // Disabled controls are skipped.
     QTest::newRow("settings") << "settings"
                               << QStringList { "Edit2", "Edit3", "Edit4", "Edit5", "UpDown2",

@@ -209,6 +209,7 @@ void TestHighDpi::windows_data()
         { "result", QSize() },
         { "settings", QSize(434, 412) },
         { "why", QSize() },
+        { "compare", QSize() },
     };
     // The windows are made in Russian, as the program starts; English comes over them, and the
     // windows made later (the list windows, the explanation) are made in it.

@@ -111,7 +111,10 @@ ComparisonContent comparisonContent(const Comparison &comparison)
     for (const WeighedOption &option : comparison.options) {
         const Weighing &w = option.explanation.weighing;
         QStringList row;
-        row << option.name << option.descriptionLine << verdictCaption(w.verdict)
+        // A decision without a description shows a dash, so that no cell is empty.
+        row << option.name
+            << (option.descriptionLine.isEmpty() ? QStringLiteral("—") : option.descriptionLine)
+            << verdictCaption(w.verdict)
             << balanceText(w) << figureText(w.plusTotal) << figureText(w.minusTotal)
             << rowName(option.explanation.input.pluses, option.heaviestPlus)
             << rowName(option.explanation.input.minuses, option.heaviestMinus)

@@ -5,6 +5,7 @@
 #include "explain/explanationwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
@@ -274,6 +275,20 @@ QWidget *bringUp(const QString &window, const Decision &decision)
         ui(Form1).Memo1->setPlainText(decision.description);
     if (window == QLatin1String("main"))
         return Form1;
+    if (window == QLatin1String("compare")) {
+        // The decision as the one option on screen, and a file that is not there: a row and a
+        // problem line.
+        DecisionRecord record;
+        record.description = decision.description;
+        record.pluses = decision.pluses;
+        record.minuses = decision.minuses;
+        record.comparison = ComparisonItems.value(decision.comparison, record.comparison);
+        ComparisonWindow *comparison = comparisonWindow(Form1);
+        comparison->compare({ ComparedOption { {}, record, currentDecisionName() },
+            ComparedOption { QDir::temp().filePath(QStringLiteral("ww-no-such-decision.wwd")),
+                std::nullopt, {} } });
+        return arrivedAt(comparison) ? comparison : nullptr;
+    }
 
     click(ui(Form1).BitBtn1);
     if (!arrivedAt(PlusForm))
