@@ -73,6 +73,7 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.newDecisions > 0);
     QVERIFY(m_total.recoveryChecks > 0);
     QVERIFY(m_total.reports > 0);
+    QVERIFY(m_total.comparisons > 0);
     // Both languages: the language changed, and a good share of the actions ran in English.
     QVERIFY(m_total.languageChanges > 0);
     QVERIFY(m_total.englishActions > m_total.actions / 10);
@@ -91,7 +92,8 @@ void TestSoak::everyPathTaken()
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
-        "result: Почему?", "result: Отчёт...", "language: as the system", "language: Русский",
+        "result: Почему?", "result: Отчёт...", "main: Сравнить решения", "language: as the system",
+        "language: Русский",
         "language: English", "language: cancelled" };
     QStringList missing;
     for (const QString &kind : kinds)

@@ -625,6 +625,7 @@ void SoakReport::add(const SoakReport &o)
     recoveryWrites += o.recoveryWrites;
     recoveryChecks += o.recoveryChecks;
     reports += o.reports;
+    comparisons += o.comparisons;
     languageChanges += o.languageChanges;
     englishActions += o.englishActions;
     mostRows = qMax(mostRows, o.mostRows);
@@ -642,7 +643,8 @@ QString SoakReport::summary() const
         "%18 opens, %19 refused files, %20 file dialogs cancelled; the save question answered "
         "%21 Сохранить, %22 Не сохранять, %23 Отмена; «Заменить текущее решение?» %24 Да, %25 "
         "Нет; %26 new decisions; the recovery file checked %27 times; %28 explanations opened, "
-        "%29 reports written; the language changed %30 times, %31 actions in English")
+        "%29 reports written; the language changed %30 times, %31 actions in English; %32 "
+        "comparisons")
         .arg(actions)
         .arg(runs)
         .arg(checks)
@@ -673,7 +675,8 @@ QString SoakReport::summary() const
         .arg(actionCounts.value(QStringLiteral("result: Почему?")))
         .arg(reports)
         .arg(languageChanges)
-        .arg(englishActions);
+        .arg(englishActions)
+        .arg(comparisons);
 }
 
 namespace {

@@ -35,6 +35,7 @@ struct SoakReport
     qint64 recoveryWrites = 0; // the recovery file written on the soak's call
     qint64 recoveryChecks = 0; // the recovery file read and checked
     qint64 reports = 0; // reports written by «Отчёт...»
+    qint64 comparisons = 0; // «Сравнить решения...» of files the soak saved
     qint64 languageChanges = 0; // the language dialog's «ОК» brought another language
     qint64 englishActions = 0; // actions begun with the program speaking English
     QMap<QString, qint64> actionCounts; // by kind of action
