@@ -27,7 +27,7 @@ constexpr qsizetype MaxUserStateFraming = 4 * 1024;
 // The largest state file read. Derived from what the file may hold, so that the file a write
 // leaves is always one the next run reads: the nine paths and the dialogs' folder at their
 // longest with the compared files, each UTF-16 unit of them written as JSON writes it at its longest (a lone surrogate
-// as a six-byte escape, MaxFileBytesPerUnit) - about 240 KiB, while a usual file takes a few
+// as a six-byte escape, MaxFileBytesPerUnit) - about 460 KiB, while a usual file takes a few
 // hundred bytes.
 constexpr qint64 MaxUserStateFileSize
     = MaxFileBytesPerUnit * MaxUserStatePathLength * (MaxRecentFiles + MaxComparedFiles + 1)
