@@ -43,7 +43,8 @@ QString bodyHtml(const ComparisonContent &c, const QDate &date, bool page)
         for (const ContentColumn &column : c.table.columns) {
             html += QStringLiteral("<th title=\"%1\"%2>%3</th>")
                         .arg(esc(column.meaning),
-                            column.figure ? QStringLiteral(" align=\"right\"") : QString(),
+                            column.figure ? QStringLiteral(" align=\"right\" style=\"white-space: nowrap\"")
+                                          : QString(),
                             esc(column.title));
         }
         html += QStringLiteral("</tr></thead>\n<tbody>\n");
@@ -72,7 +73,7 @@ QString bodyHtml(const ComparisonContent &c, const QDate &date, bool page)
 // The chart as inline SVG, laid out as the window lays it out.
 QString chartSvg(const ComparisonContent &c)
 {
-    constexpr int width = 640;
+    constexpr int width = 720;
     constexpr int row = 24;
     constexpr int labelWidth = 160;
     const int height = int(c.chart.size() + 1) * row + 8;
@@ -88,21 +89,32 @@ QString chartSvg(const ComparisonContent &c)
     for (const BalanceBar &bar : c.chart) {
         const QRectF rect = balanceBarRect(bars, top + 4, row - 8, bar.value, decades);
         const QString colour = colourName(bar.verdict);
+        // A long name shortened to what the labels' column holds; the table has it whole.
+        const QString label = bar.label.size() > 20 ? bar.label.left(19) + QChar(0x2026) : bar.label;
+        const int baseline = top + row / 2 + 4;
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n")
                    .arg(labelWidth - 8)
-                   .arg(top + row / 2 + 4)
-                   .arg(esc(bar.label));
+                   .arg(baseline)
+                   .arg(esc(label));
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
                    .arg(rect.x(), 0, 'f', 1)
                    .arg(rect.y(), 0, 'f', 1)
                    .arg(rect.width(), 0, 'f', 1)
                    .arg(rect.height(), 0, 'f', 1)
                    .arg(colour);
+        // The figure beyond the bar's end where it has room (about 7 pixels a character), else
+        // on the other side of the middle.
         const bool right = bar.value >= 0;
+        const double room = 7.0 * bar.figure.size() + 8;
+        const bool beyond
+            = right ? rect.right() + room <= width : rect.left() - room >= labelWidth;
+        const bool anchoredStart = right == beyond;
+        const double x = beyond ? (right ? rect.right() + 4 : rect.left() - 4)
+                                : (right ? bars.center().x() - 4 : bars.center().x() + 4);
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\" fill=\"%4\">%5</text>\n")
-                   .arg(right ? bars.center().x() - 4 : bars.center().x() + 4, 0, 'f', 1)
-                   .arg(top - 1 + row / 2 + 4 + row / 2 - 2)
-                   .arg(right ? QStringLiteral("end") : QStringLiteral("start"), colour,
+                   .arg(x, 0, 'f', 1)
+                   .arg(baseline)
+                   .arg(anchoredStart ? QStringLiteral("start") : QStringLiteral("end"), colour,
                        esc(bar.figure));
         top += row;
     }
@@ -133,8 +145,8 @@ QString comparisonHtml(const ComparisonContent &c, const QDate &date)
                                   "lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%2</title>\n")
                        .arg(textLocale().name().section(QLatin1Char('_'), 0, 0), esc(c.title));
     html += QStringLiteral(
-        "<style>\nbody { font-family: sans-serif; max-width: 60em; margin: 2em auto; color: #000; "
-        "background: #fff; }\ntable { border-collapse: collapse; width: 100%; }\nth, td { border: "
+        "<style>\nbody { font-family: sans-serif; max-width: 80em; margin: 2em auto; color: #000; "
+        "background: #fff; }\ntable { border-collapse: collapse; width: 100%; font-size: 0.9em; }\nth, td { border: "
         "1px solid #999; padding: 0.3em 0.5em; text-align: left; vertical-align: top; }\n"
         "th[align=right], td[align=right] { text-align: right; white-space: nowrap; }\n"
         ".date { color: #444; }\n</style>\n</head>\n<body>\n");
@@ -174,6 +186,8 @@ bool paintComparison(QPagedPaintDevice &device, const ComparisonContent &c, cons
     }
     // The chart below the text when there is room on the last page, else on a page of its own.
     if (!c.chart.isEmpty()) {
+        // The chart in the document's pixels, as the window draws it.
+        font.setPixelSize(12);
         painter.setFont(font);
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(font, &device);
