@@ -245,6 +245,17 @@ private slots:
         table->setCurrentCell(rowOf(table, QStringLiteral("Мюнхен")), 0);
         click(ui(window).removeButton);
         QCOMPARE(column(table, OptionColumn), (QStringList { "Берлин", "Остаться" }));
+        // Delete on a row does the same, and a removed file can be added again.
+        {
+            FilesDialogAnswer files({ m_munich });
+            click(ui(window).addButton);
+        }
+        QVERIFY(activate(window));
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+        table->setCurrentCell(rowOf(table, QStringLiteral("Мюнхен")), 0);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(column(table, OptionColumn), (QStringList { "Берлин", "Остаться" }));
         QCOMPARE(comparedFiles(), (QStringList { m_berlin, m_damaged, m_stay }));
 
         ui(window).problemList->setCurrentRow(0);
@@ -342,6 +353,39 @@ private slots:
         const QString error = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(error.contains(QStringLiteral("--compare")) && error.contains(QString::number(files)),
             qPrintable(error));
+    }
+
+    // Several files given to the program at once (the file manager's "open with", or
+    // --compare) are compared at once: the comparison remembers them in the state file.
+    void severalFilesCompare_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::newRow("--compare") << true;
+        QTest::newRow("files alone, as the desktop gives them") << false;
+    }
+    void severalFilesCompare()
+    {
+        QFETCH(bool, option);
+        const QString state = m_dir->filePath(QStringLiteral("program state"));
+        QStringList arguments { m_berlin, m_damaged, m_stay };
+        if (option)
+            arguments.prepend(QStringLiteral("--compare"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(WW_PROGRAM), arguments);
+        QVERIFY(program.waitForStarted(20000));
+        const QString file = state + QStringLiteral("/Weighwise/state.json");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            parseUserState(fileBytes(file)).comparedFiles == QStringList({ m_berlin, m_damaged, m_stay }),
+            20000);
+        // No decision was opened instead.
+        QVERIFY(parseUserState(fileBytes(file)).recentFiles.isEmpty());
+        program.kill();
+        QVERIFY(program.waitForFinished(20000));
     }
 
 private:

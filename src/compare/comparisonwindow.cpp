@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -86,6 +87,13 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     connectGuarded(m_ui.reportButton, &QPushButton::clicked, this, &ComparisonWindow::reportClick);
     connectGuarded(m_ui.printButton, &QPushButton::clicked, this, &ComparisonWindow::printClick);
     connect(m_ui.closeButton, &QPushButton::clicked, this, &QDialog::close);
+    // Delete on a row or a problem line removes it, as «Убрать» does.
+    for (QWidget *list : { static_cast<QWidget *>(m_ui.optionTable),
+             static_cast<QWidget *>(m_ui.problemList) }) {
+        auto *remove = new QShortcut(QKeySequence::Delete, list, nullptr, nullptr,
+            Qt::WidgetShortcut);
+        connectGuarded(remove, &QShortcut::activated, this, &ComparisonWindow::removeClick);
+    }
     // Enter on a row shows why.
     connectGuarded(m_ui.optionTable, &QTableWidget::itemActivated, this, &ComparisonWindow::whyClick);
     // One thing is current at a time, a row or a problem line: «Убрать» removes that one.
