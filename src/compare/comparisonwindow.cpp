@@ -192,23 +192,10 @@ void ComparisonWindow::fill()
             table->setItem(row, column, item);
         }
     }
-    // Every column as wide as its cells, the description at most a fifth of the table (its
-    // whole text in the tooltip), and the table as high as its rows: the window scrolls none of it
-    // but the columns, when they are wider than the window.
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    table->resizeColumnsToContents();
-    const int widest = std::max(120, table->viewport()->width() / 5);
-    if (header->sectionSize(c.table.stretched) > widest)
-        header->resizeSection(c.table.stretched, widest);
-    int height = header->sizeHint().height() + 2 * table->frameWidth();
-    for (int row = 0; row < table->rowCount(); ++row)
-        height += table->rowHeight(row);
-    if (table->horizontalScrollBar()->isVisible()
-        || header->length() > table->viewport()->width())
-        height += table->horizontalScrollBar()->sizeHint().height();
-    table->setFixedHeight(std::max(height, header->sizeHint().height() * 2));
+    fitTable();
     if (currentRow >= 0 && currentRow < table->rowCount())
         table->setCurrentCell(currentRow, 0);
 
@@ -223,6 +210,31 @@ void ComparisonWindow::fill()
     m_ui.chartHeading->setVisible(!c.chart.isEmpty());
     m_ui.chart->setVisible(!c.chart.isEmpty());
     applyColours();
+}
+
+void ComparisonWindow::fitTable()
+{
+    // Every column as wide as its cells, the description at most a fifth of the table (its whole
+    // text in the tooltip), and the table as high as its rows: the window scrolls none of it but
+    // the columns, when they are wider than the window.
+    QTableWidget *table = m_ui.optionTable;
+    QHeaderView *header = table->horizontalHeader();
+    table->resizeColumnsToContents();
+    const int widest = std::max(120, table->width() / 5);
+    if (header->sectionSize(m_content.table.stretched) > widest)
+        header->resizeSection(m_content.table.stretched, widest);
+    int height = header->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    if (header->length() > table->width() - 2 * table->frameWidth())
+        height += table->horizontalScrollBar()->sizeHint().height();
+    table->setFixedHeight(std::max(height, header->sizeHint().height() * 2));
+}
+
+void ComparisonWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitTable();
 }
 
 void ComparisonWindow::applyColours()

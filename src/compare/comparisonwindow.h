@@ -46,11 +46,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Weighs m_options again and fills the window, the current row's option kept current.
     void recompute();
     void fill();
+    void fitTable();
     void applyColours();
     void updateButtons();
     void showCopiedNotice();
