@@ -3,7 +3,8 @@
 # Usage: scripts/screenshots.sh [scale factor, default 1] [--dark] [--english]
 #   --dark pictures the windows in a dark palette, into docs/screenshots/dark (not kept in the
 #   repository: for looking at the colours); at scale 1 the result and the explanation are copied
-#   beside the light ones as result-dark.png and why-dark.png, which the user's guide shows.
+#   beside the light ones as result-dark.png, why-dark.png and compare-dark.png, which the user's
+#   guide shows.
 #   --english pictures the English interface, on an English system, into docs/screenshots/en
 #   (en/dark with --dark, which the repository does not keep).
 set -euo pipefail
@@ -40,5 +41,6 @@ if [ -n "$dark" ] && [ "$scale" = 1 ] && [ -z "$english" ]; then
     cp "$out/why.png" docs/screenshots/why-dark.png
     cp "$out/step3-reset.png" docs/screenshots/step3-reset-dark.png
     cp "$out/guide.png" docs/screenshots/guide-dark.png
+    cp "$out/compare.png" docs/screenshots/compare-dark.png
 fi
 echo "Screenshots in $out"

@@ -4,6 +4,7 @@
 #include "bipmwin.h"
 #include "biset.h"
 #include "bivars.h"
+#include "compare/comparisonwindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
@@ -59,6 +60,8 @@ TForm1::TForm1(QWidget *parent)
     connectGuarded(
         m_ui.saveDecisionAsAction, &QAction::triggered, this, &TForm1::saveDecisionAsClick);
     connectGuarded(m_ui.newDecisionAction, &QAction::triggered, this, &TForm1::newDecisionClick);
+    connectGuarded(
+        m_ui.compareDecisionsAction, &QAction::triggered, this, &TForm1::compareDecisionsClick);
     // The recent decisions are read when the menu opens, not at start-up.
     m_ui.recentDecisionsMenu->setToolTipsVisible(true);
     connectGuarded(
@@ -184,6 +187,8 @@ void TForm1::saveDecisionClick() { saveDecision(this, SaveName::AskWhenUnnamed);
 void TForm1::saveDecisionAsClick() { saveDecision(this, SaveName::Ask); }
 
 void TForm1::newDecisionClick() { startNewDecision(this); }
+
+void TForm1::compareDecisionsClick() { compareDecisionsInteractively(this); }
 
 void TForm1::fillRecentDecisions()
 {

@@ -23,6 +23,7 @@ public:
     void saveDecisionClick(); // "Сохранить решение"
     void saveDecisionAsClick(); // "Сохранить решение как..."
     void newDecisionClick(); // "Новое решение"
+    void compareDecisionsClick(); // "Сравнить решения..."
     // "Недавние решения", made as it opens: the unsaved decision of the recovery file, the recent
     // decision files, "Очистить список".
     void fillRecentDecisions();

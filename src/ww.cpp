@@ -2,6 +2,7 @@
 #include "bimain.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "compare/comparisonwindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/recoveryoffer.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef WW_QUIT_AFTER_FIRST_PAINT
 // Only in the start-up benchmark's own build of this file (ww_startup_probe): the program ends
@@ -25,7 +27,7 @@
 
 namespace {
 
-// "ww [файл]" ("ww [file]" in English), with --help and --version.
+// "ww [файл]" ("ww [file]" in English), with --help, --version and --compare.
 void describeCommandLine(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
@@ -35,16 +37,38 @@ void describeCommandLine(QCommandLineParser &parser)
     parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "файл"),
         QCoreApplication::translate("CommandLine", "файл решения (.wwd), который нужно открыть"),
         QCoreApplication::translate("CommandLine", "[файл]"));
+    // Several decisions side by side: `ww --compare FILE FILE...`.
+    parser.addOption(QCommandLineOption(QStringLiteral("compare"),
+        QCoreApplication::translate("CommandLine",
+            "сравнить решения из файлов (от 2 до %1) в окне «Сравнение решений»")
+            .arg(MaxComparedOptions)));
 }
 
-// The files the command line names; --help, --version and a wrong command line print and end
-// the program.
-QStringList commandLineFiles(const QStringList &arguments)
+// What the command line asks for: the files it names, and whether they are to be compared.
+struct CommandLine
+{
+    QStringList files;
+    bool compare = false;
+};
+
+// --help, --version and a wrong command line print and end the program.
+CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describeCommandLine(parser);
     parser.process(arguments);
-    return parser.positionalArguments();
+    return { parser.positionalArguments(), parser.isSet(QStringLiteral("compare")) };
+}
+
+// What is wrong with the number of files --compare was given; empty when nothing is.
+QString compareCountProblem(const CommandLine &line)
+{
+    if (!line.compare || (line.files.size() >= 2 && line.files.size() <= MaxComparedOptions))
+        return {};
+    return QCoreApplication::translate("CommandLine",
+        "ww: --compare сравнивает от 2 до %1 файлов решений, а указано %2.\n")
+        .arg(MaxComparedOptions)
+        .arg(line.files.size());
 }
 
 // The command line as the program sees it once the application object has taken Qt's own options
@@ -79,14 +103,18 @@ QStringList withoutQtOptions(int argc, char *argv[])
 }
 
 // Whether the command line is answered in text alone: --help, --version, or what is wrong with
-// it. Those need no window system, so they are answered before the program connects to one, and
-// work from a terminal with no display.
+// it (--compare with too few or too many files too). Those need no window system, so they are
+// answered before the program connects to one, and work from a terminal with no display.
 bool answeredInText(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describeCommandLine(parser);
-    return !parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
-        || parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version"));
+    if (!parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version")))
+        return true;
+    return !compareCountProblem({ parser.positionalArguments(),
+        parser.isSet(QStringLiteral("compare")) })
+                .isEmpty();
 }
 
 } // namespace
@@ -101,12 +129,16 @@ int main(int argc, char *argv[])
         QCoreApplication text(argc, argv);
         nameApplication();
         applyLanguage(language, &text);
-        commandLineFiles(arguments); // prints and ends the program
+        // --help, --version and a wrong command line print and end the program here.
+        const CommandLine line = readCommandLine(arguments);
+        std::fputs(qPrintable(compareCountProblem(line)), stderr);
+        return 2;
     }
 
     WwApplication app(argc, argv, language);
     QGuiApplication::setDesktopFileName(QStringLiteral(WW_APP_ID));
-    const QStringList files = commandLineFiles(QCoreApplication::arguments());
+    const CommandLine line = readCommandLine(QCoreApplication::arguments());
+    QStringList files = line.files;
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/weighwise-%1.png").arg(size), QSize(size, size));
@@ -127,9 +159,21 @@ int main(int argc, char *argv[])
     Form1->show();
     // What a run that did not end normally left is offered first.
     runGuarded(offerLeftDecisions);
-    // A decision file given on the command line (or by the file manager) opens at once.
-    if (!files.isEmpty())
+    // A decision file given on the command line (or by the file manager) opens at once; several
+    // files (the file manager's "open with" for more than one, or --compare) are compared.
+    if (line.compare || files.size() > 1) {
+        runGuarded([&] {
+            if (files.size() > MaxComparedOptions) {
+                ShowMessage(QCoreApplication::translate("ComparisonWindow",
+                    "Сравнить можно не больше %n решений: остальные файлы не добавлены.", nullptr,
+                    MaxComparedOptions));
+                files = files.mid(0, MaxComparedOptions);
+            }
+            compareDecisionFiles(Form1, files);
+        });
+    } else if (!files.isEmpty()) {
         runGuarded([&] { openDecisionFile(files.first()); });
+    }
     const int code = app.exec();
     // A decision without a file is kept in the recovery file however the program ends; the
     // recovery copy goes with the lock, unless it holds changes kept nowhere else.

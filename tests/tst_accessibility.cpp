@@ -190,6 +190,9 @@ const QList<std::pair<const char *, QStringList>> &everyButton()
         { "settings", { "BitBtn1", "Button1", "BitBtn2" } },
         { "why", { "copyButton", "closeButton" } },
         { "guide", { "closeButton" } },
+        { "compare",
+            { "whyButton", "addButton", "removeButton", "copyButton", "reportButton", "printButton",
+                "closeButton" } },
     };
     return buttons;
 }
@@ -243,7 +246,8 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *w :
-        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why", "guide" })
+        { "main", "about", "step 1", "step 2", "step 3", "result", "settings", "why", "guide",
+            "compare" })
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -344,6 +348,12 @@ void TestAccessibility::tabOrders_data()
                          << QStringList { "headlineLabel", "scrollArea", "plusTable", "minusTable",
                                 "comparisonTable", "copyButton", "closeButton" };
     QTest::newRow("guide") << "guide" << QStringList { "browser", "closeButton" };
+    // The summary first, so that a screen reader speaks it; «Открыть» is disabled for the
+    // decision on screen.
+    QTest::newRow("compare") << "compare"
+                             << QStringList { "summaryLabel", "optionTable", "whyButton",
+                                    "addButton", "removeButton", "problemList", "copyButton",
+                                    "reportButton", "printButton", "closeButton" };
     // Disabled controls are skipped.
     QTest::newRow("settings") << "settings"
                               << QStringList { "Edit2", "Edit3", "Edit4", "Edit5", "UpDown2",
@@ -607,7 +617,7 @@ void TestAccessibility::menusPresentTheirEntries_data()
     QTest::newRow("Файл") << "Файл"
                           << QStringList { "Новое решение", "Открыть решение...",
                                  "Недавние решения", "Сохранить решение",
-                                 "Сохранить решение как...", "Выход" };
+                                 "Сохранить решение как...", "Сравнить решения...", "Выход" };
     QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки", "Язык..." };
     QTest::newRow("?") << "?" << QStringList { "Справка", "О программе..." };
 }

@@ -218,6 +218,7 @@ void TestHighDpi::windows_data()
         { "settings", QSize(434, 412) },
         { "why", QSize() },
         { "guide", QSize() },
+        { "compare", QSize() },
     };
     // The windows are made in Russian, as the program starts; English comes over them, and the
     // windows made later (the list windows, the explanation) are made in it.

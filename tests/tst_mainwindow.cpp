@@ -106,8 +106,9 @@ void TestMainWindow::startsWithTheMainWindowOnly()
     QCOMPARE(menus,
         QStringList({ "&Файл", "  &Новое решение\tCtrl+N", "  &Открыть решение...\tCtrl+O",
             "  Не&давние решения", "  —", "  &Сохранить решение\tCtrl+S",
-            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  &Выход\tCtrl+Q", "Настройки",
-            "  Экспертные оценки", "  Язык...", "?", "  &Справка\tF1", "  О программе..." }));
+            "  Сохранить решение &как...\tCtrl+Shift+S", "  —", "  С&равнить решения...", "  —",
+            "  &Выход\tCtrl+Q", "Настройки", "  Экспертные оценки", "  Язык...", "?",
+            "  О программе...", "  &Справка\tF1" }));
 }
 
 void TestMainWindow::tabOrderPassesThroughTheMemo()

@@ -80,6 +80,7 @@ void TestSoak::everyPathTaken()
     QVERIFY(m_total.redos > 0);
     QVERIFY(m_total.ownUndos > 0);
     QVERIFY(m_total.undoneToStart > 0);
+    QVERIFY(m_total.comparisons > 0);
     // Both languages: the language changed, and a good share of the actions ran in English.
     QVERIFY(m_total.languageChanges > 0);
     QVERIFY(m_total.englishActions > m_total.actions / 10);
@@ -98,7 +99,7 @@ void TestSoak::everyPathTaken()
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
-        "result: Почему?", "result: Отчёт...", "language: as the system", "language: Русский",
+        "result: Почему?", "result: Отчёт...", "main: Сравнить решения", "language: as the system", "language: Русский",
         "language: English", "language: cancelled", "undo: Ctrl+Z and redo", "undo: Ctrl+Z",
         "undo: redo", "undo: to the start and back" };
     QStringList missing;

@@ -82,6 +82,8 @@ private slots:
     void hostileStateFile();
     void longestStateReadsBack_data();
     void longestStateReadsBack();
+    void comparedFilesKept_data();
+    void comparedFilesKept();
     void folderFromEnvironment_data();
     void folderFromEnvironment();
     void recoveryRoundTrip();
@@ -126,7 +128,7 @@ void TestUserState::stateRoundTrip()
     QVERIFY(!QFileInfo::exists(m_folder));
 
     const UserState state { { rootPath("Переезд.wwd"), rootPath("a b/c & d.wwd") },
-        rootPath("Документы") };
+        rootPath("Документы"), {} };
     QCOMPARE(writeUserState(state), QString());
     QCOMPARE(readUserState(), state);
     QCOMPARE(QFile::permissions(m_folder) & 0x7077, // the folder is its owner's only
@@ -186,12 +188,12 @@ void TestUserState::changesKeepAnotherCopysChanges()
     const QString mine = rootPath("mine.wwd"), theirs = rootPath("theirs.wwd");
     noteRecentFile(mine);
     // Another copy of the program, started earlier, notes its own file.
-    QCOMPARE(writeUserState({ { theirs, mine }, rootPath("their folder") }), QString());
+    QCOMPARE(writeUserState({ { theirs, mine }, rootPath("their folder"), {} }), QString());
     noteRecentFile(rootPath("next.wwd"));
     QCOMPARE(recentFiles(), QStringList({ rootPath("next.wwd"), theirs, mine }));
     QCOMPARE(readUserState().fileDialogFolder, rootPath("their folder"));
 
-    QCOMPARE(writeUserState({ { theirs }, {} }), QString());
+    QCOMPARE(writeUserState({ { theirs }, {}, {} }), QString());
     forgetRecentFile(mine);
     QCOMPARE(recentFiles(), QStringList({ theirs }));
 }
@@ -298,10 +300,10 @@ void TestUserState::hostileStateFile()
 
     QVERIFY(QDir().mkdir(m_folder));
     QVERIFY(make(kind, statePath(), content));
-    QCOMPARE(readUserState(), (UserState { recent, folder }));
+    QCOMPARE(readUserState(), (UserState { recent, folder, {} }));
     QCOMPARE(recentFiles(), recent);
 
-    const UserState good { { rootPath("good.wwd") }, rootPath("good") };
+    const UserState good { { rootPath("good.wwd") }, rootPath("good"), {} };
     const QString reason = writeUserState(good);
     if (replaced) {
         QCOMPARE(reason, QString());
@@ -342,6 +344,8 @@ void TestUserState::longestStateReadsBack()
     for (int i = 1; i <= MaxRecentFiles; ++i)
         state.recentFiles.append(longest(QStringLiteral("/%1").arg(i)));
     state.fileDialogFolder = longest(QStringLiteral("/folder"));
+    for (int i = 1; i <= MaxComparedFiles; ++i)
+        state.comparedFiles.append(longest(QStringLiteral("/compared%1").arg(i)));
     QCOMPARE(parseUserState(userStateBytes(state)), state); // all of it is kept
 
     QCOMPARE(writeUserState(state), QString());
@@ -356,6 +360,53 @@ void TestUserState::longestStateReadsBack()
     noteRecentFile(added);
     newRun();
     QCOMPARE(recentFiles(), QStringList { added } + state.recentFiles.mid(0, MaxRecentFiles - 1));
+}
+
+// The last set of files compared is outside input as the recent files are: whatever is wrong
+// with an entry drops that entry, and the rest of the state is read as it was.
+void TestUserState::comparedFilesKept_data()
+{
+    QTest::addColumn<QByteArray>("entries"); // the JSON value of "comparedFiles"
+    QTest::addColumn<QStringList>("kept");
+
+    const QString a = rootPath("a.wwd"), b = rootPath("b.wwd");
+    const QByteArray ja = '"' + a.toUtf8() + '"', jb = '"' + b.toUtf8() + '"';
+    QTest::newRow("two files") << "[" + ja + ", " + jb + "]" << QStringList { a, b };
+    QTest::newRow("not a list") << ja << QStringList();
+    QTest::newRow("entries of the wrong type")
+        << "[1, null, {}, [" + ja + "], " + jb + "]" << QStringList { b };
+    QTest::newRow("relative, empty and control characters")
+        << "[\"a.wwd\", \"\", \"/c\\n.wwd\", " + jb + "]" << QStringList { b };
+    QTest::newRow("repeats") << "[" + ja + ", " + jb + ", " + ja + "]" << QStringList { a, b };
+    QByteArray many = "[";
+    for (const QString &path : numberedPaths(20))
+        many += (many.size() > 1 ? ", \"" : "\"") + path.toUtf8() + '"';
+    QTest::newRow("20 entries") << many + "]" << numberedPaths(MaxComparedFiles);
+}
+
+void TestUserState::comparedFilesKept()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QStringList, kept);
+    QVERIFY(QDir().mkdir(m_folder));
+    const QString recent = rootPath("recent.wwd");
+    QByteArray json = stateJson({ recent }, QStringLiteral("/f"));
+    json.insert(1, "\"comparedFiles\": " + entries + ", ");
+    QVERIFY(make(QStringLiteral("file"), statePath(), json));
+    const UserState read = readUserState();
+    QCOMPARE(read.comparedFiles, kept);
+    QCOMPARE(read.recentFiles, QStringList { recent });
+    QCOMPARE(read.fileDialogFolder, QStringLiteral("/f"));
+    QCOMPARE(comparedFiles(), kept);
+
+    // A new set replaces the old one and leaves the rest of the state as it was, in this run and
+    // the next.
+    const QStringList set { rootPath("x.wwd"), rootPath("y.wwd") };
+    rememberComparedFiles(set);
+    QCOMPARE(comparedFiles(), set);
+    newRun();
+    QCOMPARE(comparedFiles(), set);
+    QCOMPARE(recentFiles(), QStringList { recent });
 }
 
 void TestUserState::folderFromEnvironment_data()

@@ -164,6 +164,7 @@ void TestWindowLanguage::englishTexts_data()
         { "main", "newDecisionAction", "&New decision" },
         { "main", "recentDecisionsMenu", "&Recent decisions" },
         { "main", "saveDecisionAsAction", "Save decision &as..." },
+        { "main", "compareDecisionsAction", "Co&mpare decisions..." },
         { "main", "N3", "&Quit" },
         { "main", "N2", "Settings" },
         { "main", "N6", "Expert coefficients..." },
@@ -224,6 +225,11 @@ void TestWindowLanguage::englishTexts_data()
         { "settings", "BitBtn1", "OK" },
         { "settings", "Button1", "Defaults" },
         { "settings", "BitBtn2", "Cancel" },
+        { "compare", "", "Compare decisions" },
+        { "compare", "whyButton", "&Why?" },
+        { "compare", "addButton", "&Add..." },
+        { "compare", "reportButton", "Re&port..." },
+        { "compare", "closeButton", "C&lose" },
     };
     for (const auto &r : rows) {
         const QString tag = QStringLiteral("%1: %2").arg(QLatin1String(r.window),

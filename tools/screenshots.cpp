@@ -6,6 +6,7 @@
 // Every window is brought up the way the user gets there (wizardsupport.h), and the program is
 // wound back to its start after each.
 #include "bivars.h"
+#include "compare/comparisonwindow.h"
 #include "explain/explanationwindow.h"
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
@@ -100,6 +101,7 @@ QList<Shot> shots()
         { QStringLiteral("why"), QStringLiteral("why"), loan },
         { QStringLiteral("why-tie"), QStringLiteral("why"), tie },
         { QStringLiteral("guide"), QStringLiteral("guide"), {} },
+        { QStringLiteral("compare"), QStringLiteral("compare"), {} },
     };
 }
 
@@ -250,10 +252,59 @@ bool shootStepThreeReset(const QString &file)
 
 } // namespace
 
+// Three jobs compared, and a file that is not a decision, in the scratch folder.
+QWidget *bringUpComparison()
+{
+    const QDir folder(QDir::temp().filePath(QStringLiteral("ww-screenshots/compare")));
+    folder.mkpath(QStringLiteral("."));
+    struct Option
+    {
+        QString file;
+        QString description;
+        QString plus, plus2, minus, minus2;
+        int priority, probability, comparison;
+    };
+    const QList<Option> options {
+        { say("Берлин", "Berlin"), say("Работа в Берлине", "A job in Berlin"),
+            say("Зарплата выше", "Higher pay"), say("Большой город", "A big city"),
+            say("Переезд", "Moving"), say("Чужой язык", "A foreign language"), 3, 0, 2 },
+        { say("Мюнхен", "Munich"), say("Работа в Мюнхене", "A job in Munich"),
+            say("Горы рядом", "Mountains nearby"), say("Зарплата выше", "Higher pay"),
+            say("Дорогое жильё", "Expensive housing"), say("Переезд", "Moving"), 2, 1, 4 },
+        { say("Остаться", "Stay"), say("Остаться на нынешней работе", "Stay in the present job"),
+            say("Всё знакомо", "Everything familiar"), say("Друзья рядом", "Friends nearby"),
+            say("Нет роста", "No growth"), say("Зарплата ниже", "Lower pay"), 1, 2, 7 },
+    };
+    QStringList paths;
+    for (const Option &o : options) {
+        DecisionRecord record;
+        record.description = o.description;
+        record.pluses = { { o.plus, PriorityGrades[o.priority], ProbabilityGrades[o.probability] },
+            { o.plus2, PriorityGrades[0], ProbabilityGrades[1] } };
+        record.minuses = { { o.minus, PriorityGrades[1], ProbabilityGrades[0] },
+            { o.minus2, PriorityGrades[0], ProbabilityGrades[2] } };
+        record.comparison = ComparisonItems[o.comparison];
+        const QString path = folder.filePath(o.file + QStringLiteral(".wwd"));
+        if (!saveFileAtomically(path, writeDecisionFile(record)).isEmpty())
+            return nullptr;
+        paths << path;
+    }
+    const QString damaged = folder.filePath(say("Старый черновик.wwd", "Old draft.wwd"));
+    if (!saveFileAtomically(damaged, QByteArray("{\"format\": \"weighwise-decision\"")).isEmpty())
+        return nullptr;
+    paths.insert(1, damaged);
+    compareDecisionFiles(Form1, paths);
+    ComparisonWindow *window = existingComparisonWindow();
+    return window && activate(window) ? window : nullptr;
+}
+
 // Usage: ww_screenshots [FOLDER | --tour] [--dark] [--english]
-// The windows the wizard's road does not reach: the language dialog, made on its first use.
+// The windows the wizard's road does not reach: the language dialog and the comparison, made on
+// their first use.
 QWidget *bringUpOwn(const Shot &shot)
 {
+    if (shot.window == QLatin1String("compare"))
+        return bringUpComparison();
     if (shot.window != QLatin1String("language"))
         return bringUp(shot.window, shot.decision);
     LanguageDialog *dialog = languageDialog(Form1);

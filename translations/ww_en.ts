@@ -19,6 +19,319 @@
         <source>[файл]</source>
         <translation>[file]</translation>
     </message>
+    <message>
+        <source>сравнить решения из файлов (от 2 до %1) в окне «Сравнение решений»</source>
+        <translation>compare the decisions of the files (2 to %1) in the window “Compare decisions”</translation>
+    </message>
+    <message>
+        <source>ww: --compare сравнивает от 2 до %1 файлов решений, а указано %2.
+</source>
+        <translation>ww: --compare compares 2 to %1 decision files, but %2 were given.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>нет ни одного «плюса» и ни одного «минуса»</source>
+        <translation>there are no pros and no cons</translation>
+    </message>
+    <message>
+        <source>нет ни одного «плюса»</source>
+        <translation>there are no pros</translation>
+    </message>
+    <message>
+        <source>нет ни одного «минуса»</source>
+        <translation>there are no cons</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonContent</name>
+    <message numerus="yes">
+        <source>в %1 раз</source>
+        <extracomment>%1 is a whole number: how many times one side outweighs the other.</extracomment>
+        <translation>
+            <numerusform>%1 times</numerusform>
+            <numerusform>%1 times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>в %1 раза</source>
+        <extracomment>%1 is a fraction such as 1,38: how many times one side outweighs the other.</extracomment>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>пункт %1</source>
+        <extracomment>A row with no title, named by its number.</extracomment>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Имя файла решения</source>
+        <translation>The decision file&apos;s name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Первая строка описания решения</source>
+        <translation>The first line of the decision&apos;s description</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Что решение получает само по себе</source>
+        <translation>What the decision gets on its own</translation>
+    </message>
+    <message>
+        <source>Перевес</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Какая сторона весомее и во сколько раз</source>
+        <translation>Which side weighs more, and how many times as much</translation>
+    </message>
+    <message>
+        <source>«Плюсы»</source>
+        <translation>Pros</translation>
+    </message>
+    <message>
+        <source>Сумма вкладов «плюсов»</source>
+        <translation>The pros&apos; total contribution</translation>
+    </message>
+    <message>
+        <source>«Минусы»</source>
+        <translation>Cons</translation>
+    </message>
+    <message>
+        <source>Сумма вкладов «минусов»</source>
+        <translation>The cons&apos; total contribution</translation>
+    </message>
+    <message>
+        <source>Самый весомый «плюс»</source>
+        <translation>Heaviest pro</translation>
+    </message>
+    <message>
+        <source>«Плюс» с самым большим вкладом</source>
+        <translation>The pro with the largest contribution</translation>
+    </message>
+    <message>
+        <source>Самый весомый «минус»</source>
+        <translation>Heaviest con</translation>
+    </message>
+    <message>
+        <source>«Минус» с самым большим вкладом</source>
+        <translation>The con with the largest contribution</translation>
+    </message>
+    <message>
+        <source>Сколько замен одной оценки меняют результат: чем больше, тем легче он меняется</source>
+        <translation>How many changes of a single grade change the result: the more, the more easily it changes</translation>
+    </message>
+    <message>
+        <source>Ни одно решение не удалось взвесить.</source>
+        <translation>None of the decisions could be weighed.</translation>
+    </message>
+    <message>
+        <source>Взвешено только одно решение, %1: %2.</source>
+        <extracomment>%1 is the option&apos;s name in quotes, %2 its balance.</extracomment>
+        <translation>Only one decision was weighed, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Сильнее всего «плюсы» перевешивают у %1: %2</source>
+        <extracomment>%1 is the option&apos;s name in quotes, %2 how many times (в 2,02 раза).</extracomment>
+        <translation>The pros outweigh the cons most in %1: %2</translation>
+    </message>
+    <message>
+        <source>Лучше всех — %1: «плюсы» и «минусы» весят одинаково</source>
+        <extracomment>%1 is the option&apos;s name in quotes.</extracomment>
+        <translation>%1 comes first: its pros and cons weigh the same</translation>
+    </message>
+    <message>
+        <source>«Плюсы» не перевешивают ни у одного решения; слабее всего «минусы» перевешивают у %1: %2</source>
+        <extracomment>%1 is the option&apos;s name in quotes, %2 how many times (в 1,45 раза).</extracomment>
+        <translation>In no decision do the pros outweigh the cons; the cons outweigh the pros least in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>One option after the first in the summary: %1 its name in quotes, %2 its balance.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1; затем %2.</source>
+        <extracomment>%1 is what the strongest option gets, %2 the others in order, separated by semicolons.</extracomment>
+        <translation>%1; then %2.</translation>
+    </message>
+    <message>
+        <source>«плюсы» и «минусы» весят одинаково</source>
+        <translation>the pros and cons weigh the same</translation>
+    </message>
+    <message>
+        <source>«плюсы» весомее %1</source>
+        <extracomment>%1 is how many times, &quot;в 2,02 раза&quot;.</extracomment>
+        <translation>the pros weigh %1 as much</translation>
+    </message>
+    <message>
+        <source>«минусы» весомее %1</source>
+        <translation>the cons weigh %1 as much</translation>
+    </message>
+    <message>
+        <source>Сравнение решений</source>
+        <translation>Compare decisions</translation>
+    </message>
+    <message>
+        <source>Каждый вариант взвешен как отдельное решение против одной и той же альтернативы (обычно — оставить всё как есть), с нынешними экспертными оценками; сравнение верно, только если это так.</source>
+        <translation>Each option is weighed as a decision of its own against the same alternative (usually leaving things as they are), with the current expert coefficients; the comparison holds only if that is so.</translation>
+    </message>
+    <message>
+        <source>Варианты, от сильнейшего</source>
+        <translation>Options, strongest first</translation>
+    </message>
+    <message>
+        <source>%1 не сравнивается: %2</source>
+        <extracomment>%1 is the file&apos;s name in quotes, %2 the problem in the decision file&apos;s own words.</extracomment>
+        <translation>%1 is not compared: %2</translation>
+    </message>
+    <message>
+        <source>Перевес каждого варианта на одной шкале</source>
+        <translation>Each option&apos;s balance on one scale</translation>
+    </message>
+    <message>
+        <source>50/50</source>
+        <extracomment>The middle line of the balance chart, where pluses and minuses weigh the same.</extracomment>
+        <translation>50/50</translation>
+    </message>
+    <message>
+        <source>Хрупкость</source>
+        <translation>Fragility</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>отчёт сохраняется только как PDF (.pdf) или HTML (.html)</source>
+        <translation>a report is saved only as PDF (.pdf) or HTML (.html)</translation>
+    </message>
+    <message>
+        <source>%1 — отчёт</source>
+        <extracomment>The name proposed for a comparison&apos;s report, without its suffix.</extracomment>
+        <translation>%1 — report</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчёт %1: %2</source>
+        <translation>Could not save the report %1: %2</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о сравнении</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Save the comparison&apos;s report</translation>
+    </message>
+    <message>
+        <source>Печать сравнения</source>
+        <translation>Print the comparison</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Сравнение решений</source>
+        <translation>Compare decisions</translation>
+    </message>
+    <message>
+        <source>Итог сравнения</source>
+        <translation>The comparison&apos;s result</translation>
+    </message>
+    <message>
+        <source>Файлы, которые не сравниваются</source>
+        <translation>Files not compared</translation>
+    </message>
+    <message>
+        <source>Варианты, от сильнейшего</source>
+        <translation>Options, strongest first</translation>
+    </message>
+    <message>
+        <source>Перевес каждого варианта на одной шкале</source>
+        <translation>Each option&apos;s balance on one scale</translation>
+    </message>
+    <message>
+        <source>&amp;Почему?</source>
+        <translation>&amp;Why?</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Отч&amp;ёт...</source>
+        <translation>Re&amp;port...</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A bar of the balance chart as a screen reader reads it: the option and its balance.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Сравнить можно не больше %n решений: остальные файлы не добавлены.</source>
+        <translation>
+            <numerusform>At most %n decision can be compared: the other files were not added.</numerusform>
+            <numerusform>At most %n decisions can be compared: the other files were not added.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Скопировано</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Скопировано: всё сравнение в буфере обмена</source>
+        <translation>Copied: the whole comparison is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Скопировать всё сравнение в буфер обмена</source>
+        <translation>Copy the whole comparison to the clipboard</translation>
+    </message>
+    <message>
+        <source>Текущее решение</source>
+        <extracomment>The decision on screen as an option of a comparison.</extracomment>
+        <translation>Current decision</translation>
+    </message>
+    <message>
+        <source>Сравнить решения</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Compare decisions</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать...</source>
+        <translation>Pri&amp;nt...</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -1120,6 +1433,10 @@
     <message>
         <source>&amp;Справка</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>С&amp;равнить решения...</source>
+        <translation>Co&amp;mpare decisions...</translation>
     </message>
 </context>
 <context>

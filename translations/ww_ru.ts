@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>ComparisonContent</name>
+    <message numerus="yes">
+        <source>в %1 раз</source>
+        <extracomment>%1 is a whole number: how many times one side outweighs the other.</extracomment>
+        <translation>
+            <numerusform>в %1 раз</numerusform>
+            <numerusform>в %1 раза</numerusform>
+            <numerusform>в %1 раз</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonWindow</name>
+    <message numerus="yes">
+        <source>Сравнить можно не больше %n решений: остальные файлы не добавлены.</source>
+        <translation>
+            <numerusform>Сравнить можно не больше %n решения: остальные файлы не добавлены.</numerusform>
+            <numerusform>Сравнить можно не больше %n решений: остальные файлы не добавлены.</numerusform>
+            <numerusform>Сравнить можно не больше %n решений: остальные файлы не добавлены.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DecisionFile</name>
     <message numerus="yes">
         <source>название длиннее %n символов</source>

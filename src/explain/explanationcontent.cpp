@@ -80,6 +80,8 @@ QStringList sharesOf(const QList<RowWeight> &rows, double total)
     return shares;
 }
 
+} // namespace
+
 // A ratio above 1 as the headline gives it, with as many digits as it takes not to read as 1:
 // "1,38", "2", "1\u00a0230", "1,0001".
 QString ratioFigure(double ratio)
@@ -102,6 +104,8 @@ std::optional<int> pluralCount(const QString &figure)
     const long long whole = digits.toLongLong(); // 0 for a figure that is no number ("inf")
     return whole <= INT_MAX ? int(whole) : int(whole % 1000000000 + 1000000000);
 }
+
+namespace {
 
 // The verdict and by how much. The figure is a placeholder of its own rather than %n, so that it
 // keeps the grouping of the tables ("1\u00a0230") and any size; the count only picks the form.

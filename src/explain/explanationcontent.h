@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One bar of the contributions' chart: a row's number and title, and its contribution.
 struct ChartBar
 {
@@ -85,6 +87,12 @@ struct ExplanationContent
     // The decision could not be weighed: the reason, and nothing else is filled.
     QString failure;
 };
+
+// A ratio above 1 as the headline says it, with as many digits as it takes not to read as 1
+// ("1,38", "2", "1\u00a0230", "1,0001"), and the count that picks the plural form of "в %n раз"
+// for it: none for a fraction, which reads "в 1,38 раза".
+QString ratioFigure(double ratio);
+std::optional<int> pluralCount(const QString &figure);
 
 // The content of `explanation`; an explanation of lists that were not both weighed gives a
 // content with the title and the headline only.

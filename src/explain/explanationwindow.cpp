@@ -140,8 +140,9 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     connect(m_ui.closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ExplanationWindow::explain(const DecisionInput &input)
+void ExplanationWindow::explain(const DecisionInput &input, std::optional<QString> description)
 {
+    m_description = std::move(description);
     showMadeContent([input] {
         try {
             return explanationContent(explainDecision(input));
@@ -368,6 +369,8 @@ void ExplanationWindow::retranslate()
 
 QString ExplanationWindow::plainText() const
 {
+    if (m_description)
+        return explanationPlainText(m_content, *m_description);
     return explanationPlainText(
         m_content, DescriptionLines ? DescriptionLines->toPlainText() : QString());
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QTableWidget;
 class QTimer;
@@ -22,8 +23,9 @@ public:
 
     // Fills the window from the explanation of `input` (decisionInputOf) and shows it, modal to
     // the whole program, the headline focused. A decision that cannot be weighed shows why
-    // instead.
-    void explain(const DecisionInput &input);
+    // instead. «Копировать» puts `description` first (a decision not on screen, such as an option
+    // of a comparison), or the main window's description when none is given.
+    void explain(const DecisionInput &input, std::optional<QString> description = std::nullopt);
     // Fills the window from `content` (without showing it). Content made by hand stays as it is
     // when the interface's language changes; the window's own texts follow the language.
     void showExplanation(const ExplanationContent &content);
@@ -61,6 +63,7 @@ private:
     // made by hand comes back as it was).
     std::function<ExplanationContent()> m_makeContent;
     QTimer *m_copiedTimer = nullptr;
+    std::optional<QString> m_description; // the decision's own description, when not on screen
 
     // The form's controls. Other units go through the accessors above; the tests and
     // tools through WindowControls (tests/support).

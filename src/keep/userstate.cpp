@@ -72,6 +72,12 @@ UserState keptPart(const UserState &state)
     }
     if (keepablePath(state.fileDialogFolder))
         kept.fileDialogFolder = state.fileDialogFolder;
+    for (const QString &path : state.comparedFiles) {
+        if (kept.comparedFiles.size() == MaxComparedFiles)
+            break;
+        if (keepablePath(path) && !containsPath(kept.comparedFiles, path))
+            kept.comparedFiles.append(path);
+    }
     return kept;
 }
 
@@ -172,6 +178,10 @@ UserState parseUserState(const QByteArray &bytes)
             state.recentFiles.append(value.toString());
     }
     state.fileDialogFolder = object.value(QLatin1String("fileDialogFolder")).toString();
+    for (const QJsonValue &value : object.value(QLatin1String("comparedFiles")).toArray()) {
+        if (value.isString())
+            state.comparedFiles.append(value.toString());
+    }
     return keptPart(state);
 }
 
@@ -181,6 +191,9 @@ QByteArray userStateBytes(const UserState &state)
     QJsonObject object;
     object.insert(QLatin1String("recentFiles"), QJsonArray::fromStringList(kept.recentFiles));
     object.insert(QLatin1String("fileDialogFolder"), kept.fileDialogFolder);
+    // Left out while empty, so that a state file without a comparison stays as it was.
+    if (!kept.comparedFiles.isEmpty())
+        object.insert(QLatin1String("comparedFiles"), QJsonArray::fromStringList(kept.comparedFiles));
     return QJsonDocument(object).toJson();
 }
 
@@ -228,6 +241,18 @@ QString writeUserState(const UserState &state)
 }
 
 QStringList recentFiles() { return cachedState().recentFiles; }
+
+QStringList comparedFiles() { return cachedState().comparedFiles; }
+
+void rememberComparedFiles(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths) {
+        if (!path.isEmpty())
+            absolute << QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    }
+    changeUserState([&](UserState &state) { state.comparedFiles = absolute; });
+}
 
 void noteRecentFile(const QString &path)
 {

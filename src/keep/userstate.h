@@ -17,6 +17,8 @@
 
 // The most recent decision files kept (and shown, with the access keys 1..9).
 constexpr int MaxRecentFiles = 9;
+// The decision files last compared side by side (at most this many).
+constexpr int MaxComparedFiles = 9;
 // The longest path kept. Longer ones are no path a file system hands out.
 constexpr qsizetype MaxUserStatePathLength = 4096;
 // Room for what the state file holds around its paths: keys, quotes, commas, indentation and
@@ -24,11 +26,12 @@ constexpr qsizetype MaxUserStatePathLength = 4096;
 constexpr qsizetype MaxUserStateFraming = 4 * 1024;
 // The largest state file read. Derived from what the file may hold, so that the file a write
 // leaves is always one the next run reads: the nine paths and the dialogs' folder at their
-// longest, each UTF-16 unit of them written as JSON writes it at its longest (a lone surrogate
-// as a six-byte escape, MaxFileBytesPerUnit) - about 240 KiB, while a usual file takes a few
+// longest with the compared files, each UTF-16 unit of them written as JSON writes it at its longest (a lone surrogate
+// as a six-byte escape, MaxFileBytesPerUnit) - about 460 KiB, while a usual file takes a few
 // hundred bytes.
 constexpr qint64 MaxUserStateFileSize
-    = MaxFileBytesPerUnit * MaxUserStatePathLength * (MaxRecentFiles + 1) + MaxUserStateFraming;
+    = MaxFileBytesPerUnit * MaxUserStatePathLength * (MaxRecentFiles + MaxComparedFiles + 1)
+    + MaxUserStateFraming;
 static_assert(MaxUserStateFileSize <= MaxFileSize, "every state file is a file the program reads");
 
 // The state folder: $XDG_STATE_HOME/Weighwise, or ~/.local/state/Weighwise when XDG_STATE_HOME
@@ -49,6 +52,7 @@ struct UserState
 {
     QStringList recentFiles; // absolute paths, most recent first, no two the same, at most 9
     QString fileDialogFolder; // an absolute path, or empty
+    QStringList comparedFiles; // the last set compared: absolute paths, no two the same, at most 9
     bool operator==(const UserState &) const = default;
 };
 
@@ -82,6 +86,11 @@ void clearRecentFiles();
 // there is no documents folder.
 QString fileDialogFolder();
 void rememberFileDialogFolder(const QString &filePath);
+
+// The decision files last compared, in their order (read on the first need, as recentFiles), and
+// the set to remember instead (a path that cannot be kept is left out).
+QStringList comparedFiles();
+void rememberComparedFiles(const QStringList &paths);
 
 // The recovery file: the latest decision that has no file of its own, as a decision file.
 // Empty on success, else the reason (a record no decision file may hold is not written).

@@ -110,6 +110,16 @@ QString acceptedFile(QFileDialog &dialog)
     return accepted;
 }
 
+QStringList acceptedFiles(QFileDialog &dialog)
+{
+    QStringList accepted;
+    QObject::connect(&dialog, &QFileDialog::filesSelected, &dialog,
+        [&accepted](const QStringList &files) { accepted = files; });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return accepted;
+}
+
 QString withFullStop(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

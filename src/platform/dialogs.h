@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 
@@ -52,6 +53,9 @@ QMessageBox::StandardButton askRestoreDecision(const QString &text);
 // what it selects by the time it has closed: a folder's listing that arrives while the question
 // is up makes the dialog select a file of its own.
 QString acceptedFile(QFileDialog &dialog);
+// The same for a dialog that picks several existing files (QFileDialog::ExistingFiles): every
+// file it was accepted with, in its order; none when it was cancelled.
+QStringList acceptedFiles(QFileDialog &dialog);
 
 // The general error report: an error box with the application's title and the message, with a
 // full stop added when its last character sorts after ".".

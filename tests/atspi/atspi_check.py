@@ -60,6 +60,9 @@ TEXTS = {
         # Names that must reach the bus in each window of the tour.
         "expected": {
             "main": ["Описание решения", "Далее", "Очистить"],
+            "compare": ["Итог сравнения", "Варианты, от сильнейшего", "Почему?", "Открыть",
+                        "Файлы, которые не сравниваются",
+                        "Перевес каждого варианта на одной шкале"],
             "about": ["О программе", "OK"],
             "list": ["Наименование нового пункта", "Добавить", "Переместить текущий пункт",
                      "Удалить", "Наименование, пункт 1", "Наименование, пункт 4",
@@ -76,7 +79,8 @@ TEXTS = {
         # The main window's menus: each title of the menu bar with its entries.
         "menus": {
             "Файл": ["Новое решение", "Открыть решение...", "Недавние решения",
-                     "Сохранить решение", "Сохранить решение как...", "Выход"],
+                     "Сохранить решение", "Сохранить решение как...", "Сравнить решения...",
+                     "Выход"],
             "Настройки": ["Экспертные оценки", "Язык..."],
             "?": ["О программе...", "Справка"],
         },
@@ -90,6 +94,12 @@ TEXTS = {
         "delete": "Удалить",
         "why": "Почему?",
         "why window": "Почему такой результат",
+        # The comparison of the screenshot tool's three jobs: its title, the start of its summary
+        # and its strongest option.
+        "compare window": "Сравнение решений",
+        "compare summary": "Сильнее всего «плюсы» перевешивают у «Берлин»",
+        "compare table": "Варианты, от сильнейшего",
+        "compare second": "Мюнхен",
         # The explanation's headline: its verdict (in the quotes) and its ratio.
         "headline": re.compile(
             r"Результат («[^»]+»)\.\s.*?(в [\d\s\u00a0,.]*\d раза?|весят одинаково)"),
@@ -97,6 +107,8 @@ TEXTS = {
     "en": {
         "expected": {
             "main": ["Description of the decision", "Next", "Clear"],
+            "compare": ["The comparison's result", "Options, strongest first", "Why?", "Open",
+                        "Files not compared", "Each option's balance on one scale"],
             "about": ["About the program", "OK"],
             "list": ["Title of the new item", "Add", "Move the current item", "Delete",
                      "Title, item 1", "Title, item 4", "Priority, item 3", "Probability, item 3"],
@@ -111,7 +123,7 @@ TEXTS = {
         },
         "menus": {
             "File": ["New decision", "Open decision...", "Recent decisions", "Save decision",
-                     "Save decision as...", "Quit"],
+                     "Save decision as...", "Compare decisions...", "Quit"],
             "Settings": ["Expert coefficients...", "Language..."],
             "?": ["About...", "Help"],
         },
@@ -123,6 +135,10 @@ TEXTS = {
         "delete": "Delete",
         "why": "Why?",
         "why window": "Why this result",
+        "compare window": "Compare decisions",
+        "compare summary": "The pros outweigh the cons most in “Berlin”",
+        "compare table": "Options, strongest first",
+        "compare second": "Munich",
         "headline": re.compile(
             r"Result: (\u201c[^\u201d]+\u201d)\.\s.*?(\d[\d\s\u00a0,.]* times? as much"
             r"|weigh the same)"),
@@ -344,6 +360,7 @@ KEY_DOWN = 0xff54
 KEY_RIGHT = 0xff53
 KEY_ESCAPE = 0xff1b
 KEY_SPACE = 0x20
+KEY_TAB = 0xff09
 
 
 def keycode(keysym):
@@ -630,6 +647,50 @@ def hear_headline(app, pid, keep_log):
     return faults
 
 
+def hear_comparison(app, pid, keep_log):
+    """Starts Orca, gives the comparison window the focus and requires that Orca spoke its summary
+    (the strongest option's name in it); then Tab to the table speaks its name, and ↓ the next
+    option."""
+    refusal = orca_refusal()
+    if refusal:
+        return refusal
+    window = next((w for w in shown_windows(app) if w.get_name() == T["compare window"]), None)
+    if not window:
+        return ["compare: the window %r is not shown" % T["compare window"]]
+    orca = Orca()
+    faults = []
+    try:
+        fault = focus_window(pid, window)
+        if fault:
+            return [fault]
+        said = orca.wait_spoken([T["compare summary"]], 0, 30)
+        print("orca, comparison: %s" % ("; ".join(repr(s) for s in said) or "silence"))
+        if not any(T["compare summary"] in s for s in said):
+            faults.append("orca: the comparison came up without its summary %r spoken"
+                          % T["compare summary"])
+        orca.settle()
+        since = len(orca.spoken())
+        press(KEY_TAB)
+        said = orca.wait_spoken([T["compare table"]], since, 15)
+        print("orca, the table: %s" % ("; ".join(repr(s) for s in said) or "silence"))
+        if not any(T["compare table"] in s for s in said):
+            faults.append("orca: Tab to the table did not speak its name %r" % T["compare table"])
+        orca.settle()
+        since = len(orca.spoken())
+        press(KEY_DOWN)
+        said = orca.wait_spoken([T["compare second"]], since, 15)
+        print("orca, the next row: %s" % ("; ".join(repr(s) for s in said) or "silence"))
+        if not any(T["compare second"] in s for s in said):
+            faults.append("orca: ↓ in the table did not speak the next option %r"
+                          % T["compare second"])
+        ended = orca.ended()
+        if ended:
+            faults.append(ended)
+    finally:
+        orca.stop(keep_log)
+    return faults
+
+
 def find_application(pid, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -677,6 +738,8 @@ def main():
             faults += check_windows(stop, app, dump)
             if stop == "list":
                 faults += delete_through_the_bus(app)
+            if stop == "compare" and with_orca:
+                faults += hear_comparison(app, proc.pid, orca_log)
             if stop == "result" and with_orca:
                 faults += hear_headline(app, proc.pid, orca_log)
             if stop == "main":

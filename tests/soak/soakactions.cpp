@@ -169,7 +169,10 @@ void Soak::act()
 void Soak::actMain()
 {
     const int r = rnd(0, 99);
-    if (r < 46) {
+    if (r < 2) {
+        // Now and then the files saved so far, compared.
+        mainCompare();
+    } else if (r < 46) {
         beginAction(QStringLiteral("main: Далее"), QStringLiteral("main window: \"Далее >>\""));
         click(ui(Form1).BitBtn1);
         m.activeList = 0;

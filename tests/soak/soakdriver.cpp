@@ -640,6 +640,7 @@ void SoakReport::add(const SoakReport &o)
     ownUndos += o.ownUndos;
     undoRefusals += o.undoRefusals;
     undoneToStart += o.undoneToStart;
+    comparisons += o.comparisons;
     languageChanges += o.languageChanges;
     englishActions += o.englishActions;
     comparisonsKept += o.comparisonsKept;
@@ -700,7 +701,8 @@ QString SoakReport::summary() const
         .arg(undoneToStart)
         + QStringLiteral("; step 3 kept its comparison %1 times and reset it %2 times")
               .arg(comparisonsKept)
-              .arg(comparisonResets);
+              .arg(comparisonResets)
+        + QStringLiteral("; %1 comparisons").arg(comparisons);
 }
 
 namespace {

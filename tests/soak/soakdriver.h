@@ -40,6 +40,7 @@ struct SoakReport
     qint64 ownUndos = 0; // a text field's own typing undone or redone by the keys
     qint64 undoRefusals = 0; // undos stopped by a row value's check
     qint64 undoneToStart = 0; // decisions undone back to how they were opened or started
+    qint64 comparisons = 0; // «Сравнить решения...» of files the soak saved
     qint64 languageChanges = 0; // the language dialog's «ОК» brought another language
     qint64 englishActions = 0; // actions begun with the program speaking English
     // Showings of step 3 that kept a comparison other than equal weight, and that took one back

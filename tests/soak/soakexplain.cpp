@@ -1,16 +1,24 @@
 // The random user on the result window's own additions: «Почему?» (the explanation opened, copied
-// and closed) and «Отчёт...» (a PDF or an HTML page written into the soak's folder).
+// and closed) and «Отчёт...» (a PDF or an HTML page written into the soak's folder); and the
+// comparison of the files it saved, from the main window's menu.
 #include "soakrun.h"
 
+#include "bimain.h"
 #include "bireduct.h"
 #include "biresult.h"
+#include "compare/comparisonwindow.h"
 #include "explain/explanationwindow.h"
 #include "keep/decisiononscreen.h"
+#include "keep/userstate.h"
 #include "report/decisionreport.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+#include <algorithm>
+#include <limits>
 
 namespace soak {
 
@@ -81,6 +89,95 @@ void Soak::resultReport()
             "the report's page does not hold the explanation's headline");
     }
     ++m_report.reports;
+}
+
+} // namespace soak
+
+namespace soak {
+
+// «Файл» → «Сравнить решения...» with a random set of the files saved so far (and the damaged one
+// when it is there), remembered as the last set so that no file dialog comes: every file is a row
+// or a problem line, the rows strongest first, each row's verdict and balance a fresh weighing's,
+// the decision on screen among them when it has rows; now and then «Почему?» of a row. Nothing of
+// the decision on screen changes.
+void Soak::mainCompare()
+{
+    QStringList files;
+    for (const QString &name :
+        QDir(m_files->path()).entryList({ QStringLiteral("*.wwd") }, QDir::Files, QDir::Name))
+        files << m_files->filePath(name);
+    if (files.isEmpty())
+        return;
+    std::shuffle(files.begin(), files.end(), m_rng);
+    files = files.mid(0, rnd(1, int(std::min<qsizetype>(files.size(), MaxComparedFiles - 1))));
+    beginAction(QStringLiteral("main: Сравнить решения"),
+        QStringLiteral("main window: \"Сравнить решения...\" of %1").arg(files.join(", ")));
+    ++m_report.comparisons;
+    rememberComparedFiles(files);
+    const DecisionRecord onScreen = currentDecisionRecord();
+    ui(Form1).compareDecisionsAction->trigger();
+    ComparisonWindow *window = existingComparisonWindow();
+    if (!check(window && window->isVisible(), "the comparison did not open"))
+        return;
+    const bool screenCompared = !onScreen.pluses.isEmpty() || !onScreen.minuses.isEmpty();
+    const Comparison &shown = window->comparison();
+    check(shown.options.size() + shown.problems.size() == files.size() + (screenCompared ? 1 : 0),
+        [&] {
+            return QStringLiteral("%1 rows and %2 problem lines for %3 files")
+                .arg(shown.options.size())
+                .arg(shown.problems.size())
+                .arg(files.size());
+        });
+    QTableWidget *table = ui(window).optionTable;
+    check(table->rowCount() == shown.options.size()
+            && ui(window).problemList->count() == shown.problems.size(),
+        "the window shows another number of rows or problem lines");
+    double previous = std::numeric_limits<double>::infinity();
+    for (int row = 0; row < shown.options.size() && row < table->rowCount(); ++row) {
+        const WeighedOption &option = shown.options[row];
+        // The file's record read afresh, or the one on screen.
+        std::optional<DecisionRecord> record;
+        if (option.path.isEmpty())
+            record = onScreen;
+        else
+            record = readDecisionFileAt(option.path).record;
+        if (!check(record.has_value(), "a row for a file that does not read"))
+            return;
+        const Explanation fresh = explainDecision(decisionInputOf(*record, programCoefficients()));
+        check(table->item(row, VerdictColumn)->text() == verdictCaption(fresh.weighing.verdict)
+                && table->item(row, BalanceColumn)->text() == balanceText(fresh.weighing)
+                && option.fragility() == fresh.flips.size(),
+            [&] {
+                return QStringLiteral("row %1 (%2) says %3, %4; a fresh weighing %5, %6")
+                    .arg(row + 1)
+                    .arg(option.name, table->item(row, VerdictColumn)->text(),
+                        table->item(row, BalanceColumn)->text(),
+                        verdictCaption(fresh.weighing.verdict), balanceText(fresh.weighing));
+            });
+        check(fresh.weighing.ratio <= previous, "the rows are not strongest first");
+        previous = fresh.weighing.ratio;
+    }
+    for (const OptionProblem &problem : shown.problems) {
+        const DecisionFileResult read = readDecisionFileAt(problem.path);
+        check(!read.record || weighOption(*read.record, programCoefficients()).problem
+                    == problem.problem,
+            [&] { return QStringLiteral("%1 was not compared, yet it weighs").arg(problem.path); });
+    }
+    if (!shown.options.isEmpty() && chance(40)) {
+        const int row = rnd(0, int(shown.options.size()) - 1);
+        table->setCurrentCell(row, 0);
+        click(ui(window).whyButton);
+        ExplanationWindow *why = window->explanationWindow();
+        if (check(why && why->isVisible(), "the option's explanation did not open")) {
+            check(why->shownContent().headline
+                    == explanationContent(shown.options[row].explanation).headline,
+                "the option's explanation is another decision's");
+            click(ui(why).closeButton);
+        }
+    }
+    click(ui(window).closeButton);
+    check(!window->isVisible(), "the comparison did not close");
+    check(currentDecisionRecord() == onScreen, "the comparison changed the decision on screen");
 }
 
 } // namespace soak

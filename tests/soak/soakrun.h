@@ -144,6 +144,7 @@ private:
     // Keeping the decision (soakkeeping.cpp).
     void actKeep();
     void resultWhy();
+    void mainCompare();
     void resultReport();
     void keepSave(int how);
     void keepOpen(int how);

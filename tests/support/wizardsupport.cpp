@@ -1,9 +1,12 @@
 #include "wizardsupport.h"
 
+#include "compare/comparisonwindow.h"
+
 #include "explain/explanationwindow.h"
 #include "help/guidewindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
@@ -27,7 +30,11 @@ QList<QWidget *> programWindows()
              static_cast<QWidget *>(frmResult), static_cast<QWidget *>(frmSetting),
              static_cast<QWidget *>(frmAbout),
              frmResult ? static_cast<QWidget *>(frmResult->explanationWindow()) : nullptr,
-             static_cast<QWidget *>(guideWindow()) }) {
+             static_cast<QWidget *>(guideWindow()),
+             static_cast<QWidget *>(existingComparisonWindow()),
+             existingComparisonWindow()
+                 ? static_cast<QWidget *>(existingComparisonWindow()->explanationWindow())
+                 : nullptr }) {
         if (w)
             windows << w;
     }
@@ -273,6 +280,20 @@ QWidget *bringUp(const QString &window, const Decision &decision)
     if (window == QLatin1String("guide")) {
         ui(Form1).guideAction->trigger();
         return arrivedAt(guideWindow()) ? guideWindow() : nullptr;
+    }
+    if (window == QLatin1String("compare")) {
+        // The decision as the one option on screen, and a file that is not there: a row and a
+        // problem line.
+        DecisionRecord record;
+        record.description = decision.description;
+        record.pluses = decision.pluses;
+        record.minuses = decision.minuses;
+        record.comparison = ComparisonItems.value(decision.comparison, record.comparison);
+        ComparisonWindow *comparison = comparisonWindow(Form1);
+        comparison->compare({ ComparedOption { {}, record, currentDecisionName() },
+            ComparedOption { QDir::temp().filePath(QStringLiteral("ww-no-such-decision.wwd")),
+                std::nullopt, {} } });
+        return arrivedAt(comparison) ? comparison : nullptr;
     }
 
     click(ui(Form1).BitBtn1);

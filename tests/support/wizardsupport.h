@@ -106,8 +106,9 @@ struct Decision
 // when the way breaks off. "main"; "about" and "settings", shown rather than run modally (whoever
 // looks at them needs no modal loop); or "step 1", "step 2", "step 3" and "result", reached from
 // the main window through "Далее >>" with each list of `decision` entered on the way; or "why",
-// the result window's "Почему?"; or "guide", the main window's «?» → «Справка». Starts from the
-// program as createWindows leaves it.
+// the result window's "Почему?"; "guide", the main window's «?» → «Справка»; or "compare",
+// «Сравнение решений» with `decision` as its one option and a missing file as a problem line.
+// Starts from the program as createWindows leaves it.
 QWidget *bringUp(const QString &window, const Decision &decision = {});
 
 // From the main window to step 1 through "Далее >>": the active step-1 window, or none.
