@@ -601,8 +601,7 @@ void TestAccessibility::menusByKeyboard()
     QTRY_VERIFY(ui(Form1).N1->isVisible());
     QVERIFY(press(Qt::Key_Left)); // round to "?"
     QTRY_VERIFY(ui(Form1).N4->isVisible());
-    QVERIFY(press(Qt::Key_Down)); // past "Справка" to "О программе..."
-    QVERIFY(press(Qt::Key_Return));
+    QVERIFY(press(Qt::Key_Return)); // "О программе...", the first entry
     QTRY_VERIFY(about.acted());
     QTRY_VERIFY(!frmAbout->isVisible());
     QVERIFY(aboutSeen);
@@ -619,7 +618,7 @@ void TestAccessibility::menusPresentTheirEntries_data()
                                  "Недавние решения", "Сохранить решение",
                                  "Сохранить решение как...", "Сравнить решения...", "Выход" };
     QTest::newRow("Настройки") << "Настройки" << QStringList { "Экспертные оценки", "Язык..." };
-    QTest::newRow("?") << "?" << QStringList { "Справка", "О программе..." };
+    QTest::newRow("?") << "?" << QStringList { "О программе...", "Справка" };
 }
 
 // A screen reader reaches a menu from its title in the menu bar: below the title a popup menu

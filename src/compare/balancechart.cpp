@@ -1,5 +1,6 @@
 #include "balancechart.h"
 
+#include "explain/sidecolours.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>
@@ -59,7 +60,7 @@ void paintBalanceChart(QPainter &painter, const QRectF &area, const QList<Balanc
         const QRectF labelRect(area.left(), top, labelWidth - line / 2, row);
         painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter,
             metrics.elidedText(bar.label, Qt::ElideRight, labelRect.width()));
-        const QColor colour = readableColour(verdictColour(bar.verdict), background);
+        const QColor colour = screenSideColour(verdictSide(bar.verdict), background);
         const QRectF barRect = balanceBarRect(barArea, top + row * 0.15, row * 0.7, bar.value, decades);
         painter.fillRect(barRect, colour);
         // The figure beside the bar's end, on the side away from the middle where there is room,

@@ -3,6 +3,7 @@
 #include "comparisonreport.h"
 #include "bivars.h"
 #include "explain/explanationwindow.h"
+#include "explain/sidecolours.h"
 #include "keep/decisiononscreen.h"
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
@@ -244,7 +245,7 @@ void ComparisonWindow::applyColours()
          ++row) {
         if (QTableWidgetItem *item = m_ui.optionTable->item(row, VerdictColumn)) {
             if (const VariantVerdict &verdict = m_content.table.verdicts[row])
-                item->setForeground(readableColour(verdictColour(*verdict), base));
+                item->setForeground(screenSideColour(verdictSide(*verdict), base));
         }
     }
     const QColor listBase = m_ui.problemList->palette().color(QPalette::Base);

@@ -701,11 +701,14 @@ void Soak::compute()
 void Soak::actResult()
 {
     // The result window's own additions: now and then the explanation, less often a report
-    // (the slowest action).
+    // (the slowest action) or a save.
     if (chance(8))
         return resultWhy();
     if (chance(4))
         return resultReport();
+    // Its own «Сохранить...» (keeping, from any window, picks it now and then as well).
+    if (chance(3))
+        return keepSave(2);
     const int r = rnd(0, 99);
     if (r < 46) {
         beginAction(QStringLiteral("result: Назад"), QStringLiteral("result: \"Назад\""));
