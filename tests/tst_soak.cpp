@@ -52,37 +52,14 @@ void TestSoak::everyPathTaken()
         QSKIP("only some seeds ran");
     qInfo().noquote() << m_total.summary();
     QVERIFY(m_total.checks > m_total.actions);
-    for (const qint64 verdicts : m_total.verdicts)
-        QVERIFY(verdicts > 0);
-    QVERIFY(m_total.restarts > 0);
-    QVERIFY(m_total.programEnds > 0);
-    QVERIFY(m_total.settingsSessions > 0);
-    QVERIFY(m_total.refusals > 0);
-    QVERIFY(m_total.errorReports > 0);
+    // Every count the seeds must reach: every verdict, every answer to each question, files
+    // saved, opened and refused, undo both ways, the comparison and more (SoakCounts).
+    for (const SoakCount &count : SoakCounts) {
+        if (count.mustBeReached)
+            QVERIFY2(m_total.*count.member > 0, count.counts);
+    }
     QCOMPARE(m_total.mostRows, 20);
-    QVERIFY(m_total.fullListAdds > 0);
-    // Keeping the decision: every answer to each question, and files saved, opened and refused.
-    QVERIFY(m_total.saves > 0);
-    QVERIFY(m_total.opens > 0);
-    QVERIFY(m_total.refusedFiles > 0);
-    QVERIFY(m_total.cancelledDialogs > 0);
-    for (const qint64 answers : m_total.saveQuestions)
-        QVERIFY(answers > 0);
-    for (const qint64 answers : m_total.replaceQuestions)
-        QVERIFY(answers > 0);
-    QVERIFY(m_total.newDecisions > 0);
-    QVERIFY(m_total.comparisonsKept > 0);
-    QVERIFY(m_total.comparisonResets > 0);
-    QVERIFY(m_total.recoveryChecks > 0);
-    QVERIFY(m_total.reports > 0);
-    // Undo and redo: steps both ways, a field's own typing, back to the start.
-    QVERIFY(m_total.undos > 0);
-    QVERIFY(m_total.redos > 0);
-    QVERIFY(m_total.ownUndos > 0);
-    QVERIFY(m_total.undoneToStart > 0);
-    QVERIFY(m_total.comparisons > 0);
-    // Both languages: the language changed, and a good share of the actions ran in English.
-    QVERIFY(m_total.languageChanges > 0);
+    // Both languages: a good share of the actions ran in English.
     QVERIFY(m_total.englishActions > m_total.actions / 10);
     QVERIFY(m_total.englishActions < m_total.actions);
     const QStringList kinds = { "main: Далее", "main: description", "main: Очистить",

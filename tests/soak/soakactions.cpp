@@ -690,7 +690,7 @@ void Soak::compute()
         m.visible = Window::Result;
         m.resultMemoAsShown = true;
         ++m_report.computations;
-        ++m_report.verdicts[w.verdict + 1];
+        m_report.countVerdict(w.verdict);
     } catch (const AppError &e) {
         // The error report, and step 3 stays as it was.
         expect(MessageKind::Error, withFullStop(e.message()));

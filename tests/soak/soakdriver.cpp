@@ -610,41 +610,8 @@ void Soak::settlePending()
 
 void SoakReport::add(const SoakReport &o)
 {
-    runs += o.runs;
-    actions += o.actions;
-    checks += o.checks;
-    messages += o.messages;
-    refusals += o.refusals;
-    errorReports += o.errorReports;
-    computations += o.computations;
-    for (int i = 0; i < 3; ++i)
-        verdicts[i] += o.verdicts[i];
-    restarts += o.restarts;
-    programEnds += o.programEnds;
-    settingsSessions += o.settingsSessions;
-    fullListAdds += o.fullListAdds;
-    saves += o.saves;
-    opens += o.opens;
-    refusedFiles += o.refusedFiles;
-    cancelledDialogs += o.cancelledDialogs;
-    for (int i = 0; i < 3; ++i)
-        saveQuestions[i] += o.saveQuestions[i];
-    for (int i = 0; i < 2; ++i)
-        replaceQuestions[i] += o.replaceQuestions[i];
-    newDecisions += o.newDecisions;
-    recoveryWrites += o.recoveryWrites;
-    recoveryChecks += o.recoveryChecks;
-    reports += o.reports;
-    undos += o.undos;
-    redos += o.redos;
-    ownUndos += o.ownUndos;
-    undoRefusals += o.undoRefusals;
-    undoneToStart += o.undoneToStart;
-    comparisons += o.comparisons;
-    languageChanges += o.languageChanges;
-    englishActions += o.englishActions;
-    comparisonsKept += o.comparisonsKept;
-    comparisonResets += o.comparisonResets;
+    for (const SoakCount &count : SoakCounts)
+        this->*count.member += o.*count.member;
     mostRows = qMax(mostRows, o.mostRows);
     for (auto it = o.actionCounts.cbegin(); it != o.actionCounts.cend(); ++it)
         actionCounts[it.key()] += it.value();
@@ -653,56 +620,14 @@ void SoakReport::add(const SoakReport &o)
 
 QString SoakReport::summary() const
 {
-    return QStringLiteral(
-        "%1 actions in %2 runs, %3 checks, %4 failures; %5 message boxes (%6 refused values, %7 "
-        "error reports); %8 verdicts (%9 take, %10 even, %11 do not); %12 restarts, %13 program "
-        "ends, %14 settings sessions; longest list %15 rows, %16 adds to a full list; %17 saves, "
-        "%18 opens, %19 refused files, %20 file dialogs cancelled; the save question answered "
-        "%21 Сохранить, %22 Не сохранять, %23 Отмена; «Заменить текущее решение?» %24 Да, %25 "
-        "Нет; %26 new decisions; the recovery file checked %27 times; %28 explanations opened, "
-        "%29 reports written; the language changed %30 times, %31 actions in English; %32 steps "
-        "undone, %33 redone, %34 by a field's own undo, %35 undos stopped by a row check, %36 "
-        "decisions undone to their start")
-        .arg(actions)
-        .arg(runs)
-        .arg(checks)
-        .arg(failures.size())
-        .arg(messages)
-        .arg(refusals)
-        .arg(errorReports)
-        .arg(computations)
-        .arg(verdicts[2])
-        .arg(verdicts[1])
-        .arg(verdicts[0])
-        .arg(restarts)
-        .arg(programEnds)
-        .arg(settingsSessions)
-        .arg(mostRows)
-        .arg(fullListAdds)
-        .arg(saves)
-        .arg(opens)
-        .arg(refusedFiles)
-        .arg(cancelledDialogs)
-        .arg(saveQuestions[0])
-        .arg(saveQuestions[1])
-        .arg(saveQuestions[2])
-        .arg(replaceQuestions[0])
-        .arg(replaceQuestions[1])
-        .arg(newDecisions)
-        .arg(recoveryChecks)
-        .arg(actionCounts.value(QStringLiteral("result: Почему?")))
-        .arg(reports)
-        .arg(languageChanges)
-        .arg(englishActions)
-        .arg(undos)
-        .arg(redos)
-        .arg(ownUndos)
-        .arg(undoRefusals)
-        .arg(undoneToStart)
-        + QStringLiteral("; step 3 kept its comparison %1 times and reset it %2 times")
-              .arg(comparisonsKept)
-              .arg(comparisonResets)
-        + QStringLiteral("; %1 comparisons").arg(comparisons);
+    QStringList said;
+    for (const SoakCount &count : SoakCounts)
+        said << QStringLiteral("%1 %2").arg(this->*count.member).arg(QString::fromUtf8(count.counts));
+    said << QStringLiteral("%1 failures").arg(failures.size())
+         << QStringLiteral("the longest list %1 rows").arg(mostRows)
+         << QStringLiteral("%1 explanations opened")
+                .arg(actionCounts.value(QStringLiteral("result: Почему?")));
+    return said.join(QStringLiteral("; "));
 }
 
 namespace {

@@ -256,7 +256,9 @@ bool Soak::modelMayLeave()
         : r < 75                                     ? QMessageBox::Discard
                                                      : QMessageBox::Cancel;
     expectAnswer(MessageKind::Question, saveQuestion(m.file), answer);
-    ++m_report.saveQuestions[answer == QMessageBox::Save ? 0 : answer == QMessageBox::Discard ? 1 : 2];
+    ++(answer == QMessageBox::Save        ? m_report.saveQuestionSave
+            : answer == QMessageBox::Discard ? m_report.saveQuestionDiscard
+                                             : m_report.saveQuestionCancel);
     if (answer == QMessageBox::Save)
         return modelSave(false, QString());
     return answer == QMessageBox::Discard;
@@ -270,7 +272,7 @@ bool Soak::modelMayReplace()
         const bool yes = chance(75);
         expectAnswer(
             MessageKind::Question, replaceQuestion(), yes ? QMessageBox::Yes : QMessageBox::No);
-        ++m_report.replaceQuestions[yes ? 0 : 1];
+        ++(yes ? m_report.replaceQuestionYes : m_report.replaceQuestionNo);
         if (!yes)
             return false;
     }
