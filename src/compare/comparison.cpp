@@ -1,5 +1,6 @@
 #include "comparison.h"
 
+#include "keep/decisionstore.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -9,26 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// Why the file at `path` gives no bytes to read, in the words the open's message uses; empty when
-// it was read.
-QString readProblem(const QString &path, QByteArray &content)
-{
-    QString reason;
-    switch (readRegularFile(path, content, &reason, MaxDecisionFileSize)) {
-    case FileRead::Read:
-        return {};
-    case FileRead::Missing:
-        return QCoreApplication::translate("DecisionStore", "файл не найден");
-    case FileRead::NotRegular:
-        return notRegularFileReason();
-    case FileRead::TooLarge:
-        return QCoreApplication::translate("DecisionStore", "файл слишком большой");
-    case FileRead::Failed:
-        break;
-    }
-    return reason;
-}
 
 QString firstLine(const QString &text)
 {
@@ -67,7 +48,7 @@ QString optionName(const ComparedOption &option)
 DecisionFileResult readDecisionFileAt(const QString &path)
 {
     QByteArray content;
-    const QString problem = readProblem(path, content);
+    const QString problem = decisionFileReadProblem(path, content);
     if (!problem.isEmpty())
         return { std::nullopt, problem };
     return readDecisionFile(content);

@@ -100,7 +100,10 @@ void runLater(QWidget *window, void (*action)(QWidget *))
     });
 }
 
-QString openProblem(const QString &path, QByteArray &content)
+
+} // namespace
+
+QString decisionFileReadProblem(const QString &path, QByteArray &content)
 {
     QString reason;
     switch (readRegularFile(path, content, &reason, MaxDecisionFileSize)) {
@@ -117,8 +120,6 @@ QString openProblem(const QString &path, QByteArray &content)
     }
     return reason;
 }
-
-} // namespace
 
 bool checkRowsBeforeSave() { return decisionScreen().checkRows(); }
 
@@ -228,7 +229,7 @@ bool openDecisionInteractively(QWidget *parent)
 bool openDecisionFile(const QString &path)
 {
     QByteArray content;
-    QString problem = openProblem(path, content);
+    QString problem = decisionFileReadProblem(path, content);
     DecisionFileResult read;
     if (problem.isEmpty()) {
         read = readDecisionFile(content);

@@ -5,6 +5,7 @@
 
 #include "decisiononscreen.h"
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QString>
 
@@ -22,6 +23,10 @@ extern const QKeySequence SaveDecisionAsKey;
 // the check rewrites ("30" to "30%") passes, one it refuses gets the check's message and stops
 // the save. True when every row holds what a decision file may hold.
 bool checkRowsBeforeSave();
+
+// Reads the decision file at `path` into `content`: empty when it was read, else why not, in the
+// words the open's message uses («файл не найден», «файл слишком большой», the system's reason).
+QString decisionFileReadProblem(const QString &path, QByteArray &content);
 
 enum class SaveName { AskWhenUnnamed, Ask };
 // "Сохранить решение" (asks for a name the first time) and "Сохранить решение как...". An error
