@@ -82,6 +82,17 @@ struct ExplanationContent
     QList<ContentChangeGroup> changes; // every such change, grouped by list; none: noChanges
     QString noChanges; // said when no single change flips the verdict; empty otherwise
 
+    QString tippingHeading; // "При каких значениях результат другой"
+    // For each grade that counts, every run of its whole values that gives another verdict (or
+    // cannot be weighed), a sentence each, grouped by list, with the reason where the direction
+    // goes against intuition.
+    QList<ContentChangeGroup> tipping;
+    // Step 3's numbers: the ratio of the two at which the verdict changes, a sentence for each
+    // verdict it gives other than the decision's (led by how to read them when no numbers were
+    // typed); empty when no ratio changes it.
+    QStringList tippingNumbers;
+    QString tippingSteady; // the rows no value of which changes the verdict; empty when none
+
     // The decision could not be weighed: the reason, and nothing else is filled.
     QString failure;
 };

@@ -114,6 +114,7 @@ ExplanationWindow::ExplanationWindow(QWidget *parent)
     , m_copiedTimer(new QTimer(this))
 {
     m_ui.setupUi(this);
+    buildTippingPart();
     setPixelFont(this, 12);
     setWindowModality(Qt::ApplicationModal);
     for (QLabel *heading : { m_ui.howHeading, m_ui.plusHeading, m_ui.minusHeading,
@@ -207,11 +208,13 @@ void ExplanationWindow::fill(const ExplanationContent &content)
     m_ui.changesHeading->setText(c.changesHeading);
     m_ui.noChangesLabel->setText(c.noChanges);
     fillChanges();
+    fillTipping();
 
     for (QWidget *part : std::initializer_list<QWidget *> { m_ui.totalsLabel, m_ui.howHeading,
              m_ui.howLabel, m_ui.plusHeading, m_ui.plusTable, m_ui.minusHeading, m_ui.minusTable,
              m_ui.chartHeading, m_ui.chart, m_ui.comparisonHeading, m_ui.comparisonLabel,
-             m_ui.comparisonTable, m_ui.changesHeading, m_ui.changesList })
+             m_ui.comparisonTable, m_ui.changesHeading, m_ui.changesList, m_tippingHeading,
+             m_tippingList })
         part->setVisible(whole);
     m_ui.closeCallLabel->setVisible(whole && !c.closeCall.isEmpty());
     m_ui.numbersLabel->setVisible(whole && !c.numbers.isEmpty());
@@ -251,33 +254,70 @@ void ExplanationWindow::fillTable(QTableWidget *table, const ContentTable &conte
 
 void ExplanationWindow::fillChanges()
 {
+    fillChangeGroups(m_ui.changesList, m_ui.changesLayout, m_content.changes);
+}
+
+void ExplanationWindow::fillChangeGroups(
+    QWidget *list, QVBoxLayout *layout, const QList<ContentChangeGroup> &groups)
+{
     QLayoutItem *item = nullptr;
-    while ((item = m_ui.changesLayout->takeAt(0)) != nullptr) {
+    while ((item = layout->takeAt(0)) != nullptr) {
         delete item->widget();
         delete item;
     }
     const int indent = fontMetrics().averageCharWidth() * 3;
-    for (const ContentChangeGroup &group : m_content.changes) {
-        QLabel *heading
-            = listLabel(m_ui.changesList, QStringLiteral("changeGroup"), group.heading, 0);
+    for (const ContentChangeGroup &group : groups) {
+        QLabel *heading = listLabel(list, QStringLiteral("changeGroup"), group.heading, 0);
         setBold(heading);
-        m_ui.changesLayout->addWidget(heading);
+        layout->addWidget(heading);
         for (const ContentChange &change : group.changes) {
-            m_ui.changesLayout->addWidget(
-                listLabel(m_ui.changesList, QStringLiteral("change"), change.text, indent));
+            layout->addWidget(listLabel(list, QStringLiteral("change"), change.text, indent));
             if (change.reason.isEmpty())
                 continue;
             // The reason under its change, smaller and a little dimmer: it is there for those
             // who wonder, and reads as part of the change above it.
-            QLabel *reason = listLabel(
-                m_ui.changesList, QStringLiteral("changeReason"), change.reason, indent * 2);
+            QLabel *reason
+                = listLabel(list, QStringLiteral("changeReason"), change.reason, indent * 2);
             QFont font = reason->font();
             font.setPixelSize(std::max(10, font.pixelSize() - 1));
             font.setItalic(true);
             reason->setFont(font);
-            m_ui.changesLayout->addWidget(reason);
+            layout->addWidget(reason);
         }
     }
+}
+
+void ExplanationWindow::buildTippingPart()
+{
+    // After the designed parts, before the space that ends the content.
+    auto *content = static_cast<QVBoxLayout *>(m_ui.content->layout());
+    const int at = content->indexOf(m_ui.changesList) + 1;
+    m_tippingHeading = new QLabel(m_ui.content);
+    m_tippingHeading->setObjectName(QStringLiteral("tippingHeading"));
+    m_tippingHeading->setTextFormat(Qt::PlainText);
+    m_tippingHeading->setWordWrap(true);
+    m_tippingHeading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setBold(m_tippingHeading);
+    m_tippingList = new QWidget(m_ui.content);
+    m_tippingList->setObjectName(QStringLiteral("tippingList"));
+    m_tippingLayout = new QVBoxLayout(m_tippingList);
+    m_tippingLayout->setContentsMargins(0, 0, 0, 0);
+    content->insertWidget(at, m_tippingHeading);
+    content->insertWidget(at + 1, m_tippingList);
+}
+
+void ExplanationWindow::fillTipping()
+{
+    m_tippingHeading->setText(m_content.tippingHeading);
+    fillChangeGroups(m_tippingList, m_tippingLayout, m_content.tipping);
+    // Step 3's numbers and the closing sentence, as plain lines after the lists' groups.
+    const int indent = 0;
+    for (const QString &sentence : m_content.tippingNumbers)
+        m_tippingLayout->addWidget(
+            listLabel(m_tippingList, QStringLiteral("tippingNumbers"), sentence, indent));
+    if (!m_content.tippingSteady.isEmpty())
+        m_tippingLayout->addWidget(listLabel(
+            m_tippingList, QStringLiteral("tippingSteady"), m_content.tippingSteady, indent));
 }
 
 void ExplanationWindow::applyColours()
@@ -289,8 +329,10 @@ void ExplanationWindow::applyColours()
         verdictShown ? screenSideColour(verdictSide(m_content.verdict), window) : text);
     setTextColor(m_ui.closeCallLabel, screenSideColour(false, window));
     const QColor dimmer = readableColour(between(text, window, 0.3), window);
-    for (QLabel *reason : m_ui.changesList->findChildren<QLabel *>(QStringLiteral("changeReason")))
-        setTextColor(reason, dimmer);
+    for (QWidget *list : { m_ui.changesList, m_tippingList }) {
+        for (QLabel *reason : list->findChildren<QLabel *>(QStringLiteral("changeReason")))
+            setTextColor(reason, dimmer);
+    }
 
     const QColor base = m_ui.comparisonTable->palette().color(QPalette::Base);
     const ContentTable &comparisons = m_content.comparisons;

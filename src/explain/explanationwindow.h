@@ -12,6 +12,7 @@
 
 class QTableWidget;
 class QTimer;
+class QVBoxLayout;
 
 class ExplanationWindow final : public QDialog
 {
@@ -51,6 +52,13 @@ private:
     void retranslate();
     void fillTable(QTableWidget *table, const ContentTable &content);
     void fillChanges();
+    // The groups of sentences (the single changes, the tipping points) into `layout` of `list`.
+    void fillChangeGroups(
+        QWidget *list, QVBoxLayout *layout, const QList<ContentChangeGroup> &groups);
+    // «При каких значениях результат другой»: its heading and sentences after the single
+    // changes, made in code after the form's parts.
+    void buildTippingPart();
+    void fillTipping();
     // The coloured texts, readable on the palette as it is now.
     void applyColours();
     void showCopiedNotice();
@@ -61,6 +69,9 @@ private:
     // made by hand comes back as it was).
     std::function<ExplanationContent()> m_makeContent;
     QTimer *m_copiedTimer = nullptr;
+    QLabel *m_tippingHeading = nullptr;
+    QWidget *m_tippingList = nullptr;
+    QVBoxLayout *m_tippingLayout = nullptr;
 
     // The form's controls. Other units go through the accessors above; the tests and
     // tools through WindowControls (tests/support).
