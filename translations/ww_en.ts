@@ -807,6 +807,24 @@
         <source>При каких значениях результат другой</source>
         <translation>Which values would give another result</translation>
     </message>
+    <message>
+        <source>Что если: результат %1, как и в решении</source>
+        <extracomment>The what-if gives the decision&apos;s own result, in quotes.</extracomment>
+        <translation>What if: the result would be %1, as in the decision</translation>
+    </message>
+    <message>
+        <source>результат %1</source>
+        <translation>the result would be %1</translation>
+    </message>
+    <message>
+        <source>результат не вычисляется</source>
+        <translation>the result could not be worked out</translation>
+    </message>
+    <message>
+        <source>Что если: %1 (в решении — %2)</source>
+        <extracomment>%1 what the what-if gives (&quot;результат «Принять»&quot;), %2 the decision&apos;s result in quotes.</extracomment>
+        <translation>What if: %1 (in the decision, %2)</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationWindow</name>
@@ -846,6 +864,64 @@
     <message>
         <source>Скопировано: всё объяснение в буфере обмена</source>
         <translation>Copied: the whole explanation is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Плюс %1</source>
+        <translation>Pro %1</translation>
+    </message>
+    <message>
+        <source>Минус %1</source>
+        <translation>Con %1</translation>
+    </message>
+    <message>
+        <source>Плюс %1 %2</source>
+        <translation>Pro %1 %2</translation>
+    </message>
+    <message>
+        <source>Минус %1 %2</source>
+        <translation>Con %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: приоритет</source>
+        <extracomment>A what-if field&apos;s accessible name: the row, then the field.</extracomment>
+        <translation>%1: priority</translation>
+    </message>
+    <message>
+        <source>%1: вероятность</source>
+        <translation>%1: probability</translation>
+    </message>
+    <message>
+        <source>Решение изменилось, пока было открыто объяснение: что если не перенесено.</source>
+        <translation>The decision changed while the explanation was open: the what-if was not applied.</translation>
+    </message>
+    <message>
+        <source>&amp;Сбросить</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Вернуть оценки и сравнение, как в решении</source>
+        <translation>Put the grades and the comparison back as they are in the decision</translation>
+    </message>
+    <message>
+        <source>&amp;Перенести в решение</source>
+        <translation>&amp;Apply to the decision</translation>
+    </message>
+    <message>
+        <source>Записать эти оценки и сравнение в решение: в списки «плюсов» и «минусов» и на шаг 3</source>
+        <translation>Write these grades and this comparison into the decision: into the lists of pros and cons and into step 3</translation>
+    </message>
+    <message>
+        <source>Изменено, в решении — %1</source>
+        <extracomment>A changed what-if value&apos;s tooltip: the value in the decision, in quotes.</extracomment>
+        <translation>Changed; in the decision, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2; изменить — F2</source>
+        <translation>%1, %2; F2 to change</translation>
+    </message>
+    <message>
+        <source>%1; изменить — F2</source>
+        <translation>%1; F2 to change</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,23 @@ ExplanationContent failedExplanationContent(const QString &reason)
     return c;
 }
 
+QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered)
+{
+    if (whatIf && whatIf == entered) {
+        //: The what-if gives the decision's own result, in quotes.
+        return QCoreApplication::translate(
+            "ExplanationContent", "Что если: результат %1, как и в решении")
+            .arg(quoted(verdictCaption(*whatIf)));
+    }
+    const QString said = whatIf
+        ? QCoreApplication::translate("ExplanationContent", "результат %1")
+              .arg(quoted(verdictCaption(*whatIf)))
+        : QCoreApplication::translate("ExplanationContent", "результат не вычисляется");
+    //: %1 what the what-if gives ("результат «Принять»"), %2 the decision's result in quotes.
+    return QCoreApplication::translate("ExplanationContent", "Что если: %1 (в решении — %2)")
+        .arg(said, quoted(variantText(entered)));
+}
+
 namespace {
 
 void appendTable(QStringList &lines, const ContentTable &table)
@@ -763,6 +780,8 @@ QString explanationPlainText(const ExplanationContent &c, const QString &descrip
               << QCoreApplication::translate("ExplanationContent", "Решение:")
               << description.trimmed();
     lines << QString() << c.headline;
+    if (!c.whatIf.isEmpty())
+        lines << c.whatIf;
     if (!c.failure.isEmpty() || c.totals.isEmpty())
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     lines << c.totals;

@@ -61,6 +61,9 @@ struct ExplanationContent
     // first.
     QString headline;
     int verdict = 0; // the headline's colour
+    // In «Почему?»'s what-if, what the changed grades give against the decision as entered:
+    // "Что если: результат «Принять» (в решении — «Не принимать»)"; empty for the decision itself.
+    QString whatIf;
     QString totals; // "Сумма вкладов: «плюсы» — 10,5; «минусы» — 7,97."
     QString closeCall; // the warning when the totals are close; empty when they are not
 
@@ -102,6 +105,9 @@ struct ExplanationContent
 ExplanationContent explanationContent(const Explanation &explanation);
 // The content that says why the decision cannot be weighed.
 ExplanationContent failedExplanationContent(const QString &reason);
+// The what-if's headline: the verdict of the changed copy of the decision (none when it cannot
+// be weighed) against the decision's own.
+QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered);
 
 // The whole content as plain text, as «Копировать» puts it on the clipboard: the description of
 // the decision first (when there is one), then every part in order, tables as tab-separated

@@ -3,12 +3,20 @@
 // without a file is kept in the recovery file.
 #pragma once
 
+#include "decisionfile.h"
+
 #include <QString>
 
 // Every control of the decision calls this when its value changes. Cheap: the decision is
 // compared with what is kept of it once the event at hand is done, whatever number of changes
 // it made.
 void noteDecisionEdited();
+
+// The decision on screen replaced by `record` as an edit of it ("Перенести в решение" of
+// «Почему?»'s what-if): shown as loadDecisionRecord shows a record, but the decision keeps its
+// file and what is kept of it, so that it counts as changed against them (the «*», the save
+// question, the recovery file for a decision without a file).
+void editDecisionOnScreen(const DecisionRecord &record);
 
 enum class KeptHow { Opened, Saved };
 // The decision on screen is now what the file `path` holds: just opened from it or saved to it.
