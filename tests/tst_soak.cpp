@@ -91,7 +91,8 @@ void TestSoak::everyPathTaken()
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
-        "result: Почему?", "result: Отчёт...", "language: as the system", "language: Русский",
+        "result: Почему?", "result: what if, Сбросить", "result: what if, closed",
+        "result: what if, Перенести в решение", "result: Отчёт...", "language: as the system", "language: Русский",
         "language: English", "language: cancelled" };
     QStringList missing;
     for (const QString &kind : kinds)

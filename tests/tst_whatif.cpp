@@ -57,14 +57,26 @@ QComboBox *openGrade(QTableWidget *table, int row, int column)
     table->setFocus(Qt::OtherFocusReason);
     table->setCurrentCell(row, column);
     QTest::keyClick(table, Qt::Key_F2);
-    return table->viewport()->findChild<QComboBox *>(QStringLiteral("whatIfEditor"));
+    // One closed before may still wait for its deletion.
+    for (QComboBox *editor :
+        table->viewport()->findChildren<QComboBox *>(QStringLiteral("whatIfEditor")))
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
 }
 
 // Types `text` over the open drop-down's text and presses Enter.
 void typeGrade(QComboBox *editor, const QString &text)
 {
     editor->lineEdit()->selectAll();
-    QTest::keyClicks(editor->lineEdit(), text);
+    // Keys for what a keyboard types here; other letters as an input method gives them.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(editor->lineEdit(), text);
+    else
+        editor->lineEdit()->insert(text);
     QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
 }
 
@@ -88,6 +100,7 @@ private slots:
     void refusedValueChangesNothing();
     void comparisonChosenInPlace();
     void resetGivesTheDecision();
+    void whatIfThatCannotBeWeighed();
     void closingForgetsIt();
     void applyWritesTheDecision();
     void fieldsNamedInTabOrder();
@@ -245,6 +258,26 @@ void TestWhatIf::resetGivesTheDecision()
     QVERIFY(!ui(m_why).minusTable->item(1, ProbabilityColumn)->font().italic());
 }
 
+// A top minus of probability 0 leaves nothing to divide by: the window says so, and the rows'
+// grades stay on view (without figures) to be changed back in place.
+void TestWhatIf::whatIfThatCannotBeWeighed()
+{
+    typeGrade(openGrade(ui(m_why).minusTable, 0, ProbabilityColumn), QStringLiteral("0"));
+    QTRY_VERIFY(m_why->whatIfDiffers());
+    const ExplanationContent &c = m_why->shownContent();
+    QVERIFY2(c.headline.startsWith(QStringLiteral("Результат не вычисляется: ")),
+        qPrintable(c.headline));
+    QCOMPARE(
+        c.whatIf, QStringLiteral("Что если: результат не вычисляется (в решении — «Принять»)"));
+    QVERIFY(ui(m_why).minusTable->isVisible());
+    QVERIFY(ui(m_why).comparisonTable->isHidden());
+    QCOMPARE(ui(m_why).minusTable->item(0, ProbabilityColumn)->text(), QStringLiteral("0%"));
+    QCOMPARE(ui(m_why).minusTable->item(0, 4)->text(), QStringLiteral("—"));
+    typeGrade(openGrade(ui(m_why).minusTable, 0, ProbabilityColumn), QStringLiteral("достоверно"));
+    QTRY_VERIFY(!m_why->whatIfDiffers());
+    QVERIFY(ui(m_why).comparisonTable->isVisible());
+}
+
 // Closing with a what-if asks nothing and forgets it: the next «Почему?» explains the decision.
 void TestWhatIf::closingForgetsIt()
 {
@@ -333,7 +366,8 @@ void TestWhatIf::fieldsNamedInTabOrder()
     QVERIFY(editor);
     QCOMPARE(editor->accessibleName(), QStringLiteral("Минус 2 «Хлопоты»: вероятность"));
     QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
-    QTRY_VERIFY(!ui(m_why).minusTable->viewport()->findChild<QComboBox *>());
+    QTRY_VERIFY(!ui(m_why).minusTable->viewport()->findChild<QComboBox *>()
+        || ui(m_why).minusTable->viewport()->findChild<QComboBox *>()->isHidden());
     QVERIFY(ui(m_why)
                 .plusTable->item(0, PriorityColumn)
                 ->data(Qt::AccessibleDescriptionRole)

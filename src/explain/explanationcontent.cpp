@@ -739,6 +739,25 @@ ExplanationContent failedExplanationContent(const QString &reason)
     return c;
 }
 
+ExplanationContent failedExplanationContent(const QString &reason, const DecisionInput &input)
+{
+    ExplanationContent c = failedExplanationContent(reason);
+    Explanation e;
+    e.input = input;
+    e.weighing.pluses.resize(input.pluses.probabilities.size());
+    e.weighing.minuses.resize(input.minuses.probabilities.size());
+    for (ContentTable *table : { &c.pluses, &c.minuses }) {
+        *table = rowTable(e, table == &c.pluses ? DecisionList::Pluses : DecisionList::Minuses);
+        for (QStringList &row : table->rows) {
+            for (int column = 0; column < row.size(); ++column) {
+                if (table->columns.at(column).figure && column > 0)
+                    row[column] = QStringLiteral("—");
+            }
+        }
+    }
+    return c;
+}
+
 QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered)
 {
     if (whatIf && whatIf == entered) {

@@ -105,6 +105,9 @@ struct ExplanationContent
 ExplanationContent explanationContent(const Explanation &explanation);
 // The content that says why the decision cannot be weighed.
 ExplanationContent failedExplanationContent(const QString &reason);
+// The same for a what-if that cannot be weighed: with the rows' tables of `input`, their grades as
+// entered and "—" for every figure, so that its grades can be changed back in place.
+ExplanationContent failedExplanationContent(const QString &reason, const DecisionInput &input);
 // The what-if's headline: the verdict of the changed copy of the decision (none when it cannot
 // be weighed) against the decision's own.
 QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered);

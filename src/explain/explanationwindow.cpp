@@ -221,6 +221,9 @@ private:
     void finish(QComboBox *box) const
     {
         auto *self = const_cast<WhatIfGradeDelegate *>(this);
+        // Taken once: the focus leaving the closed editor commits nothing more.
+        box->removeEventFilter(self);
+        box->lineEdit()->removeEventFilter(self);
         emit self->commitData(box);
         emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
     }
@@ -363,6 +366,10 @@ void ExplanationWindow::fill(const ExplanationContent &content)
             m_ui.chart, m_ui.comparisonHeading, m_ui.comparisonLabel, m_ui.comparisonTable,
             m_ui.changesHeading, m_ui.changesList, m_tippingHeading, m_tippingList })
         part->setVisible(whole);
+    // A what-if that cannot be weighed keeps its rows' grades on view, to be changed back.
+    for (QWidget *part : std::initializer_list<QWidget *> {
+             m_ui.plusHeading, m_ui.plusTable, m_ui.minusHeading, m_ui.minusTable })
+        part->setVisible(whole || !c.pluses.rows.isEmpty());
     m_ui.closeCallLabel->setVisible(whole && !c.closeCall.isEmpty());
     m_ui.numbersLabel->setVisible(whole && !c.numbers.isEmpty());
     m_ui.noChangesLabel->setVisible(whole && !c.noChanges.isEmpty());
@@ -787,7 +794,7 @@ void ExplanationWindow::showWhatIf()
         } catch (const AppError &error) {
             // A what-if can be one the weighing refuses (a probability of 0 on the top minus
             // divides by zero): it says so, and "Сбросить" brings the decision back.
-            c = failedExplanationContent(error.message());
+            c = failedExplanationContent(error.message(), whatIf);
         }
         if (differs)
             c.whatIf = whatIfHeadline(verdict, entered);

@@ -678,6 +678,8 @@ void Soak::actResult()
     // (the slowest action).
     if (chance(8))
         return resultWhy();
+    if (chance(10))
+        return resultWhatIf();
     if (chance(4))
         return resultReport();
     const int r = rnd(0, 99);

@@ -134,6 +134,7 @@ private:
     // Keeping the decision (soakkeeping.cpp).
     void actKeep();
     void resultWhy();
+    void resultWhatIf();
     void resultReport();
     void keepSave(int how);
     void keepOpen(int how);
@@ -151,6 +152,7 @@ private:
     bool modelMayLeave();
     bool modelMayReplace();
     void modelOpened(const QString &path, const DecisionRecord &record);
+    void modelApplied(const DecisionRecord &record);
     void modelStartedUnsaved();
     void modelLeftUnsaved(const DecisionRecord &onScreen);
     void noteRecent(const QString &path);
