@@ -173,6 +173,21 @@ void TestWhatIf::typedValueReweighsAtOnce()
     QCOMPARE(Verdict, 1);
     // The copy says it is a what-if.
     QVERIFY(m_why->plainText().contains(c.headline + u'\n' + c.whatIf + u'\n'));
+
+    // Typing on a grade's cell opens its drop-down with what is typed in place of the value.
+    MessageLog messages;
+    QTableWidget *minuses = ui(m_why).minusTable;
+    minuses->setFocus(Qt::OtherFocusReason);
+    minuses->setCurrentCell(1, ProbabilityColumn);
+    QTest::keyClicks(minuses, QStringLiteral("7"));
+    QComboBox *typed = nullptr;
+    for (QComboBox *open : minuses->viewport()->findChildren<QComboBox *>())
+        if (open->isVisible())
+            typed = open;
+    QVERIFY(typed);
+    QTest::keyClick(typed->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(m_why->whatIfInput().minuses.probabilities.at(1), QStringLiteral("7%"));
+    QCOMPARE(messages.texts(), QStringList());
 }
 
 // A word picked with the arrow keys in the open drop-down and Enter: the top plus

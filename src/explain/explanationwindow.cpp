@@ -164,6 +164,8 @@ public:
         if (entry >= 0)
             box->setCurrentIndex(entry);
         box->setEditText(text);
+        // A key that opened the editor types in place of the value, as a key typed over it does.
+        box->lineEdit()->selectAll();
     }
 
     void setModelData(
