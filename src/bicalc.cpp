@@ -66,6 +66,12 @@ bool readTypedProbability(const QString &text, int &value)
     return tryStrToInt(text.endsWith(QLatin1Char('%')) ? text.chopped(1) : text, value);
 }
 
+QString rowValueMessage()
+{
+    // The list window's own text, in its context.
+    return QCoreApplication::translate("TForm2", "Вы должны ввести целое число от 0 до 100");
+}
+
 QString customProbabilityText(int value) { return IntToStr(value) + QLatin1Char('%'); }
 
 bool isRowProbability(const QString &text)

@@ -32,6 +32,9 @@ bool isRowProbability(const QString &text);
 // A typed probability's whole number, its last "%" taken off when it has one; false for no number.
 bool readTypedProbability(const QString &text, int &value);
 QString customProbabilityText(int value); // 30 gives "30%"
+// The message of every refused row entry, in the interface's language: the list windows' checks
+// and the what-if of «Почему?» give the same.
+QString rowValueMessage();
 constexpr int MaxCustomPriority = 100;
 constexpr int MaxCustomProbability = 100;
 

@@ -26,11 +26,6 @@
 QPointer<TForm2> PlusForm;
 QPointer<TForm2> MinusForm;
 
-QString rowValueMessage()
-{
-    return QCoreApplication::translate("TForm2", "Вы должны ввести целое число от 0 до 100");
-}
-
 // None of these is a key that a line edit or an editable drop-down uses itself.
 const QKeySequence MoveRowUpKey(Qt::CTRL | Qt::Key_Up);
 const QKeySequence MoveRowDownKey(Qt::CTRL | Qt::Key_Down);

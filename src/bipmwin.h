@@ -80,8 +80,6 @@ extern const QKeySequence MoveRowUpKey;
 extern const QKeySequence MoveRowDownKey;
 extern const QKeySequence DeleteRowKey;
 
-// The message of every refused row entry, in the interface's language.
-QString rowValueMessage();
 // The instructions of step 1 and step 2, in the interface's language.
 QString plusInstruction();
 QString minusInstruction();

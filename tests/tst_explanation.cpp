@@ -5,6 +5,7 @@
 #include "explain/explanation.h"
 #include "explain/explanationcontent.h"
 #include "explain/explanationwindow.h"
+#include "platform/errors.h"
 #include "platform/language.h"
 #include "wizardsupport.h"
 
@@ -69,6 +70,39 @@ const QString Example1Minuses = QStringLiteral("одинаковый|досто�
 const QString HandPluses = QStringLiteral("одинаковый|достоверно;одинаковый|достоверно");
 const QString HandMinuses = QStringLiteral("значительный|достоверно;одинаковый|достоверно");
 
+// "+1p 0-0:z, 1-49:-": each grade with runs, its list's sign, its row, p for its probability or k
+// for its priority, then each run with its verdict's sign ('+', '-', '0'), z for a division by
+// zero or o for another failure; grades separated by "; ".
+QString tippingSigns(const TippingPoints &points)
+{
+    QStringList grades;
+    for (const GradeTipping &t : points.grades) {
+        QStringList runs;
+        for (const ValueRun &run : t.runs) {
+            const char16_t sign = run.verdict ? (*run.verdict > 0 ? u'+' : *run.verdict < 0 ? u'-' : u'0')
+                : run.failure == WeighingFailure::DivisionByZero ? u'z'
+                                                                 : u'o';
+            runs << QStringLiteral("%1-%2:%3").arg(run.first).arg(run.last).arg(QChar(sign));
+        }
+        grades << QStringLiteral("%1%2%3 %4")
+                      .arg(QChar(t.list == DecisionList::Pluses ? u'+' : u'-'))
+                      .arg(t.row + 1)
+                      .arg(QChar(t.grade == Grade::Probability ? u'p' : u'k'))
+                      .arg(runs.join(QStringLiteral(", ")));
+    }
+    return grades.join(QStringLiteral("; "));
+}
+
+QString steadySigns(const TippingPoints &points)
+{
+    QStringList rows;
+    for (const RowPlace &place : points.steady)
+        rows << QStringLiteral("%1%2")
+                    .arg(QChar(place.list == DecisionList::Pluses ? u'+' : u'-'))
+                    .arg(place.row + 1);
+    return rows.join(u' ');
+}
+
 } // namespace
 
 class TestExplanation : public QObject
@@ -102,6 +136,13 @@ private slots:
     void englishHeadline();
     void englishWorkedExample();
     void englishChanges();
+    void tippingPoints_data();
+    void tippingPoints();
+    void tippingSentences();
+    void tippingNumbersSentences_data();
+    void tippingNumbersSentences();
+    void tippingEverywhere();
+    void englishTipping();
 };
 
 void TestExplanation::init() { SetStandardCoefficients(); }
@@ -769,6 +810,279 @@ void TestExplanation::englishChanges()
     QCOMPARE(failingChanges,
         QStringList({ "Pro 1: probability “high” → “fifty-fifty” — “cannot be computed”",
             "Con 1: probability “certain” → “fifty-fifty” — “cannot be computed”" }));
+}
+
+// Every whole value of every grade that counts, weighed by hand (the totals as functions of the
+// one value changed, the rest as entered):
+void TestExplanation::tippingPoints_data()
+{
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("minusValue");
+    QTest::addColumn<QString>("grades");
+    QTest::addColumn<QString>("steady");
+    QTest::addColumn<double>("ratio"); // 0: no ratio of step 3's numbers changes it
+    QTest::addColumn<int>("above");
+    QTest::addColumn<int>("below");
+
+    // Example 1: pluses 1,75p + 0,5 against 1,75p. The top plus's probability 0 leaves the
+    // minuses nothing to divide by; the bottom plus's 0 ties; its priority k gives 0,75k + 0,5
+    // against 0,75k, always "Принять". At the numbers' ratio 1 the minuses weigh 1,75 against
+    // 1,8125: the verdict tips at 1,75 / 1,8125.
+    QTest::newRow("example 1") << Example1Pluses << Example1Minuses << SameWeightItem << 0.0 << 0.0
+                               << "+1p 0-0:z; +2p 0-0:0; -1p 0-0:z"
+                               << "" << 1.75 / 1.8125 << 1 << -1;
+    // The hand-worked decision: pluses 2 against minuses 1,5. The top plus's priority k: k + 1
+    // against 1,5k, a tie at 2; the bottom plus's probability p: 1 + p against 1,5, a tie at
+    // 50 %; the top minus's probability q: 2 against 1 + 0,5 / q, a tie at 50 % (a weaker top
+    // minus a worse result); its priority k: 2 against 1 + 1 / k, a tie at 1. The bottom minus:
+    // 2 against 1 + 0,5q, never another verdict.
+    QTest::newRow("hand-worked") << HandPluses << HandMinuses << SameWeightItem << 0.0 << 0.0
+                                 << "+1p 0-0:z; +1k 2-2:0, 3-100:-; +2p 0-49:-, 50-50:0; "
+                                    "-1p 0-0:z, 1-49:-, 50-50:0; -1k 1-1:0"
+                                 << "-2" << 0.75 << 1 << -1;
+    // One row each, tied: the minus's contribution is the plus's, so no probability of either
+    // unties it, and 0 leaves nothing to divide by. Numbers tip at 1.
+    QTest::newRow("a tie") << "одинаковый|достоверно"
+                           << "одинаковый|достоверно" << SameWeightItem << 0.0 << 0.0
+                           << "+1p 0-0:z; -1p 0-0:z"
+                           << "" << 1.0 << 1 << -1;
+    // Numbers typed, 100 against 50: the minuses are the top plus's weight 1,75 over 2; the
+    // top plus's probability p gives 1,75p + 0,5 against 0,875: below 21,4 % "Не принимать",
+    // and its 0 no longer divides by zero. The numbers tip at 1,75 / 1,8125 as before.
+    QTest::newRow("numbers typed") << Example1Pluses << Example1Minuses << SameWeightItem << 100.0
+                                   << 50.0 << "+1p 0-21:-; -1p 0-0:z"
+                                   << "+2" << 1.75 / 1.8125 << 1 << -1;
+    // A custom priority and probability as typed: the top plus "3" over a bottom plus of 30 %:
+    // pluses 3p + 0,3 against 3p × 1,25 ("минус" несущественно весомее): "Принять" only while
+    // 0,75p < 0,3, below 40 %; its priority k gives 0,8k + 0,3 against k: "Принять" at 1; the
+    // bottom plus's probability p gives 2,4 + p against 3, a tie at 60 %. Numbers: 3,75 at 1.
+    QTest::newRow("typed grades") << "3|80%;одинаковый|30%"
+                                  << "одинаковый|достоверно" << SameWeightItem + 1 << 0.0 << 0.0
+                                  << "+1p 0-0:z, 1-39:+, 40-40:0; +1k 1-1:+; +2p 60-60:0, "
+                                     "61-100:+; -1p 0-0:z"
+                                  << "" << 3.75 / 2.7 << 1 << -1;
+}
+
+void TestExplanation::tippingPoints()
+{
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(int, item);
+    QFETCH(double, plusValue);
+    QFETCH(double, minusValue);
+    QFETCH(double, ratio);
+    const Explanation e = explainDecision(input(pluses, minuses, item, plusValue, minusValue));
+    QTEST(tippingSigns(e.tipping), "grades");
+    QTEST(steadySigns(e.tipping), "steady");
+    QCOMPARE(e.tipping.numbers.found, ratio != 0);
+    if (ratio != 0) {
+        QVERIFY2(near(e.tipping.numbers.ratio, ratio),
+            qPrintable(QString::number(e.tipping.numbers.ratio, 'g', 17)));
+        QTEST(*e.tipping.numbers.above, "above");
+        QTEST(*e.tipping.numbers.below, "below");
+    }
+    // Each run's verdict is a fresh weighing of the decision with that value, at both ends.
+    for (const GradeTipping &t : e.tipping.grades) {
+        for (const ValueRun &run : t.runs) {
+            for (const int value : { run.first, run.last }) {
+                DecisionInput changed = e.input;
+                ListTexts &texts
+                    = t.list == DecisionList::Pluses ? changed.pluses : changed.minuses;
+                (t.grade == Grade::Priority ? texts.priorities : texts.probabilities)[t.row]
+                    = t.grade == Grade::Priority ? QString::number(value)
+                                                 : customProbabilityText(value);
+                VariantVerdict verdict;
+                try {
+                    verdict = explainDecision(changed).weighing.verdict;
+                } catch (const AppError &) {
+                }
+                QCOMPARE(verdict, run.verdict);
+            }
+        }
+    }
+}
+
+// The sentences as a reader sees them: each run a sentence, the grade now, the result or why it
+// has none, the reason under a run that goes against intuition, and the rows that never tip.
+void TestExplanation::tippingSentences()
+{
+    SeparatorScope comma(QLatin1Char(','));
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles = QStringList { "Прибыль", QString() };
+    in.minuses.titles = QStringList { "Расходы", "Хлопоты" };
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    QCOMPARE(c.tippingHeading, QStringLiteral("При каких значениях результат другой"));
+    QCOMPARE(c.tipping.size(), 2);
+    QCOMPARE(c.tipping[0].heading, QStringLiteral("Плюсы"));
+    QCOMPARE(c.tipping[1].heading, QStringLiteral("Минусы"));
+    QStringList texts;
+    QStringList reasons;
+    for (const ContentChangeGroup &group : c.tipping) {
+        for (const ContentChange &change : group.changes) {
+            texts << change.text;
+            reasons << (change.reason.isEmpty() ? QStringLiteral("-") : QStringLiteral("reason"));
+        }
+    }
+    QCOMPARE(texts,
+        QStringList({
+            "Если вероятность «Прибыль» будет 0\u00a0% (сейчас «достоверно», 100\u00a0%), "
+            "результат не вычисляется: деление на ноль",
+            "Если приоритет «Прибыль» будет 2 (сейчас «одинаковый», 1), результат — «50/50»",
+            "Если приоритет «Прибыль» будет от 3 до 100 (сейчас «одинаковый», 1), результат — "
+            "«Не принимать»",
+            "Если вероятность плюса 2 будет от 0 до 49\u00a0% (сейчас «достоверно», 100\u00a0%), "
+            "результат — «Не принимать»",
+            "Если вероятность плюса 2 будет 50\u00a0% (сейчас «достоверно», 100\u00a0%), "
+            "результат — «50/50»",
+            "Если вероятность «Расходы» будет 0\u00a0% (сейчас «достоверно», 100\u00a0%), "
+            "результат не вычисляется: деление на ноль",
+            "Если вероятность «Расходы» будет от 1 до 49\u00a0% (сейчас «достоверно», "
+            "100\u00a0%), результат — «Не принимать»",
+            "Если вероятность «Расходы» будет 50\u00a0% (сейчас «достоверно», 100\u00a0%), "
+            "результат — «50/50»",
+            "Если приоритет «Расходы» будет 1 (сейчас «значительный», 2), результат — «50/50»",
+        }));
+    // A stronger top plus (its priority up) losing, a less probable top minus losing and a top
+    // minus of a lower priority tying go against intuition; a weaker bottom plus losing does not.
+    QCOMPARE(reasons,
+        QStringList({ "-", "reason", "reason", "-", "-", "-", "reason", "reason", "reason" }));
+    QCOMPARE(c.tipping[1].changes[1].reason,
+        explanationContent(explainDecision(in)).tipping[1].changes[2].reason);
+    QVERIFY(c.tipping[1].changes[1].reason.startsWith(
+        QStringLiteral("Вклад самого важного «минуса» задан сравнением на шаге 3")));
+    QCOMPARE(c.tippingSteady,
+        QStringLiteral("Ни одно значение этого пункта не меняет результат: минус 2 «Хлопоты»."));
+    QCOMPARE(c.tippingNumbers,
+        QStringList({ "Если на шаге 3 ввести числа для «плюса» и «минуса», при выбранном "
+                      "сравнении:",
+            "Если «минус» весомее «плюса» больше чем в 1,33 раза, результат — «Не принимать»" }));
+
+    // Two rows that never tip are named in one sentence: with the numbers typed, pluses 1 + p
+    // (or k + 1) against a tenth of the top plus's weight.
+    DecisionInput wide = input(HandPluses, Example1Minuses, 0, 1, 1);
+    wide.pluses.titles = QStringList { QString(), "Шум" };
+    const ExplanationContent w = explanationContent(explainDecision(wide));
+    QCOMPARE(w.tippingSteady,
+        QStringLiteral("Ни одно значение этих пунктов не меняет результат: плюс 1, плюс 2 «Шум»."));
+}
+
+// Step 3's numbers in words: the side that outweighs, more or fewer times, the plural form of a
+// whole figure, and only the verdicts other than the decision's.
+void TestExplanation::tippingNumbersSentences_data()
+{
+    QTest::addColumn<QString>("pluses");
+    QTest::addColumn<QString>("minuses");
+    QTest::addColumn<double>("plusValue");
+    QTest::addColumn<double>("minusValue");
+    QTest::addColumn<QStringList>("sentences");
+    const QString intro = QStringLiteral(
+        "Если на шаге 3 ввести числа для «плюса» и «минуса», при выбранном сравнении:");
+    // Pluses 2 against a minus of 1 at the ratio 1: it tips at 1 / 2.
+    QTest::newRow("the minus twice as heavy")
+        << "одинаковый|достоверно;одинаковый|достоверно" << "одинаковый|достоверно" << 0.0 << 0.0
+        << QStringList { intro,
+               "Если «минус» весомее «плюса» больше чем в 2 раза, результат — «Не принимать»" };
+    // A plus of 0,2 against a minus of the top plus's weight 1 over the ratio: it must pass 5.
+    // Typed numbers drop the lead-in: 3 against 1 give "Не принимать".
+    QTest::newRow("numbers typed, five times")
+        << "одинаковый|20%" << "одинаковый|достоверно" << 3.0 << 1.0
+        << QStringList { "Если «плюс» весомее «минуса» больше чем в 5 раз, результат — "
+                         "«Принять»" };
+    QTest::newRow("a tie, both sides")
+        << "одинаковый|достоверно" << "одинаковый|достоверно" << 0.0 << 0.0
+        << QStringList { intro, "Если «плюс» весомее «минуса», результат — «Принять»",
+               "Если «минус» весомее «плюса», результат — «Не принимать»" };
+    // Pluses 1,27 against a minus of 1 at the ratio 1: the minus may weigh up to 1,27 times.
+    QTest::newRow("the minus more than 1,27 times")
+        << "одинаковый|достоверно;одинаковый|27%" << "одинаковый|достоверно" << 1.0 << 1.0
+        << QStringList { "Если «минус» весомее «плюса» больше чем в 1,27 раза, результат — «Не "
+                         "принимать»" };
+    // A plus of 1 against minuses of 1,27 at the ratio 1: 2 against 1 gives "Принять".
+    QTest::newRow("the plus less than 1,27 times")
+        << "одинаковый|достоверно" << "одинаковый|достоверно;одинаковый|27%" << 2.0 << 1.0
+        << QStringList { "Если «плюс» весомее «минуса» меньше чем в 1,27 раза, результат — «Не "
+                         "принимать»" };
+    // A plus of 0,05 against minuses of 1,05 at the ratio 1: it tips at 21.
+    QTest::newRow("the plus 21 times")
+        << "одинаковый|5%" << "одинаковый|достоверно;одинаковый|5%" << 0.0 << 0.0
+        << QStringList { intro,
+               "Если «плюс» весомее «минуса» больше чем в 21 раз, результат — «Принять»" };
+}
+
+void TestExplanation::tippingNumbersSentences()
+{
+    QFETCH(QString, pluses);
+    QFETCH(QString, minuses);
+    QFETCH(double, plusValue);
+    QFETCH(double, minusValue);
+    SeparatorScope comma(QLatin1Char(','));
+    const ExplanationContent c = explanationContent(
+        explainDecision(input(pluses, minuses, SameWeightItem, plusValue, minusValue)));
+    QTEST(c.tippingNumbers, "sentences");
+}
+
+// The part is in the copy, after the single changes, as it is in the window and the report.
+void TestExplanation::tippingEverywhere()
+{
+    const ExplanationContent c
+        = explanationContent(explainDecision(input(HandPluses, HandMinuses, SameWeightItem)));
+    const QString copy = explanationPlainText(c, QString());
+    const qsizetype part = copy.indexOf(QStringLiteral("\n") + c.tippingHeading + u'\n');
+    QVERIFY(part > copy.indexOf(c.changesHeading));
+    qsizetype at = part;
+    for (const ContentChangeGroup &group : c.tipping) {
+        for (const ContentChange &change : group.changes) {
+            at = copy.indexOf(QStringLiteral("  ") + change.text, at);
+            QVERIFY2(at > 0, qPrintable(change.text));
+        }
+    }
+    QVERIFY(copy.indexOf(c.tippingNumbers.last(), at) > at);
+    QVERIFY(copy.indexOf(c.tippingSteady, at) > at);
+
+    // The window lays out the same sentences, in the part after the single changes.
+    ExplanationWindow window;
+    window.showExplanation(c);
+    QStringList shown;
+    for (const QLabel *label : ui(window).content->findChildren<QLabel *>()) {
+        if (label->parentWidget()->objectName() == QLatin1String("tippingList"))
+            shown << QString(label->text()).remove(QChar(0x200b));
+    }
+    for (const ContentChangeGroup &group : c.tipping) {
+        for (const ContentChange &change : group.changes) {
+            QVERIFY2(shown.contains(change.text), qPrintable(change.text));
+            if (!change.reason.isEmpty())
+                QVERIFY(shown.contains(change.reason));
+        }
+    }
+    QVERIFY(shown.contains(c.tippingNumbers.last()));
+    QVERIFY(shown.contains(c.tippingSteady));
+}
+
+void TestExplanation::englishTipping()
+{
+    const LanguageScope english(Language::English);
+    SeparatorScope point(QLatin1Char('.'));
+    DecisionInput in = input(HandPluses, HandMinuses, SameWeightItem);
+    in.pluses.titles = QStringList { "Profit", QString() };
+    const ExplanationContent c = explanationContent(explainDecision(in));
+    QCOMPARE(c.tippingHeading, QStringLiteral("Which values would give another result"));
+    QCOMPARE(c.tipping[0].changes[2].text,
+        QStringLiteral("If the priority of “Profit” were from 3 to 100 (now “equal”, 1), the "
+                       "result would be “Do not accept”"));
+    QCOMPARE(c.tipping[0].changes[3].text,
+        QStringLiteral("If the probability of pro 2 were from 0 to 49% (now “certain”, 100%), "
+                       "the result would be “Do not accept”"));
+    QCOMPARE(c.tipping[0].changes[0].text,
+        QStringLiteral("If the probability of “Profit” were 0% (now “certain”, 100%), the result "
+                       "could not be worked out: division by zero"));
+    QCOMPARE(c.tippingNumbers.last(),
+        QStringLiteral("If the con outweighed the pro more than 1.33 times, the result would be "
+                       "“Do not accept”"));
+    QCOMPARE(c.tippingSteady,
+        QStringLiteral("No value of this item changes the result: con 2."));
 }
 
 WW_TEST_MAIN(TestExplanation)

@@ -196,6 +196,12 @@ QStringList expectedTexts(const ReportInput &input)
         if (!optional.isEmpty())
             texts << optional;
     }
+    texts << c.tippingHeading << c.tippingNumbers << c.tippingSteady;
+    for (const ContentChangeGroup &group : c.tipping) {
+        texts << group.heading;
+        for (const ContentChange &change : group.changes)
+            texts << change.text << change.reason;
+    }
     texts.removeAll(QString());
     return texts;
 }

@@ -76,7 +76,8 @@ void TestSoak::everyPathTaken()
         "settings: Escape", "keep: save", "keep: save as", "result: Сохранить...", "keep: open",
         "keep: open a recent decision", "keep: open a refused file", "keep: open the unsaved decision",
         "keep: open, dialog cancelled", "keep: Новое решение", "keep: recovery file written now",
-        "result: Почему?", "result: Отчёт...", "main: Сравнить решения", "language: as the system", "language: Русский",
+        "result: Почему?", "result: what if, Сбросить", "result: what if, closed",
+        "result: what if, Перенести в решение", "result: Отчёт...", "main: Сравнить решения", "language: as the system", "language: Русский",
         "language: English", "language: cancelled", "undo: Ctrl+Z and redo", "undo: Ctrl+Z",
         "undo: redo", "undo: to the start and back" };
     QStringList missing;

@@ -377,6 +377,18 @@ int main(int argc, char *argv[])
             const QString whole = QDir(out).filePath(shot.name + QStringLiteral("-whole.png"));
             if (!ui(why).content->grab().save(whole))
                 ++failures;
+            // The what-if: the first single change that flips the verdict, made in place.
+            if (shot.name == QLatin1String("why") && why->whatIfEnabled()) {
+                const Explanation e = explainDecision(why->whatIfInput());
+                if (!e.flips.isEmpty()) {
+                    const GradeChange &flip = e.flips.first();
+                    why->changeWhatIfGrade(flip.list, flip.row, flip.grade, shownGrade(flip.to));
+                    QTest::qWait(100);
+                }
+                const QString whatIf = QDir(out).filePath(QStringLiteral("why-whatif.png"));
+                if (e.flips.isEmpty() || !why->whatIfDiffers() || !w->grab().save(whatIf))
+                    ++failures;
+            }
         }
         windBack();
         QTest::qWait(50);

@@ -979,6 +979,169 @@
         <comment>a share in whole percent; Russian puts a no-break space before the sign</comment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>плюса %1</source>
+        <comment>an untitled pro in a tipping point: &quot;the probability of pro 2&quot;</comment>
+        <translation>pro %1</translation>
+    </message>
+    <message>
+        <source>минуса %1</source>
+        <comment>an untitled con in a tipping point: &quot;the probability of con 2&quot;</comment>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <comment>a probability in a tipping point</comment>
+        <extracomment>A probability in percent; Russian puts a no-break space before the sign.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a grade word and its number</comment>
+        <extracomment>A grade word in quotes and its number: &quot;«высокая», 75 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>результат — %1</source>
+        <extracomment>How a tipping point ends: the result in quotes.</extracomment>
+        <translation>the result would be %1</translation>
+    </message>
+    <message>
+        <source>результат не вычисляется: деление на ноль</source>
+        <translation>the result could not be worked out: division by zero</translation>
+    </message>
+    <message>
+        <source>результат не вычисляется: число выходит за пределы</source>
+        <translation>the result could not be worked out: a number beyond range</translation>
+    </message>
+    <message>
+        <source>Если вероятность %1 будет %2&#xa0;% (сейчас %3), %4</source>
+        <extracomment>%1 the item, %2 a whole percent, %3 its probability now, %4 the result.</extracomment>
+        <translation>If the probability of %1 were %2% (now %3), %4</translation>
+    </message>
+    <message>
+        <source>Если вероятность %1 будет от %2 до %3&#xa0;% (сейчас %4), %5</source>
+        <extracomment>%1 the item, %2 and %3 the whole percents of the run, %4 its probability now, %5 the result.</extracomment>
+        <translation>If the probability of %1 were from %2 to %3% (now %4), %5</translation>
+    </message>
+    <message>
+        <source>Если приоритет %1 будет %2 (сейчас %3), %4</source>
+        <extracomment>%1 the item, %2 a whole number, %3 its priority now, %4 the result.</extracomment>
+        <translation>If the priority of %1 were %2 (now %3), %4</translation>
+    </message>
+    <message>
+        <source>Если приоритет %1 будет от %2 до %3 (сейчас %4), %5</source>
+        <extracomment>%1 the item, %2 and %3 the whole numbers of the run, %4 its priority now, %5 the result.</extracomment>
+        <translation>If the priority of %1 were from %2 to %3 (now %4), %5</translation>
+    </message>
+    <message>
+        <source>Если «плюс» весомее «минуса», результат — %1</source>
+        <translation>If the pro outweighed the con, the result would be %1</translation>
+    </message>
+    <message>
+        <source>Если «минус» весомее «плюса», результат — %1</source>
+        <translation>If the con outweighed the pro, the result would be %1</translation>
+    </message>
+    <message>
+        <source>Если «минус» весомее «плюса» меньше чем в %1 раза, результат — %2</source>
+        <translation>If the con outweighed the pro less than %1 times, the result would be %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «минус» весомее «плюса» меньше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>If the con outweighed the pro less than %1 time, the result would be %2</numerusform>
+            <numerusform>If the con outweighed the pro less than %1 times, the result would be %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Если «минус» весомее «плюса» больше чем в %1 раза, результат — %2</source>
+        <translation>If the con outweighed the pro more than %1 times, the result would be %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «минус» весомее «плюса» больше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>If the con outweighed the pro more than %1 time, the result would be %2</numerusform>
+            <numerusform>If the con outweighed the pro more than %1 times, the result would be %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Если «плюс» весомее «минуса» меньше чем в %1 раза, результат — %2</source>
+        <translation>If the pro outweighed the con less than %1 times, the result would be %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «плюс» весомее «минуса» меньше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>If the pro outweighed the con less than %1 time, the result would be %2</numerusform>
+            <numerusform>If the pro outweighed the con less than %1 times, the result would be %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Если «плюс» весомее «минуса» больше чем в %1 раза, результат — %2</source>
+        <translation>If the pro outweighed the con more than %1 times, the result would be %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «плюс» весомее «минуса» больше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>If the pro outweighed the con more than %1 time, the result would be %2</numerusform>
+            <numerusform>If the pro outweighed the con more than %1 times, the result would be %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Если на шаге 3 ввести числа для «плюса» и «минуса», при выбранном сравнении:</source>
+        <translation>If numbers for the pro and the con were typed on step 3, with the comparison as chosen:</translation>
+    </message>
+    <message>
+        <source>плюс %1</source>
+        <translation>pro %1</translation>
+    </message>
+    <message>
+        <source>минус %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <source>плюс %1 %2</source>
+        <translation>pro %1 %2</translation>
+    </message>
+    <message>
+        <source>минус %1 %2</source>
+        <translation>con %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rows named one after another</comment>
+        <extracomment>Rows named one after another in the closing sentence of the tipping points.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Ни одно значение этого пункта не меняет результат: %1.</source>
+        <translation>No value of this item changes the result: %1.</translation>
+    </message>
+    <message>
+        <source>Ни одно значение этих пунктов не меняет результат: %1.</source>
+        <translation>No value of these items changes the result: %1.</translation>
+    </message>
+    <message>
+        <source>При каких значениях результат другой</source>
+        <translation>Which values would give another result</translation>
+    </message>
+    <message>
+        <source>Что если: результат %1, как и в решении</source>
+        <extracomment>The what-if gives the decision&apos;s own result, in quotes.</extracomment>
+        <translation>What if: the result would be %1, as in the decision</translation>
+    </message>
+    <message>
+        <source>результат %1</source>
+        <translation>the result would be %1</translation>
+    </message>
+    <message>
+        <source>результат не вычисляется</source>
+        <translation>the result could not be worked out</translation>
+    </message>
+    <message>
+        <source>Что если: %1 (в решении — %2)</source>
+        <extracomment>%1 what the what-if gives (&quot;результат «Принять»&quot;), %2 the decision&apos;s result in quotes.</extracomment>
+        <translation>What if: %1 (in the decision, %2)</translation>
+    </message>
 </context>
 <context>
     <name>ExplanationWindow</name>
@@ -1018,6 +1181,64 @@
     <message>
         <source>Скопировано: всё объяснение в буфере обмена</source>
         <translation>Copied: the whole explanation is on the clipboard</translation>
+    </message>
+    <message>
+        <source>Плюс %1</source>
+        <translation>Pro %1</translation>
+    </message>
+    <message>
+        <source>Минус %1</source>
+        <translation>Con %1</translation>
+    </message>
+    <message>
+        <source>Плюс %1 %2</source>
+        <translation>Pro %1 %2</translation>
+    </message>
+    <message>
+        <source>Минус %1 %2</source>
+        <translation>Con %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: приоритет</source>
+        <extracomment>A what-if field&apos;s accessible name: the row, then the field.</extracomment>
+        <translation>%1: priority</translation>
+    </message>
+    <message>
+        <source>%1: вероятность</source>
+        <translation>%1: probability</translation>
+    </message>
+    <message>
+        <source>Решение изменилось, пока было открыто объяснение: что если не перенесено.</source>
+        <translation>The decision changed while the explanation was open: the what-if was not applied.</translation>
+    </message>
+    <message>
+        <source>&amp;Сбросить</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Вернуть оценки и сравнение, как в решении</source>
+        <translation>Put the grades and the comparison back as they are in the decision</translation>
+    </message>
+    <message>
+        <source>&amp;Перенести в решение</source>
+        <translation>&amp;Apply to the decision</translation>
+    </message>
+    <message>
+        <source>Записать эти оценки и сравнение в решение: в списки «плюсов» и «минусов» и на шаг 3</source>
+        <translation>Write these grades and this comparison into the decision: into the lists of pros and cons and into step 3</translation>
+    </message>
+    <message>
+        <source>Изменено, в решении — %1</source>
+        <extracomment>A changed what-if value&apos;s tooltip: the value in the decision, in quotes.</extracomment>
+        <translation>Changed; in the decision, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2; изменить — F2</source>
+        <translation>%1, %2; F2 to change</translation>
+    </message>
+    <message>
+        <source>%1; изменить — F2</source>
+        <translation>%1; F2 to change</translation>
     </message>
 </context>
 <context>

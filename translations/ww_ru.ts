@@ -119,5 +119,37 @@
             <numerusform>Результат %1. «Минусы» весомее «плюсов» в %2 раз.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Если «минус» весомее «плюса» меньше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>Если «минус» весомее «плюса» меньше чем в %1 раз, результат — %2</numerusform>
+            <numerusform>Если «минус» весомее «плюса» меньше чем в %1 раза, результат — %2</numerusform>
+            <numerusform>Если «минус» весомее «плюса» меньше чем в %1 раз, результат — %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «минус» весомее «плюса» больше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>Если «минус» весомее «плюса» больше чем в %1 раз, результат — %2</numerusform>
+            <numerusform>Если «минус» весомее «плюса» больше чем в %1 раза, результат — %2</numerusform>
+            <numerusform>Если «минус» весомее «плюса» больше чем в %1 раз, результат — %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «плюс» весомее «минуса» меньше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>Если «плюс» весомее «минуса» меньше чем в %1 раз, результат — %2</numerusform>
+            <numerusform>Если «плюс» весомее «минуса» меньше чем в %1 раза, результат — %2</numerusform>
+            <numerusform>Если «плюс» весомее «минуса» меньше чем в %1 раз, результат — %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Если «плюс» весомее «минуса» больше чем в %1 раз, результат — %2</source>
+        <translation>
+            <numerusform>Если «плюс» весомее «минуса» больше чем в %1 раз, результат — %2</numerusform>
+            <numerusform>Если «плюс» весомее «минуса» больше чем в %1 раза, результат — %2</numerusform>
+            <numerusform>Если «плюс» весомее «минуса» больше чем в %1 раз, результат — %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,49 @@ VariantVerdict weighVariant(
     }
 }
 
+// What one variant gives: its verdict, or why it could not be weighed.
+struct Outcome
+{
+    VariantVerdict verdict;
+    WeighingFailure failure = WeighingFailure::None;
+    bool operator==(const Outcome &) const = default;
+};
+
+Outcome weighOutcome(const DecisionInput &input, const ListTexts &pluses, const ListTexts &minuses,
+    double plusValue, double minusValue)
+{
+    try {
+        return {
+            weighDecision(pluses, minuses, plusValue, minusValue, input.topRatio, input).verdict,
+            WeighingFailure::None
+        };
+    } catch (const DivisionByZeroError &) {
+        return { std::nullopt, WeighingFailure::DivisionByZero };
+    } catch (const InvalidFloatOperationError &) {
+        return { std::nullopt, WeighingFailure::DivisionByZero }; // 0 / 0
+    } catch (const AppError &) {
+        return { std::nullopt, WeighingFailure::Other };
+    }
+}
+
+// The runs of `values` (from `first` on) whose outcome is not `verdict`.
+QList<ValueRun> otherRuns(const QList<Outcome> &outcomes, int first, int verdict)
+{
+    QList<ValueRun> runs;
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const Outcome &o = outcomes[i];
+        if (o.verdict == VariantVerdict(verdict))
+            continue;
+        const int value = first + i;
+        if (!runs.isEmpty() && runs.last().last == value - 1 && runs.last().verdict == o.verdict
+            && runs.last().failure == o.failure)
+            runs.last().last = value;
+        else
+            runs << ValueRun { value, value, o.verdict, o.failure };
+    }
+    return runs;
+}
+
 const ListTexts &textsOf(const DecisionInput &input, DecisionList list)
 {
     return list == DecisionList::Pluses ? input.pluses : input.minuses;
@@ -79,6 +122,71 @@ DecisionInput decisionInputOf(const DecisionRecord &record, const CoefficientTab
         input.minusValue = minus;
     }
     return input;
+}
+
+TippingPoints tippingPointsOf(const DecisionInput &input, int verdict)
+{
+    TippingPoints points;
+    if (input.pluses.probabilities.isEmpty() || input.minuses.probabilities.isEmpty())
+        return points; // nothing to weigh
+    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
+        const bool plus = list == DecisionList::Pluses;
+        // One copy of the list, each grade set in turn and put back after its values.
+        ListTexts changed = textsOf(input, list);
+        const int rows = int(changed.probabilities.size());
+        for (int row = 0; row < rows; ++row) {
+            bool steady = true;
+            for (const Grade grade : { Grade::Probability, Grade::Priority }) {
+                const bool priority = grade == Grade::Priority;
+                if (priority && row == rows - 1)
+                    continue; // the bottom row's priority weighs nothing
+                QString &text = (priority ? changed.priorities : changed.probabilities)[row];
+                const QString current = text;
+                const int first = priority ? LowestTippingPriority : LowestTippingProbability;
+                const int last = priority ? MaxCustomPriority : MaxCustomProbability;
+                QList<Outcome> outcomes;
+                outcomes.reserve(last - first + 1);
+                for (int value = first; value <= last; ++value) {
+                    text = priority ? QString::number(value) : customProbabilityText(value);
+                    outcomes << (plus ? weighOutcome(input, changed, input.minuses, input.plusValue,
+                                     input.minusValue)
+                                      : weighOutcome(input, input.pluses, changed, input.plusValue,
+                                          input.minusValue));
+                }
+                text = current;
+                GradeTipping tipping { list, row, grade, current,
+                    otherRuns(outcomes, first, verdict) };
+                if (!tipping.runs.isEmpty()) {
+                    steady = false;
+                    points.grades << tipping;
+                }
+            }
+            if (steady)
+                points.steady << RowPlace { list, row };
+        }
+    }
+
+    // Step 3's numbers as a ratio R of the plus's over the minus's: every minus is weighed from
+    // the top minus's contribution, which is the top plus's weight over R, so the minuses' total
+    // at R is their total at 1 over R, and the verdict tips where that equals the pluses' total.
+    try {
+        const Weighing atOne
+            = weighDecision(input.pluses, input.minuses, 1, 1, input.topRatio, input);
+        const double ratio = atOne.minusTotal / atOne.plusTotal;
+        if (atOne.plusTotal > 0 && atOne.minusTotal > 0 && std::isfinite(ratio) && ratio > 0) {
+            NumbersTipping &numbers = points.numbers;
+            numbers.ratio = ratio;
+            // Each side weighed a hundredth away, by the weighing itself.
+            numbers.above
+                = weighOutcome(input, input.pluses, input.minuses, ratio * 1.01, 1).verdict;
+            numbers.below
+                = weighOutcome(input, input.pluses, input.minuses, ratio / 1.01, 1).verdict;
+            numbers.found = numbers.above && numbers.below && numbers.above != numbers.below;
+        }
+    } catch (const AppError &) {
+        // no ratio of the numbers gives a verdict: none is said
+    }
+    return points;
 }
 
 bool Explanation::closeCall() const
@@ -119,6 +227,7 @@ Explanation explainDecision(const DecisionInput &input)
             }
         }
     }
+    e.tipping = tippingPointsOf(input, e.weighing.verdict);
     return e;
 }
 

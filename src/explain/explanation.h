@@ -56,12 +56,76 @@ struct GradeChange
     VariantVerdict verdict;
 };
 
+// Why a variant of the decision could not be weighed: a division by zero (0 / 0 included, a
+// probability of 0 on the top minus, say), or a figure beyond a double.
+enum class WeighingFailure { None, DivisionByZero, Other };
+
+// A run of whole values of one grade, from `first` to `last`, that all give `verdict` (none and
+// `failure` when their weighing fails).
+struct ValueRun
+{
+    int first = 0;
+    int last = 0;
+    VariantVerdict verdict;
+    WeighingFailure failure = WeighingFailure::None;
+};
+
+// One grade of one row weighed at every whole value it can take (a probability from 0 to 100 %, a
+// priority from 1 to 100): the runs of values that give another verdict than the decision's, or
+// fail, in rising order.
+struct GradeTipping
+{
+    DecisionList list = DecisionList::Pluses;
+    int row = 0;
+    Grade grade = Grade::Probability;
+    QString current; // the row's text now
+    QList<ValueRun> runs;
+};
+
+// A row, as the tipping points name it.
+struct RowPlace
+{
+    DecisionList list = DecisionList::Pluses;
+    int row = 0;
+    bool operator==(const RowPlace &) const = default;
+};
+
+// With step 3's comparison as chosen, the ratio of step 3's two numbers (the plus's over the
+// minus's) at which the verdict changes, and the verdicts above and below it.
+struct NumbersTipping
+{
+    bool found = false; // false when no ratio changes it (or the weighing fails)
+    double ratio = 0;
+    VariantVerdict above; // the plus's number more than `ratio` times the minus's
+    VariantVerdict below;
+};
+
+// Where the verdict tips: every grade that counts (each row's probability, and the priority of
+// every row but the bottom one of its list, whose priority the weighing does not read), the rows
+// none of whose values changes the verdict, and step 3's numbers.
+struct TippingPoints
+{
+    QList<GradeTipping> grades; // the grades with runs, in list order, each row's probability first
+    QList<RowPlace> steady; // rows no value of which gives another verdict or fails
+    NumbersTipping numbers;
+};
+
+// The lowest and highest whole values the tipping points weigh.
+constexpr int LowestTippingProbability = 0;
+constexpr int LowestTippingPriority = 1;
+
+// Weighs every whole value of every grade of `input` that counts, each on its own with the rest
+// as it is, and step 3's numbers, by weighDecision with the input's table; `verdict` is the
+// decision's own.
+TippingPoints tippingPointsOf(const DecisionInput &input, int verdict);
+
 struct Explanation
 {
     DecisionInput input;
     Weighing weighing;
     std::array<VariantVerdict, ComparisonCount> comparisons; // the verdict with each step-3 item
     QList<GradeChange> flips; // every single change that gives another verdict, in list order
+    TippingPoints tipping; // the values of each grade and of step 3's numbers that tip it
 
     // Both lists had rows to weigh (an explanation made by hand, or left empty, has none).
     bool weighed() const { return !weighing.pluses.isEmpty() && !weighing.minuses.isEmpty(); }

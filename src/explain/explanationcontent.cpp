@@ -401,6 +401,225 @@ QString changeText(const Explanation &e, const GradeChange &change)
                            : text.arg(number, quoted(title), from, to, verdict);
 }
 
+// ---- tipping points --------------------------------------------------------------------------
+
+// A row as a tipping point's sentence names it: its title in quotes, or "плюса 2" for a row
+// without one (the sentences stand under the heading of their list).
+QString tippingRowName(const Explanation &e, DecisionList list, int row)
+{
+    const bool plus = list == DecisionList::Pluses;
+    const QString title = (plus ? e.input.pluses : e.input.minuses).titles.value(row);
+    if (!title.isEmpty())
+        return quoted(title);
+    return plus ? QCoreApplication::translate("ExplanationContent", "плюса %1",
+               "an untitled pro in a tipping point: \"the probability of pro 2\"")
+                      .arg(row + 1)
+                : QCoreApplication::translate("ExplanationContent", "минуса %1",
+                    "an untitled con in a tipping point: \"the probability of con 2\"")
+                      .arg(row + 1);
+}
+
+// What a grade is now: "«высокая», 75 %", "30 %", "«значительный», 2", "3".
+QString currentGradeText(const GradeTipping &t, const CoefficientTable &table)
+{
+    const bool priority = t.grade == Grade::Priority;
+    const double value = gradeValue(t.grade, t.current, table);
+    QString figure;
+    if (priority) {
+        figure = groupedFigure(value);
+    } else {
+        //: A probability in percent; Russian puts a no-break space before the sign.
+        figure = QCoreApplication::translate(
+            "ExplanationContent", "%1\u00a0%", "a probability in a tipping point")
+                     .arg(groupedFigure(value * 100));
+    }
+    const QStringList &words = priority ? PriorityGrades : ProbabilityGrades;
+    if (!words.contains(t.current))
+        return figure;
+    //: A grade word in quotes and its number: "«высокая», 75 %".
+    return QCoreApplication::translate(
+        "ExplanationContent", "%1, %2", "a grade word and its number")
+        .arg(quoted(shownGrade(t.current)), figure);
+}
+
+// "результат — «Принять»", or why there is none.
+QString tippingOutcome(const ValueRun &run)
+{
+    if (run.verdict) {
+        //: How a tipping point ends: the result in quotes.
+        return QCoreApplication::translate("ExplanationContent", "результат — %1")
+            .arg(quoted(verdictCaption(*run.verdict)));
+    }
+    if (run.failure == WeighingFailure::DivisionByZero) {
+        return QCoreApplication::translate(
+            "ExplanationContent", "результат не вычисляется: деление на ноль");
+    }
+    return QCoreApplication::translate(
+        "ExplanationContent", "результат не вычисляется: число выходит за пределы");
+}
+
+// "Если вероятность «Прибыль» будет от 1 до 28 % (сейчас «высокая», 75 %), результат —
+// «Принять»".
+QString tippingText(const Explanation &e, const GradeTipping &t, const ValueRun &run)
+{
+    const QString name = tippingRowName(e, t.list, t.row);
+    const QString now = currentGradeText(t, e.input);
+    const QString outcome = tippingOutcome(run);
+    const bool one = run.first == run.last;
+    if (t.grade == Grade::Probability) {
+        if (one) {
+            //: %1 the item, %2 a whole percent, %3 its probability now, %4 the result.
+            return QCoreApplication::translate(
+                "ExplanationContent", "Если вероятность %1 будет %2\u00a0% (сейчас %3), %4")
+                .arg(name, QString::number(run.first), now, outcome);
+        }
+        //: %1 the item, %2 and %3 the whole percents of the run, %4 its probability now, %5 the
+        //: result.
+        return QCoreApplication::translate(
+            "ExplanationContent", "Если вероятность %1 будет от %2 до %3\u00a0% (сейчас %4), %5")
+            .arg(name, QString::number(run.first), QString::number(run.last), now, outcome);
+    }
+    if (one) {
+        //: %1 the item, %2 a whole number, %3 its priority now, %4 the result.
+        return QCoreApplication::translate(
+            "ExplanationContent", "Если приоритет %1 будет %2 (сейчас %3), %4")
+            .arg(name, QString::number(run.first), now, outcome);
+    }
+    //: %1 the item, %2 and %3 the whole numbers of the run, %4 its priority now, %5 the result.
+    return QCoreApplication::translate(
+        "ExplanationContent", "Если приоритет %1 будет от %2 до %3 (сейчас %4), %5")
+        .arg(name, QString::number(run.first), QString::number(run.last), now, outcome);
+}
+
+QList<ContentChangeGroup> tippingGroups(const Explanation &e)
+{
+    QList<ContentChangeGroup> groups;
+    for (const DecisionList list : { DecisionList::Pluses, DecisionList::Minuses }) {
+        ContentChangeGroup group;
+        group.heading = list == DecisionList::Pluses
+            ? QCoreApplication::translate("ExplanationContent", "Плюсы")
+            : QCoreApplication::translate("ExplanationContent", "Минусы");
+        for (const GradeTipping &t : e.tipping.grades) {
+            if (t.list != list)
+                continue;
+            for (const ValueRun &run : t.runs) {
+                // The reason of the single change to the run's first value: every value of a
+                // run moves the weighing the same way.
+                const QString to = t.grade == Grade::Priority ? QString::number(run.first)
+                                                              : customProbabilityText(run.first);
+                const GradeChange change { t.list, t.row, t.grade, t.current, to, run.verdict };
+                group.changes << ContentChange { tippingText(e, t, run), reasonOf(change, e),
+                    run.verdict };
+            }
+        }
+        if (!group.changes.isEmpty())
+            groups << group;
+    }
+    return groups;
+}
+
+// "«плюс» весомее «минуса» больше чем в 1,27 раза": a sentence of its own for each side and
+// direction, in the plural form its figure takes when it is a whole number.
+QString numbersText(bool plusHeavier, bool more, double times, const QString &verdict)
+{
+    const QString figure = ratioFigure(times);
+    if (figure == QLatin1String("1")) {
+        // Exactly as heavy at the tip: the side that is heavier says it all.
+        return (plusHeavier ? more : !more) ? QCoreApplication::translate(
+                   "ExplanationContent", "Если «плюс» весомее «минуса», результат — %1")
+                                                  .arg(verdict)
+                                            : QCoreApplication::translate("ExplanationContent",
+                                                "Если «минус» весомее «плюса», результат — %1")
+                                                  .arg(verdict);
+    }
+    // [the plus heavier][more][a whole number]
+    static const char *const sentences[2][2][2] = {
+        { { QT_TRANSLATE_NOOP("ExplanationContent",
+                "Если «минус» весомее «плюса» меньше чем в %1 раза, результат — %2"),
+              QT_TRANSLATE_N_NOOP("ExplanationContent",
+                  "Если «минус» весомее «плюса» меньше чем в %1 раз, результат — %2") },
+            { QT_TRANSLATE_NOOP("ExplanationContent",
+                  "Если «минус» весомее «плюса» больше чем в %1 раза, результат — %2"),
+                QT_TRANSLATE_N_NOOP("ExplanationContent",
+                    "Если «минус» весомее «плюса» больше чем в %1 раз, результат — %2") } },
+        { { QT_TRANSLATE_NOOP("ExplanationContent",
+                "Если «плюс» весомее «минуса» меньше чем в %1 раза, результат — %2"),
+              QT_TRANSLATE_N_NOOP("ExplanationContent",
+                  "Если «плюс» весомее «минуса» меньше чем в %1 раз, результат — %2") },
+            { QT_TRANSLATE_NOOP("ExplanationContent",
+                  "Если «плюс» весомее «минуса» больше чем в %1 раза, результат — %2"),
+                QT_TRANSLATE_N_NOOP("ExplanationContent",
+                    "Если «плюс» весомее «минуса» больше чем в %1 раз, результат — %2") } },
+    };
+    const std::optional<int> n = pluralCount(figure);
+    const char *source = sentences[plusHeavier][more][n.has_value()];
+    const QString text = n ? QCoreApplication::translate("ExplanationContent", source, nullptr, *n)
+                           : QCoreApplication::translate("ExplanationContent", source);
+    return text.arg(figure, verdict);
+}
+
+QStringList tippingNumbersOf(const Explanation &e)
+{
+    const NumbersTipping &numbers = e.tipping.numbers;
+    if (!numbers.found)
+        return {};
+    QStringList sentences;
+    if (!e.numbersUsed()) {
+        sentences << QCoreApplication::translate("ExplanationContent",
+            "Если на шаге 3 ввести числа для «плюса» и «минуса», при выбранном сравнении:");
+    }
+    const double r = numbers.ratio;
+    const int verdict = e.weighing.verdict;
+    // Above the ratio: the plus's number more than r times the minus's; below: less.
+    for (const bool above : { true, false }) {
+        const VariantVerdict outcome = above ? numbers.above : numbers.below;
+        if (outcome == VariantVerdict(verdict))
+            continue;
+        const QString said = quoted(variantText(outcome));
+        if (r >= 1)
+            sentences << numbersText(true, above, r, said);
+        else // the minus heavier than the plus by 1 / r: less of it above, more below
+            sentences << numbersText(false, !above, 1 / r, said);
+    }
+    return sentences.size() == (e.numbersUsed() ? 0 : 1) ? QStringList() : sentences;
+}
+
+QString tippingSteadyOf(const Explanation &e)
+{
+    const QList<RowPlace> &steady = e.tipping.steady;
+    if (steady.isEmpty())
+        return QString();
+    QString names;
+    for (const RowPlace &place : steady) {
+        const bool plus = place.list == DecisionList::Pluses;
+        const QString title = (plus ? e.input.pluses : e.input.minuses).titles.value(place.row);
+        const QString number = QString::number(place.row + 1);
+        QString name;
+        if (title.isEmpty()) {
+            name = plus ? QCoreApplication::translate("ExplanationContent", "плюс %1").arg(number)
+                        : QCoreApplication::translate("ExplanationContent", "минус %1").arg(number);
+        } else {
+            name = plus ? QCoreApplication::translate("ExplanationContent", "плюс %1 %2")
+                              .arg(number, quoted(title))
+                        : QCoreApplication::translate("ExplanationContent", "минус %1 %2")
+                              .arg(number, quoted(title));
+        }
+        //: Rows named one after another in the closing sentence of the tipping points.
+        names = names.isEmpty() ? name
+                                : QCoreApplication::translate(
+                                    "ExplanationContent", "%1, %2", "rows named one after another")
+                                      .arg(names, name);
+    }
+    if (steady.size() == 1) {
+        return QCoreApplication::translate(
+            "ExplanationContent", "Ни одно значение этого пункта не меняет результат: %1.")
+            .arg(names);
+    }
+    return QCoreApplication::translate(
+        "ExplanationContent", "Ни одно значение этих пунктов не меняет результат: %1.")
+        .arg(names);
+}
+
 QList<ChartBar> chartOf(const Explanation &e)
 {
     QList<ChartBar> bars;
@@ -504,6 +723,12 @@ ExplanationContent explanationContent(const Explanation &e)
         c.noChanges = QCoreApplication::translate(
             "ExplanationContent", "Ни одна замена одной оценки не меняет результат.");
     }
+
+    c.tippingHeading
+        = QCoreApplication::translate("ExplanationContent", "При каких значениях результат другой");
+    c.tipping = tippingGroups(e);
+    c.tippingNumbers = tippingNumbersOf(e);
+    c.tippingSteady = tippingSteadyOf(e);
     return c;
 }
 
@@ -516,6 +741,42 @@ ExplanationContent failedExplanationContent(const QString &reason)
                     .arg(reason);
     c.headline = c.failure;
     return c;
+}
+
+ExplanationContent failedExplanationContent(const QString &reason, const DecisionInput &input)
+{
+    ExplanationContent c = failedExplanationContent(reason);
+    Explanation e;
+    e.input = input;
+    e.weighing.pluses.resize(input.pluses.probabilities.size());
+    e.weighing.minuses.resize(input.minuses.probabilities.size());
+    for (ContentTable *table : { &c.pluses, &c.minuses }) {
+        *table = rowTable(e, table == &c.pluses ? DecisionList::Pluses : DecisionList::Minuses);
+        for (QStringList &row : table->rows) {
+            for (int column = 0; column < row.size(); ++column) {
+                if (table->columns.at(column).figure && column > 0)
+                    row[column] = QStringLiteral("—");
+            }
+        }
+    }
+    return c;
+}
+
+QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered)
+{
+    if (whatIf && whatIf == entered) {
+        //: The what-if gives the decision's own result, in quotes.
+        return QCoreApplication::translate(
+            "ExplanationContent", "Что если: результат %1, как и в решении")
+            .arg(quoted(verdictCaption(*whatIf)));
+    }
+    const QString said = whatIf
+        ? QCoreApplication::translate("ExplanationContent", "результат %1")
+              .arg(quoted(verdictCaption(*whatIf)))
+        : QCoreApplication::translate("ExplanationContent", "результат не вычисляется");
+    //: %1 what the what-if gives ("результат «Принять»"), %2 the decision's result in quotes.
+    return QCoreApplication::translate("ExplanationContent", "Что если: %1 (в решении — %2)")
+        .arg(said, quoted(variantText(entered)));
 }
 
 namespace {
@@ -542,6 +803,8 @@ QString explanationPlainText(const ExplanationContent &c, const QString &descrip
               << QCoreApplication::translate("ExplanationContent", "Решение:")
               << description.trimmed();
     lines << QString() << c.headline;
+    if (!c.whatIf.isEmpty())
+        lines << c.whatIf;
     if (!c.failure.isEmpty() || c.totals.isEmpty())
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     lines << c.totals;
@@ -568,5 +831,20 @@ QString explanationPlainText(const ExplanationContent &c, const QString &descrip
                               .arg(change.reason);
         }
     }
+    lines << QString() << c.tippingHeading;
+    for (const ContentChangeGroup &group : c.tipping) {
+        lines << group.heading + QLatin1Char(':');
+        for (const ContentChange &change : group.changes) {
+            lines << QStringLiteral("  ") + change.text;
+            if (!change.reason.isEmpty())
+                lines << QStringLiteral("    ")
+                        + QCoreApplication::translate("ExplanationContent", "Почему: %1")
+                              .arg(change.reason);
+        }
+    }
+    for (const QString &sentence : c.tippingNumbers)
+        lines << sentence;
+    if (!c.tippingSteady.isEmpty())
+        lines << c.tippingSteady;
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

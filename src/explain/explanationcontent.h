@@ -63,6 +63,9 @@ struct ExplanationContent
     // first.
     QString headline;
     int verdict = 0; // the headline's colour
+    // In «Почему?»'s what-if, what the changed grades give against the decision as entered:
+    // "Что если: результат «Принять» (в решении — «Не принимать»)"; empty for the decision itself.
+    QString whatIf;
     QString totals; // "Сумма вкладов: «плюсы» — 10,5; «минусы» — 7,97."
     QString closeCall; // the warning when the totals are close; empty when they are not
 
@@ -84,6 +87,17 @@ struct ExplanationContent
     QList<ContentChangeGroup> changes; // every such change, grouped by list; none: noChanges
     QString noChanges; // said when no single change flips the verdict; empty otherwise
 
+    QString tippingHeading; // "При каких значениях результат другой"
+    // For each grade that counts, every run of its whole values that gives another verdict (or
+    // cannot be weighed), a sentence each, grouped by list, with the reason where the direction
+    // goes against intuition.
+    QList<ContentChangeGroup> tipping;
+    // Step 3's numbers: the ratio of the two at which the verdict changes, a sentence for each
+    // verdict it gives other than the decision's (led by how to read them when no numbers were
+    // typed); empty when no ratio changes it.
+    QStringList tippingNumbers;
+    QString tippingSteady; // the rows no value of which changes the verdict; empty when none
+
     // The decision could not be weighed: the reason, and nothing else is filled.
     QString failure;
 };
@@ -99,6 +113,12 @@ std::optional<int> pluralCount(const QString &figure);
 ExplanationContent explanationContent(const Explanation &explanation);
 // The content that says why the decision cannot be weighed.
 ExplanationContent failedExplanationContent(const QString &reason);
+// The same for a what-if that cannot be weighed: with the rows' tables of `input`, their grades as
+// entered and "—" for every figure, so that its grades can be changed back in place.
+ExplanationContent failedExplanationContent(const QString &reason, const DecisionInput &input);
+// The what-if's headline: the verdict of the changed copy of the decision (none when it cannot
+// be weighed) against the decision's own.
+QString whatIfHeadline(const VariantVerdict &whatIf, const VariantVerdict &entered);
 
 // The whole content as plain text, as «Копировать» puts it on the clipboard: the description of
 // the decision first (when there is one), then every part in order, tables as tab-separated

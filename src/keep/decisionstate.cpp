@@ -152,6 +152,15 @@ void noteDecisionEdited()
         look->start();
 }
 
+void editDecisionOnScreen(const DecisionRecord &record)
+{
+    // Showing a record clears the decision data, its file's name with it.
+    const QString file = currentDecisionFile;
+    loadDecisionRecord(record);
+    currentDecisionFile = file;
+    noteDecisionEdited();
+}
+
 void decisionKeptIn(const QString &path, KeptHow how)
 {
     // Saved, the decision the recovery file holds has its own file now. Unless another copy of

@@ -15,6 +15,12 @@
 // it made.
 void noteDecisionEdited();
 
+// The decision on screen replaced by `record` as an edit of it ("Перенести в решение" of
+// «Почему?»'s what-if): shown as loadDecisionRecord shows a record, but the decision keeps its
+// file and what is kept of it, so that it counts as changed against them (the «*», the save
+// question, the recovery file for a decision without a file).
+void editDecisionOnScreen(const DecisionRecord &record);
+
 enum class KeptHow { Opened, Saved };
 // The decision on screen is now what the file `path` holds: just opened from it or saved to it.
 // A decision saved is no longer kept in the recovery file.

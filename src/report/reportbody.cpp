@@ -180,6 +180,29 @@ QStringList titlePieces(const QString &title)
     return pieces << title.mid(start);
 }
 
+// The groups of sentences of the single changes or of the tipping points: each list's heading,
+// its sentences, and under a sentence that goes against intuition its reason in italics.
+QString changeGroups(const QList<ContentChangeGroup> &groups)
+{
+    QString html;
+    for (const ContentChangeGroup &group : groups) {
+        html += paragraph(escaped(group.heading),
+            QStringLiteral("font-weight:bold; margin-top:8px; margin-bottom:2px"));
+        for (const ContentChange &change : group.changes) {
+            html += paragraph(escaped(change.text),
+                QStringLiteral("margin-left:12px; margin-top:2px; margin-bottom:%1")
+                    .arg(change.reason.isEmpty() ? QStringLiteral("2px") : QStringLiteral("0px")));
+            if (!change.reason.isEmpty()) {
+                html += paragraph(escaped(change.reason),
+                    QStringLiteral("margin-left:28px; margin-top:0px; margin-bottom:4px; "
+                                   "font-style:italic; color:")
+                        + QuietCss);
+            }
+        }
+    }
+    return html;
+}
+
 } // namespace
 
 namespace reportparts {
@@ -276,21 +299,14 @@ QString reportBody(
     html += heading(content.changesHeading);
     if (!content.noChanges.isEmpty())
         html += paragraph(escaped(content.noChanges));
-    for (const ContentChangeGroup &group : content.changes) {
-        html += paragraph(escaped(group.heading),
-            QStringLiteral("font-weight:bold; margin-top:8px; margin-bottom:2px"));
-        for (const ContentChange &change : group.changes) {
-            html += paragraph(escaped(change.text),
-                QStringLiteral("margin-left:12px; margin-top:2px; margin-bottom:%1")
-                    .arg(change.reason.isEmpty() ? QStringLiteral("2px") : QStringLiteral("0px")));
-            if (!change.reason.isEmpty()) {
-                html += paragraph(escaped(change.reason),
-                    QStringLiteral("margin-left:28px; margin-top:0px; margin-bottom:4px; "
-                                   "font-style:italic; color:")
-                        + QuietCss);
-            }
-        }
-    }
+    html += changeGroups(content.changes);
+
+    html += heading(content.tippingHeading);
+    html += changeGroups(content.tipping);
+    for (const QString &sentence : content.tippingNumbers)
+        html += paragraph(escaped(sentence));
+    if (!content.tippingSteady.isEmpty())
+        html += paragraph(escaped(content.tippingSteady));
 
     // Last, so that the rest of the report comes before what may run over many pages; plain
     // paragraphs, which Qt lays out and draws quickly however long they are.

@@ -704,6 +704,8 @@ void Soak::actResult()
     // (the slowest action) or a save.
     if (chance(8))
         return resultWhy();
+    if (chance(10))
+        return resultWhatIf();
     if (chance(4))
         return resultReport();
     // Its own «Сохранить...» (keeping, from any window, picks it now and then as well).

@@ -1,6 +1,7 @@
 // The random user on the result window's own additions: «Почему?» (the explanation opened, copied
-// and closed) and «Отчёт...» (a PDF or an HTML page written into the soak's folder); and the
-// comparison of the files it saved, from the main window's menu.
+// and closed; its what-if changed, reset, closed or applied) and «Отчёт...» (a PDF or an HTML page
+// written into the soak's folder); and the comparison of the files it saved, from the main
+// window's menu.
 #include "soakrun.h"
 
 #include "bimain.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <limits>
@@ -57,6 +61,160 @@ void Soak::resultWhy()
     check(QGuiApplication::clipboard()->text() == explanationPlainText(fresh, description),
         "«Копировать» put something else on the clipboard");
     click(ui(why).closeButton);
+    check(!why->isVisible(), "the explanation did not close");
+}
+
+namespace {
+
+    // The explanation of `input` as a fresh weighing gives it, or why it cannot be weighed.
+    ExplanationContent freshWhatIf(const DecisionInput &input)
+    {
+        try {
+            return explanationContent(explainDecision(input));
+        } catch (const AppError &error) {
+            return failedExplanationContent(error.message(), input);
+        }
+    }
+
+    // What a what-if grade's check leaves of a text typed or picked (the list windows' checks): the
+    // list word, the priority as typed, the probability as digits and "%"; empty when refused.
+    QString checkedGrade(const QString &shown, bool priority)
+    {
+        const QString stored = storedGrade(shown);
+        if (priority)
+            return isRowPriority(stored) ? stored : QString();
+        if (ProbabilityGrades.contains(stored))
+            return stored;
+        int value = 0;
+        if (readTypedProbability(stored, value) && value >= 0 && value <= MaxCustomProbability)
+            return customProbabilityText(value);
+        return QString();
+    }
+
+} // namespace
+
+// «Почему?» and its what-if: a few grades and comparisons changed in place (good and bad values,
+// words picked), each checked against a fresh weighing of the changed copy, the decision on
+// screen untouched; then «Сбросить» (the decision's explanation again), «Закрыть» (forgotten) or
+// «Перенести в решение» (the decision takes the what-if; the walk to the result gives its verdict).
+void Soak::resultWhatIf()
+{
+    const int end = rnd(0, 2);
+    static const char *const kinds[] = { "result: what if, Сбросить", "result: what if, closed",
+        "result: what if, Перенести в решение" };
+    beginKeepAction(QString::fromUtf8(kinds[end]), QString::fromUtf8(kinds[end]));
+    click(ui(frmResult).whyButton);
+    ExplanationWindow *why = frmResult->explanationWindow();
+    if (!check(why && why->isVisible() && why->whatIfEnabled(), "the explanation did not open"))
+        return;
+    const DecisionRecord record = currentDecisionRecord();
+    const DecisionInput entered = decisionInputOf(record, programCoefficients());
+    DecisionInput expected = entered;
+    const int changes = rnd(1, 3);
+    for (int change = 0; change < changes; ++change) {
+        if (chance(25)) {
+            const int item = rnd(0, ComparisonCount - 1);
+            QTableWidget *table = ui(why).comparisonTable;
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentCell(item, 0);
+            QTest::keyClick(table, Qt::Key_Return);
+            expected.chosenItem = item;
+            expected.topRatio = expected.scale[item];
+        } else {
+            const int list = rnd(0, 1);
+            ListTexts &texts = list == 0 ? expected.pluses : expected.minuses;
+            const int row = rnd(0, int(texts.probabilities.size()) - 1);
+            const bool priority = chance(50);
+            const QString text = chance(40)
+                ? shownGrade(oneOf(priority ? PriorityGrades : ProbabilityGrades))
+                : randomRowText(priority);
+            QTableWidget *table = list == 0 ? ui(why).plusTable : ui(why).minusTable;
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentCell(row, priority ? 2 : 3);
+            QTest::keyClick(table, Qt::Key_F2);
+            // The drop-down open now; one closed before may wait for its deletion.
+            QComboBox *editor = nullptr;
+            for (QComboBox *open :
+                table->viewport()->findChildren<QComboBox *>(QStringLiteral("whatIfEditor")))
+                if (open->isVisible())
+                    editor = open;
+            if (!check(editor != nullptr, "no drop-down opened on a what-if grade"))
+                return;
+            const QString value = checkedGrade(text, priority);
+            if (value.isEmpty())
+                expect(MessageKind::Plain, rowValueMessage());
+            else
+                (priority ? texts.priorities : texts.probabilities)[row] = value;
+            editor->lineEdit()->setText(text);
+            QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+            // The change is taken once the drop-down has gone.
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        const DecisionInput &shown = why->whatIfInput();
+        check(shown.pluses.priorities == expected.pluses.priorities
+                && shown.pluses.probabilities == expected.pluses.probabilities
+                && shown.minuses.priorities == expected.minuses.priorities
+                && shown.minuses.probabilities == expected.minuses.probabilities
+                && shown.chosenItem == expected.chosenItem,
+            "the what-if holds other grades than those changed");
+        const ExplanationContent fresh = freshWhatIf(shown);
+        check(why->shownContent().headline == fresh.headline
+                && ui(why).headlineLabel->text() == fresh.headline,
+            [&] {
+                return QStringLiteral("the what-if says \"%1\", a fresh weighing of it \"%2\"")
+                    .arg(why->shownContent().headline, fresh.headline);
+            });
+        check(why->shownContent().pluses.rows == fresh.pluses.rows
+                && why->shownContent().minuses.rows == fresh.minuses.rows
+                && why->shownContent().comparisons.rows == fresh.comparisons.rows
+                && why->shownContent().tippingNumbers == fresh.tippingNumbers,
+            "the what-if's tables are not a fresh weighing's");
+        check(why->isVisible(), "a what-if change closed the explanation");
+        check(currentDecisionRecord() == record, "a what-if change changed the decision");
+    }
+    ++m_report.checks;
+
+    if (end == 0) {
+        click(why->findChild<QPushButton *>(QStringLiteral("resetButton")));
+        const ExplanationContent fresh = freshWhatIf(entered);
+        check(!why->whatIfDiffers() && why->shownContent().headline == fresh.headline
+                && why->shownContent().pluses.rows == fresh.pluses.rows
+                && why->shownContent().whatIf.isEmpty(),
+            "«Сбросить» did not give the decision's explanation");
+        click(ui(why).closeButton);
+    } else if (end == 1 || !why->whatIfDiffers()) {
+        click(ui(why).closeButton); // nothing asked, the what-if forgotten
+    } else {
+        VariantVerdict verdict;
+        try {
+            verdict = explainDecision(why->whatIfInput()).weighing.verdict;
+        } catch (const AppError &) {
+        }
+        DecisionRecord applied = record;
+        for (int list = 0; list < 2; ++list) {
+            QList<DecisionRow> &rows = list == 0 ? applied.pluses : applied.minuses;
+            const ListTexts &texts = list == 0 ? expected.pluses : expected.minuses;
+            for (qsizetype row = 0; row < rows.size(); ++row) {
+                rows[row].priority = texts.priorities.at(row);
+                rows[row].probability = texts.probabilities.at(row);
+            }
+        }
+        applied.comparison = ComparisonItems.at(expected.chosenItem);
+        click(why->findChild<QPushButton *>(QStringLiteral("applyButton")));
+        modelApplied(applied);
+        check(currentDecisionRecord() == applied, "«Перенести в решение» wrote another decision");
+        // The decision now weighs as the what-if did: what the walk to the result weighs (step
+        // 3's "Далее >>" weighs this record); tst_whatif walks it.
+        VariantVerdict now;
+        try {
+            now = explainDecision(decisionInputOf(currentDecisionRecord(), programCoefficients()))
+                      .weighing.verdict;
+        } catch (const AppError &) {
+        }
+        check(now == verdict, "the decision after «Перенести в решение» weighs to another verdict");
+        check(Form1->isVisible(), "«Перенести в решение» did not bring the main window");
+    }
     check(!why->isVisible(), "the explanation did not close");
 }
 

@@ -306,6 +306,17 @@ void Soak::modelOpened(const QString &path, const DecisionRecord &record)
     ++m_report.opens;
 }
 
+// «Перенести в решение» of «Почему?»'s what-if: `record` is on screen as an opened one is, but the
+// decision keeps its file and what the file holds.
+void Soak::modelApplied(const DecisionRecord &record)
+{
+    const QString file = m.file;
+    const DecisionRecord fileRecord = m_fileRecord;
+    modelOpened(file, record);
+    m_fileRecord = fileRecord;
+    --m_report.opens;
+}
+
 // A decision without a file starts: at start-up, after a restart, «Новое решение».
 void Soak::modelStartedUnsaved()
 {

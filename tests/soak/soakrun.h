@@ -145,6 +145,7 @@ private:
     void actKeep();
     void resultWhy();
     void mainCompare();
+    void resultWhatIf();
     void resultReport();
     void keepSave(int how);
     void keepOpen(int how);
@@ -162,6 +163,7 @@ private:
     bool modelMayLeave();
     bool modelMayReplace();
     void modelOpened(const QString &path, const DecisionRecord &record);
+    void modelApplied(const DecisionRecord &record);
     void modelStartedUnsaved();
     void modelLeftUnsaved(const DecisionRecord &onScreen);
     void noteRecent(const QString &path);
