@@ -12,6 +12,7 @@
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
 #include "platform/language.h"
+#include "undo/wizardundo.h"
 #include "wizardsupport.h"
 
 #include <QComboBox>
@@ -371,6 +372,12 @@ void TestWhatIf::applyWritesTheDecision()
     QVERIFY(frmResult->isVisible());
     QCOMPARE(Verdict, verdict);
     QCOMPARE(Verdict, -1);
+
+    // The what-if applied is one step of the decision: undone in one, as the file holds it.
+    QVERIFY(undoDecisionChange());
+    QCOMPARE(currentDecisionRecord(), record);
+    refreshDecisionState();
+    QVERIFY(!hasUnsavedChanges());
 }
 
 // The editors are named with their row and field, the cells say they can be changed, and the
