@@ -177,8 +177,8 @@ installed_desktop=/usr/share/applications/$app_id.desktop
 desktop-file-validate "$installed_desktop"
 grep -qx "MimeType=$mime_type;" "$installed_desktop" ||
     fail "The installed desktop entry does not claim $mime_type"
-grep -qx 'Exec=ww %f' "$installed_desktop" ||
-    fail "The installed desktop entry does not hand the program the file it opens (Exec=ww %f)"
+grep -qx 'Exec=ww %F' "$installed_desktop" ||
+    fail "The installed desktop entry does not hand the program the files it opens (Exec=ww %F)"
 echo "The package installs the type $mime_type, its icons and the desktop entry's claim on it."
 
 # A decision file of the format the program writes, with a two-line Cyrillic description and one
@@ -237,7 +237,7 @@ esac
     fail "gio does not list $app_id.desktop among the applications for $mime_type"
 echo "A .wwd file has the type $mime_type and the icon $mime_icon, and the program is offered for it."
 
-# The installed program, given the file as the desktop entry gives it (%f), must show its
+# The installed program, given the file as the desktop entry gives it (%F, one file), must show its
 # description in the main window: on a Russian system in Russian, on an English one in English.
 for locale in ru_RU.UTF-8 en_US.UTF-8; do
     "${in_home[@]}" LC_ALL=$locale timeout 120 scripts/xvfb.sh dbus-run-session -- bash -c '
