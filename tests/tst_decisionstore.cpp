@@ -15,9 +15,22 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
+
+// Puts at `file` a name that is no ordinary file: a named pipe, or on Windows, which keeps its
+// pipes outside the folders, a folder.
+bool makeNotOrdinary(const QString &file)
+{
+#ifdef Q_OS_WIN
+    return QDir().mkpath(file);
+#else
+    return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+#endif
+}
 
 DecisionRecord example()
 {
@@ -418,7 +431,7 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     QFETCH(QString, reason);
     const QString file = path(QStringLiteral("refused.wwd"));
     if (pipe)
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(makeNotOrdinary(file));
     DecisionRecord record = example();
     record.description = QString(description, QChar(0x0436));
     loadDecisionRecord(record);
@@ -537,7 +550,7 @@ void TestDecisionStore::messagesInEnglish()
         badRow.replace("\"3\"", "\"abc\"");
         writeFile(file, badRow);
     } else if (name == "pipe.wwd") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(makeNotOrdinary(file));
     } else if (name == "long.wwd") {
         record.description = QString(MaxDescriptionLength + 1, QLatin1Char('x'));
     } else if (name == "good.wwd") {

@@ -14,17 +14,38 @@
 #include <functional>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
+#ifdef Q_OS_WIN
+// What Windows cannot put among a folder's files, and why; empty for what it can.
+QString notOnWindows(const QString &kind)
+{
+    if (kind.startsWith(QLatin1String("link to ")))
+        return QStringLiteral("a link on Windows needs a privilege the tests do not have (QFile::link "
+                              "makes a shortcut, which the system does not follow)");
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")
+        || kind == QLatin1String("device"))
+        return QStringLiteral("Windows has no named pipes, sockets or devices in its folders (a "
+                              "reserved name such as NUL is a separate test)");
+    return {};
+}
+
+bool makeFifo(const QString &) { return false; }
+bool makeSocket(const QString &) { return false; }
+#else
 bool makeFifo(const QString &path) { return ::mkfifo(encoded(path).constData(), 0600) == 0; }
 
 // A socket bound to `path`; the descriptor stays open until the test ends.
@@ -39,6 +60,7 @@ bool makeSocket(const QString &path)
     qstrcpy(address.sun_path, name.constData());
     return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
+#endif
 
 
 // Runs `work` in a thread of its own and waits for it at most `seconds`. A work still running
@@ -56,9 +78,13 @@ bool endsInTime(const std::function<void()> &work, const QString &fifo, int seco
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const bool inTime = done;
     while (!done) {
+#ifdef Q_OS_WIN
+        Q_UNUSED(fifo);
+#else
         const int fd = ::open(encoded(fifo).constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0)
             ::close(fd);
+#endif
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     worker.join();
@@ -80,6 +106,10 @@ private slots:
     void readsOnlyOrdinaryFiles();
     void nameSwappedForAPipeNeverBlocks_data();
     void nameSwappedForAPipeNeverBlocks();
+#ifdef Q_OS_WIN
+    void windowsRefusalsKeepTheFile_data();
+    void windowsRefusalsKeepTheFile();
+#endif
 
 private:
     std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
@@ -111,8 +141,10 @@ bool TestFiles::make(const QString &kind, const QString &target)
         return QDir().mkpath(target);
     if (kind == QLatin1String("socket"))
         return makeSocket(target);
+#ifndef Q_OS_WIN
     if (kind == QLatin1String("device"))
         return ::mknod(encoded(target).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+#endif
     return kind == QLatin1String("none");
 }
 
@@ -139,8 +171,13 @@ void TestFiles::saveReplacesOnlyOrdinaryFiles()
     QFETCH(QString, kind);
     QFETCH(bool, replaced);
     const QString target = path(QStringLiteral("decision.wwd"));
+#ifdef Q_OS_WIN
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
+#else
     if (kind.endsWith(QLatin1String("device")) && ::geteuid() != 0)
         QSKIP("making a device needs root (CI runs as root)");
+#endif
     QVERIFY2(make(kind, target), qPrintable(kind));
     const QString before = fileKindAt(target);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System
@@ -179,6 +216,10 @@ void TestFiles::readsOnlyOrdinaryFiles()
     QFETCH(QString, kind);
     QFETCH(int, result);
     const QString target = path(QStringLiteral("ww.ini"));
+#ifdef Q_OS_WIN
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
+#endif
     QVERIFY2(make(kind, target), qPrintable(kind));
     FileRead read = FileRead::Failed;
     QByteArray content;
@@ -203,6 +244,9 @@ void TestFiles::nameSwappedForAPipeNeverBlocks_data()
 void TestFiles::nameSwappedForAPipeNeverBlocks()
 {
     QFETCH(bool, settings);
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps its named pipes outside the folders: no file's name can stand for one");
+#endif
     const QString name = path(QStringLiteral("ww.ini"));
     const QString ordinary = path(QStringLiteral("ordinary"));
     const QString fifo = path(QStringLiteral("pipe"));
@@ -211,6 +255,7 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
     writeFile(name, Keys);
 
     std::atomic<bool> stop { false };
+#ifndef Q_OS_WIN
     std::thread swapper([&] {
         const QByteArray to = encoded(name), staged = encoded(path(QStringLiteral("staged")));
         while (!stop) {
@@ -225,6 +270,7 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
         stop = true;
         swapper.join();
     });
+#endif
 
     int fileReads = 0, refusals = 0, wrong = 0;
     const auto readMany = [&] {
@@ -251,6 +297,53 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
     QVERIFY2(fileReads > 0 && refusals > 0,
         qPrintable(QStringLiteral("%1 reads, %2 refusals").arg(fileReads).arg(refusals)));
 }
+
+#ifdef Q_OS_WIN
+void TestFiles::windowsRefusalsKeepTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("file held open without sharing") << "held";
+}
+
+// What stands in on Windows for a file the system will not let anyone replace: a read-only file,
+// and one another handle holds open without sharing it. The save fails with the system's reason,
+// the old bytes stay and no temporary copy is left beside them; a read of the held file fails with
+// its reason and reads nothing.
+void TestFiles::windowsRefusalsKeepTheFile()
+{
+    QFETCH(QString, kind);
+    const QString target = path(QStringLiteral("decision.wwd"));
+    writeFile(target, "old bytes");
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const auto release = qScopeGuard([&] {
+        if (held != INVALID_HANDLE_VALUE)
+            ::CloseHandle(held);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    } else {
+        held = ::CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+            GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+    }
+
+    const QString reason = saveFileAtomically(target, "new bytes");
+    QVERIFY2(!reason.isEmpty(), "the save said it replaced the file");
+    QVERIFY(saveLeftovers(target).isEmpty());
+    if (held != INVALID_HANDLE_VALUE) {
+        QByteArray content;
+        QString readReason;
+        QCOMPARE(int(readRegularFile(target, content, &readReason)), int(FileRead::Failed));
+        QVERIFY(!readReason.isEmpty());
+        QCOMPARE(content, QByteArray());
+        ::CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+    }
+    QCOMPARE(fileBytes(target), QByteArray("old bytes"));
+}
+#endif
 
 WW_TEST_MAIN(TestFiles)
 

@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -40,13 +42,30 @@ bool make(const QString &kind, const QString &path, const QByteArray &content)
             bytes.append(QByteArray(MaxUserStateFileSize, ' '));
         return file.write(bytes) == bytes.size();
     }
+#ifndef Q_OS_WIN
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(encoded(path).constData(), 0600) == 0;
+#endif
     if (kind == QLatin1String("folder"))
         return QDir().mkdir(path);
     if (kind == QLatin1String("link to /dev/zero"))
         return QFile::link(QStringLiteral("/dev/zero"), path);
     return false;
+}
+
+// Why a thing of `kind` cannot be made on Windows (empty when it can): no named pipes among the
+// files of a folder, no /dev/zero.
+QString notOnWindows(const QString &kind)
+{
+#ifdef Q_OS_WIN
+    if (kind == QLatin1String("fifo"))
+        return QStringLiteral("Windows has no named pipes in its folders");
+    if (kind == QLatin1String("link to /dev/zero"))
+        return QStringLiteral("Windows has no /dev/zero");
+#else
+    Q_UNUSED(kind);
+#endif
+    return {};
 }
 
 QByteArray stateJson(const QStringList &recent, const QString &folder = {})
@@ -292,6 +311,8 @@ void TestUserState::hostileStateFile()
     QFETCH(bool, replaced);
 
     QVERIFY(QDir().mkdir(m_folder));
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY(make(kind, statePath(), content));
     QCOMPARE(readUserState(), (UserState { recent, folder }));
     QCOMPARE(recentFiles(), recent);
@@ -428,6 +449,8 @@ void TestUserState::damagedRecoveryFile()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(MaxDecisionFileSize + 1));
     } else {
+        if (const QString why = notOnWindows(kind); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QVERIFY(make(kind, recoveryFilePath(), content));
         if (kind == QLatin1String("file"))
             QVERIFY(!readDecisionFile(content).record); // the damage is real
