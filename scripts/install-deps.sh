@@ -32,9 +32,10 @@ atspi=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool)
 # windows (scripts/windows-build.sh): MinGW-w64's compiler with the posix thread model (Qt needs the
 # C++ library's threads), dpkg-source to unpack Qt's source package, Wine (64-bit programs only)
 # with its own fonts, the virtual X server the tests draw on, NSIS for the installer, icotool for
-# the program's icon and zip for the portable archive.
+# the program's icon, zip for the portable archive and xwininfo (x11-utils) to find the installed
+# program's window.
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev wine64 fonts-wine xvfb nsis
-    icoutils zip unzip)
+    icoutils zip unzip x11-utils)
 
 while [ $# -gt 0 ]; do
     case $1 in

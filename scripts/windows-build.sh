@@ -195,21 +195,18 @@ cp packaging/copyright "$dist/licences/weighwise-copyright.txt"
 cp /usr/share/doc/qt6-base-dev/copyright "$dist/licences/qt-copyright.txt"
 cp /usr/share/common-licenses/LGPL-3 "$dist/licences/LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$dist/licences/GPL-3.txt"
-# Every DLL the program and its plugins import is there or is Windows's own.
+# Every DLL the program and its plugins import is there or is one of Windows's own (the Wine
+# prefix's system folder holds a file of each of those).
 missing=0
+system32=$WINEPREFIX/drive_c/windows/system32
 while read -r dll; do
-    case ${dll,,} in
-    api-ms-win-* | advapi32.dll | comdlg32.dll | d3d11.dll | dwmapi.dll | dxgi.dll | gdi32.dll | \
-        imm32.dll | kernel32.dll | mpr.dll | msvcrt.dll | netapi32.dll | ole32.dll | oleaut32.dll | \
-        setupapi.dll | shell32.dll | shlwapi.dll | user32.dll | userenv.dll | uxtheme.dll | \
-        version.dll | winmm.dll | winspool.drv | wtsapi32.dll | ws2_32.dll | authz.dll | \
-        shcore.dll | dxguid.dll | comctl32.dll) ;;
-    *) if [ ! -f "$dist/$dll" ]; then
+    # api-ms-win-*: sets of the system's functions, which the loader itself resolves.
+    [[ ${dll,,} == api-ms-win-* ]] && continue
+    if [ ! -f "$dist/$dll" ] && [ -z "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
         echo "missing beside the program: $dll" >&2
         missing=1
-    fi ;;
-    esac
-done < <(find "$dist" -name '*.dll' -o -name '*.exe' | xargs -n1 x86_64-w64-mingw32-objdump -p |
+    fi
+done < <(find "$dist" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-objdump -p {} + |
     sed -n 's/^\s*DLL Name: //p' | sort -u)
 [ "$missing" -eq 0 ]
 

@@ -2,8 +2,8 @@
 # Tests the Windows installer under Wine, in a Wine prefix of its own made afresh (a new user's
 # machine): a silent install (/S) without administrator rights; the program's files, the Start
 # menu entry and the .wwd file type in the user's registry; a decision file opened through the
-# file type, as a double-click does (Wine's start, which asks the shell), shows in the installed
-# program's main window and its recent list; a silent uninstall removes the program's files, its
+# file type's open command, as a double-click runs it, shows in the installed program's main window
+# and its recent list; a silent uninstall removes the program's files, its
 # entry and its registry keys and leaves the user's settings and state.
 # Run by scripts/windows-build.sh under a virtual X server (scripts/xvfb.sh).
 # Usage: scripts/windows-installer-check.sh SETUP.EXE VERSION
@@ -44,7 +44,7 @@ progid=$("${wine[@]}" reg query 'HKCU\Software\Classes\.wwd' /ve 2>/dev/null | t
     sed -n 's/^ *(Default) *REG_SZ *//p; s/^ *<[^>]*> *REG_SZ *//p' | head -n 1)
 [ "$progid" = Weighwise.Decision ] || fail ".wwd is registered as '$progid', not Weighwise.Decision"
 command=$("${wine[@]}" reg query 'HKCU\Software\Classes\Weighwise.Decision\shell\open\command' /ve \
-    2>/dev/null | tr -d '\r' | grep -o '"[^"]*ww.exe" "%1"' || true)
+    2>/dev/null | tr -d '\r' | grep -o '"[^"]*\\ww.exe" "%1"' || true)
 [ -n "$command" ] || fail "the file type has no open command with ww.exe"
 icon=$("${wine[@]}" reg query 'HKCU\Software\Classes\Weighwise.Decision\DefaultIcon' /ve \
     2>/dev/null | tr -d '\r' | grep -o '"[^"]*ww.exe",1' || true)
@@ -69,24 +69,30 @@ cat >"$sample" <<'JSON'
     "version": 1
 }
 JSON
-"${wine[@]}" start /unix "$sample" >/dev/null 2>&1 &
+# Explorer runs the type's open command with the file for %1. Wine's own shell does not see a type
+# registered for one user only (its HKEY_CLASSES_ROOT holds the machine's types alone), so the
+# command is taken from the user's registry and run as Explorer would run it.
+program=${command%%\" \"%1\"}
+program=${program#\"}
+"${wine[@]}" "$program" "C:\\users\\$user\\Documents\\Купить дачу.wwd" >/dev/null 2>&1 &
 # The main window's title names the file once it is open (Wine gives its windows their titles on
 # the X server), and the recent list in the user's state folder holds it.
 opened=0
 for _ in $(seq 1 300); do
-    if xwininfo -root -tree 2>/dev/null | grep -q 'Купить дачу.wwd — Weighwise'; then
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Купить дачу — Weighwise'; then
         opened=1
         break
     fi
     sleep 0.2
 done
-titles=$(xwininfo -root -tree 2>/dev/null | grep -o '"[^"]*Weighwise[^"]*"' | sort -u | tr '\n' ' ')
+titles=$( (xwininfo -root -tree 2>/dev/null || true) | grep -o '"[^"]*Weighwise[^"]*"' | sort -u |
+    tr '\n' ' ' || true)
 "$wine_bin/wineserver" -k 2>/dev/null || true
 "$wine_bin/wineserver" -w 2>/dev/null || true
 [ "$opened" -eq 1 ] || fail "no main window showed the opened file (windows: ${titles:-none})"
-grep -q 'Documents\\\\Купить дачу.wwd' "$user_data/state.json" ||
+grep -q 'Documents/Купить дачу.wwd' "$user_data/state.json" ||
     fail "the recent list does not hold the opened file: $(cat "$user_data/state.json" 2>/dev/null)"
-echo "A double-click's open showed the file in the installed program: $titles"
+echo "The file type's open command showed the file in the installed program: $titles"
 
 # --- Silent uninstall -----------------------------------------------------------------------------
 # Some settings of the user's own, which must stay.

@@ -27,7 +27,7 @@
 
 namespace {
 
-QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+[[maybe_unused]] QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
 #ifdef Q_OS_WIN
 // What Windows cannot put among a folder's files, and why; empty for what it can.

@@ -5,6 +5,7 @@
 #include "keep/userstate.h"
 #include "platform/files.h"
 #include "platform/language.h"
+#include "bivars.h"
 #include "randomdecisions.h"
 #include "recoverydecisions.h"
 #include "testsupport.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -101,6 +103,9 @@ private slots:
     void hostileStateFile();
     void folderFromEnvironment_data();
     void folderFromEnvironment();
+#ifdef Q_OS_WIN
+    void windowsFolders();
+#endif
     void recoveryRoundTrip();
     void damagedRecoveryFile_data();
     void damagedRecoveryFile();
@@ -350,6 +355,9 @@ void TestUserState::folderFromEnvironment()
 {
     QFETCH(QByteArray, xdgStateHome);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    QSKIP("the XDG variables mean nothing on Windows (windowsFolders checks the places there)");
+#endif
 
     const QString home = m_dir->filePath(QStringLiteral("home"));
     const QString xdg = m_dir->filePath(QStringLiteral("xdg state"));
@@ -390,6 +398,32 @@ void TestUserState::folderFromEnvironment()
         inHome ? 1 : 0);
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
 }
+
+#ifdef Q_OS_WIN
+// On Windows the settings file and the state folder are in the user's local application data
+// (%LOCALAPPDATA%\Weighwise\ww.ini, state.json and recovery.wwd beside it), whatever the
+// program's working folder; the tests' own places are set aside for this look.
+void TestUserState::windowsFolders()
+{
+    const QString oldSettings = settingsFilePath();
+    const auto restore = qScopeGuard([&] {
+        QStandardPaths::setTestModeEnabled(true);
+        setSettingsFilePath(oldSettings);
+        setStateFolder(m_folder);
+    });
+    QStandardPaths::setTestModeEnabled(false);
+    setSettingsFilePath(QString());
+    setStateFolder(QString());
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY2(QDir::isAbsolutePath(local) && local.at(1) == QLatin1Char(':'), qPrintable(local));
+    QCOMPARE(QDir::toNativeSeparators(settingsFilePath()),
+        QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise\\ww.ini"));
+    QCOMPARE(QDir::toNativeSeparators(stateFolder()),
+        QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise"));
+    QCOMPARE(QFileInfo(recoveryFilePath()).absolutePath(), QDir::fromNativeSeparators(stateFolder()));
+    QCOMPARE(QFileInfo(recoveryFilePath()).fileName(), QStringLiteral("recovery.wwd"));
+}
+#endif
 
 void TestUserState::recoveryRoundTrip()
 {
