@@ -121,9 +121,17 @@ wine=("$wine_bin/wine64")
 mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 winpath() { echo "Z:${1//\//\\}"; }
 export WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "$mingw_gcc");$(winpath /usr/x86_64-w64-mingw32/lib)"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The programs' windows live in one virtual desktop of Wine's (a window of its own on the X
+# server): without a window manager, Wine's top-level windows on the bare server are slow to map
+# and to activate (minutes for a test program instead of seconds).
+if [ ! -f "$WINEPREFIX/.weighwise-desktop" ]; then
+    rm -rf "$WINEPREFIX"
     "${wine[@]}" wineboot -i >/dev/null 2>&1
+    "${wine[@]}" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    "${wine[@]}" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f \
+        >/dev/null 2>&1
     "$wine_bin/wineserver" -w
+    touch "$WINEPREFIX/.weighwise-desktop"
 fi
 
 # --- Tests under Wine -----------------------------------------------------------------------------
@@ -134,7 +142,10 @@ if [ "$run_tests" -eq 1 ]; then
     fi
     mkdir -p "$ww_dir/test-output"
     # Wine drops the QT_* variables: the platform goes on the command line. Each program writes
-    # its log to a file (an abort under Wine loses what was buffered on the way to a pipe).
+    # its log to a file (an abort under Wine loses what was buffered on the way to a pipe). Wine
+    # runs in a Russian locale: a Windows program gets its languages from the system alone, and the
+    # soak and the Russian help text want a Russian one (where the machine lacks ru_RU.UTF-8, they
+    # skip and say why).
     cat >"$ww_dir/run-tests.sh" <<'EOF'
 #!/usr/bin/env bash
 set -uo pipefail
@@ -146,7 +157,7 @@ for test in "$@"; do
     rm -f "$log"
     start=$SECONDS
     status=0
-    (cd "$ww_dir" && timeout 600 "$WW_WINE" "./$test.exe" -platform windows -o "$test.txt,txt" \
+    (cd "$ww_dir" && LANG=ru_RU.UTF-8 timeout 300 "$WW_WINE" "./$test.exe" -platform windows -o "$test.txt,txt" \
         >"$ww_dir/test-output/$test.stdout" 2>&1) || status=$?
     [ -f "$ww_dir/$test.txt" ] && mv "$ww_dir/$test.txt" "$log"
     totals=$(grep -m1 '^Totals:' "$log" 2>/dev/null || echo "no totals")
@@ -157,7 +168,8 @@ for test in "$@"; do
         failed=$((failed + 1))
         failures+=("$test")
         echo "FAIL $test ($((SECONDS - start)) s, exit $status): $totals"
-        grep -E '^(FAIL!|   Loc:|QFATAL|QWARN)' "$log" 2>/dev/null | head -n 40
+        grep -a -A3 -E '^(FAIL!|QFATAL)' "$log" 2>/dev/null | grep -av '^Q\(WARN\|DEBUG\|CRITICAL\)' |
+            cut -c1-300 | head -n 40
         [ -f "$log" ] || tail -n 20 "$ww_dir/test-output/$test.stdout"
     fi
 done

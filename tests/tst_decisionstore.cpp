@@ -299,7 +299,8 @@ void TestDecisionStore::badFilesChangeNothing()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.records().first().kind, MessageKind::Error);
     QCOMPARE(messages.texts().first(),
-        QStringLiteral("Не удалось открыть файл решения %1: %2.").arg(file, problem));
+        QStringLiteral("Не удалось открыть файл решения %1: %2.")
+            .arg(QDir::toNativeSeparators(file), problem));
     QCOMPARE(currentDecisionRecord(), before);
     QCOMPARE(currentDecisionFile, known);
 }
@@ -364,7 +365,8 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.texts().first().startsWith(
-        QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
+        QStringLiteral("Не удалось сохранить файл решения %1: ")
+            .arg(QDir::toNativeSeparators(file))));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
 }
@@ -440,7 +442,8 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.texts(),
-        QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.").arg(file, reason) });
+        QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.")
+                                 .arg(QDir::toNativeSeparators(file), reason) });
     QCOMPARE(QFileInfo::exists(file), pipe);
     QCOMPARE(QFileInfo(file).isFile(), false);
     QCOMPARE(currentDecisionRecord(), record);
@@ -572,7 +575,8 @@ void TestDecisionStore::messagesInEnglish()
     else
         QVERIFY(!openDecisionFile(file));
     QCOMPARE(
-        messages.texts(), QStringList { message.contains("%1") ? message.arg(file) : message });
+        messages.texts(),
+        QStringList { message.contains("%1") ? message.arg(QDir::toNativeSeparators(file)) : message });
     QCOMPARE(currentDecisionRecord(), record);
 }
 
@@ -622,6 +626,14 @@ void TestDecisionStore::commandLine()
     QFETCH(QString, language);
     QFETCH(QString, option);
     QFETCH(QString, output);
+#ifdef Q_OS_WIN
+    // The settings file there is the user's own (%LOCALAPPDATA%), which a test cannot move for the
+    // program it starts: the program speaks the system's language.
+    const Language wanted = language == QLatin1String("en") ? Language::English : Language::Russian;
+    if (option == QLatin1String("--help") && resolvedLanguage(LanguageChoice::System) != wanted)
+        QSKIP("on Windows the program's settings file cannot be set for it: it speaks the system's "
+              "language");
+#endif
     QProcess program;
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
@@ -639,8 +651,14 @@ void TestDecisionStore::commandLine()
     program.start(QStringLiteral(WW_PROGRAM), { option });
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY2(
-        QString::fromUtf8(program.readAllStandardOutput()).contains(output), qPrintable(output));
+#ifdef Q_OS_WIN
+    // Qt writes the text in the system's code page there, with Windows line ends.
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#else
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+#endif
+    QVERIFY2(printed.contains(output), qPrintable(output));
 }
 
 WW_TEST_MAIN(TestDecisionStore)

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -195,7 +196,9 @@ void TestLanguage::dialogAppliesAtOnce()
         ModalAnswerer pickEnglish(ModalAnswerer::anyWindow, [](QWidget *modal) {
             auto *d = qobject_cast<LanguageDialog *>(modal);
             QVERIFY(d && d->systemButton->isChecked());
-            QVERIFY(d->systemButton->hasFocus());
+            // The focus comes with the dialog's activation, which a window system may deliver after
+            // the showing.
+            QTRY_VERIFY(d->systemButton->hasFocus());
             d->englishButton->click();
             d->buttonBox->button(QDialogButtonBox::Ok)->click();
         });
@@ -263,7 +266,8 @@ void TestLanguage::dialogKeepsOpenOnFailedSave()
     QVERIFY(stillOpen);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.records().first().kind, MessageKind::Error);
-    QVERIFY2(messages.texts().first().contains(iniPath()), qPrintable(messages.texts().first()));
+    QVERIFY2(messages.texts().first().contains(QDir::toNativeSeparators(iniPath())),
+        qPrintable(messages.texts().first()));
     QCOMPARE(currentLanguage(), Language::Russian);
     QCOMPARE(keptLanguageChoice(), LanguageChoice::System);
     delete languageDialog(&owner);

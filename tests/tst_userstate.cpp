@@ -28,7 +28,14 @@ namespace {
 QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
 // The path of a file (no folder of it is created) under the system's root.
-QString rootPath(const QString &name) { return QStringLiteral("/ww-test/") + name; }
+QString rootPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/ww-test/") + name; // a full path there has a drive
+#else
+    return QStringLiteral("/ww-test/") + name;
+#endif
+}
 
 
 // Puts a thing of `kind` at `path`: "file" (with `content`), "fifo", "folder", "link to
@@ -151,8 +158,10 @@ void TestUserState::stateRoundTrip()
         rootPath("Документы") };
     QCOMPARE(writeUserState(state), QString());
     QCOMPARE(readUserState(), state);
+#ifndef Q_OS_WIN // Windows has no such permissions: the user's profile is the user's already
     QCOMPARE(QFile::permissions(m_folder) & 0x7077, // the folder is its owner's only
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
     QVERIFY(saveLeftovers(statePath()).isEmpty());
 }
 
@@ -504,7 +513,11 @@ void TestUserState::recoveryFileWholeAfterKill()
         QProcess writer;
         writer.setProcessEnvironment(environment);
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_WIN
+        writer.start(QStringLiteral(WW_RECOVERY_WRITER), { stateFolder() });
+#else
         writer.start(QStringLiteral(WW_RECOVERY_WRITER), {});
+#endif
         QVERIFY2(writer.waitForReadyRead(30000), "the writer did not start writing");
         // Anywhere in a write of either size: the big one takes some milliseconds.
         QThread::usleep(QRandomGenerator::global()->bounded(30000));

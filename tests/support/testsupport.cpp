@@ -49,6 +49,11 @@ int runTestObject(int argc, char **argv, QObject *test)
         qWarning("A test asked to open %s", qPrintable(file.toString()));
         return false;
     });
+#ifdef Q_OS_WIN
+    // The tests answer Qt's own file dialogs; the system's, which the program shows on Windows,
+    // cannot be driven from within.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
     WwApplication app(argc, argv);
     const int result = QTest::qExec(test, argc, argv);
     g_settingsDir = nullptr;
@@ -361,6 +366,11 @@ void clickHalf(UpDown *spinner, UpDown::Button half)
 
 bool pickFromList(QComboBox *box, int index)
 {
+    // Where the system slides the list open (Windows does), the list is not there for the pointer
+    // until the slide ends: the pick opens it at once, as the other systems do.
+    const bool slides = QApplication::isEffectEnabled(Qt::UI_AnimateCombo);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    const auto restore = qScopeGuard([slides] { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, slides); });
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -373,6 +383,9 @@ bool pickFromList(QComboBox *box, int index)
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
+        return false;
+    // A window system may put the list on the screen some time after it is shown.
+    if (!QTest::qWaitForWindowExposed(view->window(), 1000))
         return false;
     const QModelIndex entry = box->model()->index(index, box->modelColumn());
     view->scrollTo(entry);
