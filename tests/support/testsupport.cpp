@@ -390,6 +390,17 @@ bool pickFromList(QComboBox *box, int index)
     const QModelIndex entry = box->model()->index(index, box->modelColumn());
     view->scrollTo(entry);
     const QPoint at = view->visualRect(entry).center();
+    // First to the corner of the list farthest from the press: a list that opens over the box
+    // (as Windows's does) may put the entry under the pointer, and a release that has not moved
+    // away since the press is taken for the press's own.
+    const QPoint pressed = view->viewport()->mapFromGlobal(box->mapToGlobal(arrow.center()));
+    const QRect inside = view->viewport()->rect().adjusted(2, 2, -2, -2);
+    QPoint away = inside.topLeft();
+    for (const QPoint corner : { inside.topRight(), inside.bottomLeft(), inside.bottomRight() }) {
+        if ((corner - pressed).manhattanLength() > (away - pressed).manhattanLength())
+            away = corner;
+    }
+    QTest::mouseMove(view->viewport(), away);
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
