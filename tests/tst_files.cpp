@@ -38,8 +38,7 @@ QString notOnWindows(const QString &kind)
                               "makes a shortcut, which the system does not follow)");
     if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")
         || kind == QLatin1String("device"))
-        return QStringLiteral("Windows has no named pipes, sockets or devices in its folders (a "
-                              "reserved name such as NUL is a separate test)");
+        return QStringLiteral("Windows has no named pipes, sockets or devices in its folders");
     return {};
 }
 
@@ -106,10 +105,9 @@ private slots:
     void readsOnlyOrdinaryFiles();
     void nameSwappedForAPipeNeverBlocks_data();
     void nameSwappedForAPipeNeverBlocks();
-#ifdef Q_OS_WIN
+    // Declared everywhere: the test's moc reads no system headers, so it sees no Q_OS_WIN.
     void windowsRefusalsKeepTheFile_data();
     void windowsRefusalsKeepTheFile();
-#endif
 
 private:
     std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
@@ -298,7 +296,6 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
         qPrintable(QStringLiteral("%1 reads, %2 refusals").arg(fileReads).arg(refusals)));
 }
 
-#ifdef Q_OS_WIN
 void TestFiles::windowsRefusalsKeepTheFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -312,6 +309,9 @@ void TestFiles::windowsRefusalsKeepTheFile_data()
 // its reason and reads nothing.
 void TestFiles::windowsRefusalsKeepTheFile()
 {
+#ifndef Q_OS_WIN
+    QSKIP("Windows's own refusals (elsewhere a read-only file is the owner's to replace)");
+#else
     QFETCH(QString, kind);
     const QString target = path(QStringLiteral("decision.wwd"));
     writeFile(target, "old bytes");
@@ -342,8 +342,8 @@ void TestFiles::windowsRefusalsKeepTheFile()
         held = INVALID_HANDLE_VALUE;
     }
     QCOMPARE(fileBytes(target), QByteArray("old bytes"));
-}
 #endif
+}
 
 WW_TEST_MAIN(TestFiles)
 

@@ -110,9 +110,8 @@ private slots:
     void hostileStateFile();
     void folderFromEnvironment_data();
     void folderFromEnvironment();
-#ifdef Q_OS_WIN
+    // Declared everywhere: the test's moc reads no system headers, so it sees no Q_OS_WIN.
     void windowsFolders();
-#endif
     void recoveryRoundTrip();
     void damagedRecoveryFile_data();
     void damagedRecoveryFile();
@@ -408,12 +407,14 @@ void TestUserState::folderFromEnvironment()
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
 }
 
-#ifdef Q_OS_WIN
 // On Windows the settings file and the state folder are in the user's local application data
 // (%LOCALAPPDATA%\Weighwise\ww.ini, state.json and recovery.wwd beside it), whatever the
 // program's working folder; the tests' own places are set aside for this look.
 void TestUserState::windowsFolders()
 {
+#ifndef Q_OS_WIN
+    QSKIP("the Windows places (folderFromEnvironment checks the places here)");
+#else
     const QString oldSettings = settingsFilePath();
     const auto restore = qScopeGuard([&] {
         QStandardPaths::setTestModeEnabled(true);
@@ -431,8 +432,8 @@ void TestUserState::windowsFolders()
         QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise"));
     QCOMPARE(QFileInfo(recoveryFilePath()).absolutePath(), QDir::fromNativeSeparators(stateFolder()));
     QCOMPARE(QFileInfo(recoveryFilePath()).fileName(), QStringLiteral("recovery.wwd"));
-}
 #endif
+}
 
 void TestUserState::recoveryRoundTrip()
 {
