@@ -48,11 +48,13 @@ for line in "${expected[@]}"; do
     fi
 done
 if [ -n "$exe" ]; then
-    # The program's icon: an icon group whose first picture is 16 pixels and whose last is 256.
-    if grep -q '^[0-9]* ICON ' "$work/back.rc" || grep -q 'GROUP_ICON\|ICON' "$work/back.rc"; then
-        echo "found: the program's icon"
+    # The program's icon and the decision files' (icon groups 1 and 2), six pictures each.
+    groups=$(grep -c '^[12] 14 /\* RT_GROUP_ICON \*/' "$work/back.rc" || true)
+    pictures=$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$work/back.rc" || true)
+    if [ "$groups" -eq 2 ] && [ "$pictures" -ge 12 ]; then
+        echo "found: the program's icon and the decision files' ($pictures pictures)"
     else
-        echo "MISSING: the program's icon"
+        echo "MISSING: the program's icon and the decision files' ($groups groups, $pictures pictures)"
         missing=1
     fi
 fi
