@@ -364,9 +364,9 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.count(), 1);
-    QVERIFY(messages.texts().first().startsWith(
-        QStringLiteral("Не удалось сохранить файл решения %1: ")
-            .arg(QDir::toNativeSeparators(file))));
+    QVERIFY(
+        messages.texts().first().startsWith(QStringLiteral("Не удалось сохранить файл решения %1: ")
+                                                .arg(QDir::toNativeSeparators(file))));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
 }
@@ -443,7 +443,7 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.texts(),
         QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.")
-                                 .arg(QDir::toNativeSeparators(file), reason) });
+                          .arg(QDir::toNativeSeparators(file), reason) });
     QCOMPARE(QFileInfo::exists(file), pipe);
     QCOMPARE(QFileInfo(file).isFile(), false);
     QCOMPARE(currentDecisionRecord(), record);
@@ -574,9 +574,9 @@ void TestDecisionStore::messagesInEnglish()
         QVERIFY(!openRecoveredDecision());
     else
         QVERIFY(!openDecisionFile(file));
-    QCOMPARE(
-        messages.texts(),
-        QStringList { message.contains("%1") ? message.arg(QDir::toNativeSeparators(file)) : message });
+    QCOMPARE(messages.texts(),
+        QStringList {
+            message.contains("%1") ? message.arg(QDir::toNativeSeparators(file)) : message });
     QCOMPARE(currentDecisionRecord(), record);
 }
 

@@ -98,7 +98,8 @@ void TestFileNames::proposedName()
     QFile file(dir.filePath(proposed + QStringLiteral(".wwd")));
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     file.close();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { proposed + QStringLiteral(".wwd") });
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files), QStringList { proposed + QStringLiteral(".wwd") });
 #endif
 }
 

@@ -34,8 +34,9 @@ namespace {
 QString notOnWindows(const QString &kind)
 {
     if (kind.startsWith(QLatin1String("link to ")))
-        return QStringLiteral("a link on Windows needs a privilege the tests do not have (QFile::link "
-                              "makes a shortcut, which the system does not follow)");
+        return QStringLiteral(
+            "a link on Windows needs a privilege the tests do not have (QFile::link "
+            "makes a shortcut, which the system does not follow)");
     if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")
         || kind == QLatin1String("device"))
         return QStringLiteral("Windows has no named pipes, sockets or devices in its folders");
@@ -60,7 +61,6 @@ bool makeSocket(const QString &path)
     return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
 #endif
-
 
 // Runs `work` in a thread of its own and waits for it at most `seconds`. A work still running
 // then is stuck on the named pipe `fifo`: a writer opens and closes it, so that the work ends and
@@ -325,7 +325,8 @@ void TestFiles::windowsRefusalsKeepTheFile()
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     } else {
         held = ::CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
-            GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+            nullptr);
         QVERIFY(held != INVALID_HANDLE_VALUE);
     }
 

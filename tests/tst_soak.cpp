@@ -1,8 +1,8 @@
 // A short soak of the whole program: random user actions across all windows from a few fixed
 // seeds, with every invariant and the expected outcome checked after each action. The long run
 // is scripts/soak.sh.
-#include "soakdriver.h"
 #include "platform/language.h"
+#include "soakdriver.h"
 #include "testsupport.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // kind of damage to the state file read as nothing (or the good part) and replaced by the next
 // write, where the folder is, the recovery file read back whole even when its writer is killed
 // in mid-write, and the menu entries' texts.
+#include "bivars.h"
 #include "keep/userstate.h"
 #include "platform/files.h"
 #include "platform/language.h"
-#include "bivars.h"
 #include "randomdecisions.h"
 #include "recoverydecisions.h"
 #include "testsupport.h"
@@ -36,7 +36,6 @@ QString rootPath(const QString &name)
     return QStringLiteral("/ww-test/") + name;
 #endif
 }
-
 
 // Puts a thing of `kind` at `path`: "file" (with `content`), "fifo", "folder", "link to
 // /dev/zero" or "huge file" (a valid state file padded past the size read).
@@ -430,7 +429,8 @@ void TestUserState::windowsFolders()
         QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise\\ww.ini"));
     QCOMPARE(QDir::toNativeSeparators(stateFolder()),
         QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise"));
-    QCOMPARE(QFileInfo(recoveryFilePath()).absolutePath(), QDir::fromNativeSeparators(stateFolder()));
+    QCOMPARE(
+        QFileInfo(recoveryFilePath()).absolutePath(), QDir::fromNativeSeparators(stateFolder()));
     QCOMPARE(QFileInfo(recoveryFilePath()).fileName(), QStringLiteral("recovery.wwd"));
 #endif
 }

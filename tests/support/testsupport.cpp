@@ -22,6 +22,7 @@
 #include <QDir>
 
 #include <windows.h> // before the headers that build on it
+
 #include <aclapi.h>
 #include <sddl.h>
 #else
@@ -67,8 +68,8 @@ QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QS
 // symbolic link or a junction, not a shortcut file), a file, a folder or nothing.
 QString fileKindAt(const QString &path)
 {
-    const DWORD attributes = ::GetFileAttributesW(reinterpret_cast<LPCWSTR>(
-        QDir::toNativeSeparators(path).utf16()));
+    const DWORD attributes
+        = ::GetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return QStringLiteral("none");
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
@@ -132,7 +133,10 @@ void writeFile(const QString &path, const QByteArray &content)
 
 #ifdef Q_OS_WIN
 namespace {
-std::wstring nativePath(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
 } // namespace
 
 // Permissions on Windows are the folder's access list: an entry first in it denies the user the
@@ -145,7 +149,8 @@ UnwritableFolder::UnwritableFolder(QString path)
     PACL oldAcl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (::GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-            nullptr, &oldAcl, nullptr, &descriptor) != ERROR_SUCCESS)
+            nullptr, &oldAcl, nullptr, &descriptor)
+        != ERROR_SUCCESS)
         return;
     LPWSTR sddl = nullptr;
     if (::ConvertSecurityDescriptorToStringSecurityDescriptorW(
@@ -155,8 +160,8 @@ UnwritableFolder::UnwritableFolder(QString path)
     }
     EXPLICIT_ACCESSW deny {};
     wchar_t user[] = L"CURRENT_USER";
-    ::BuildExplicitAccessWithNameW(
-        &deny, user, FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD, DENY_ACCESS, NO_INHERITANCE);
+    ::BuildExplicitAccessWithNameW(&deny, user,
+        FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD, DENY_ACCESS, NO_INHERITANCE);
     PACL newAcl = nullptr;
     if (!m_oldAccess.isEmpty() && ::SetEntriesInAclW(1, &deny, oldAcl, &newAcl) == ERROR_SUCCESS) {
         ::SetNamedSecurityInfoW(const_cast<LPWSTR>(native.c_str()), SE_FILE_OBJECT,
@@ -370,7 +375,8 @@ bool pickFromList(QComboBox *box, int index)
     // until the slide ends: the pick opens it at once, as the other systems do.
     const bool slides = QApplication::isEffectEnabled(Qt::UI_AnimateCombo);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
-    const auto restore = qScopeGuard([slides] { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, slides); });
+    const auto restore
+        = qScopeGuard([slides] { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, slides); });
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();

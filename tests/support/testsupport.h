@@ -43,7 +43,8 @@ inline bool near(double actual, double expected)
 #ifdef Q_OS_WIN
 // Why a test of the print dialog skips on Windows: the dialog there is the system's own, no Qt
 // window, so no test can answer it (under Wine, with no printer, it does not even open).
-inline constexpr char SystemPrintDialog[] = "the print dialog on Windows is the system's own: no test can answer it";
+inline constexpr char SystemPrintDialog[]
+    = "the print dialog on Windows is the system's own: no test can answer it";
 #endif
 
 // The folder that holds the test program's settings file.
