@@ -38,9 +38,12 @@ expected=(
     'VALUE "InternalName", "ww"'
     'VALUE "OriginalFilename", "ww.exe"'
 )
+# Read from a file, not a pipe: grep -q ends at the first match, and with pipefail the writer's
+# broken pipe would count as a miss (the executable's record, with its icons, is long).
+sed 's/^ *//' "$work/back.rc" >"$work/lines.rc"
 missing=0
 for line in "${expected[@]}"; do
-    if sed 's/^ *//' "$work/back.rc" | grep -qxF "$line"; then
+    if grep -qxF "$line" "$work/lines.rc"; then
         echo "found: $line"
     else
         echo "MISSING: $line"

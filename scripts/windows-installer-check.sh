@@ -24,7 +24,7 @@ rm -rf "$WINEPREFIX"
 "${wine[@]}" wineboot -i >/dev/null 2>&1
 "$wine_bin/wineserver" -w
 
-user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)
+user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | awk 'NR == 1')
 home=$WINEPREFIX/drive_c/users/$user
 install_dir=$home/AppData/Local/Programs/Weighwise
 start_menu="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
@@ -41,7 +41,7 @@ done
 echo "Installed silently into $(echo "${install_dir#$WINEPREFIX/drive_c/}" | tr / '\\') with a Start menu entry."
 
 progid=$("${wine[@]}" reg query 'HKCU\Software\Classes\.wwd' /ve 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *(Default) *REG_SZ *//p; s/^ *<[^>]*> *REG_SZ *//p' | head -n 1)
+    sed -n 's/^ *(Default) *REG_SZ *//p; s/^ *<[^>]*> *REG_SZ *//p' | awk 'NR == 1')
 [ "$progid" = Weighwise.Decision ] || fail ".wwd is registered as '$progid', not Weighwise.Decision"
 command=$("${wine[@]}" reg query 'HKCU\Software\Classes\Weighwise.Decision\shell\open\command' /ve \
     2>/dev/null | tr -d '\r' | grep -o '"[^"]*\\ww.exe" "%1"' || true)
@@ -79,7 +79,8 @@ program=${program#\"}
 # the X server), and the recent list in the user's state folder holds it.
 opened=0
 for _ in $(seq 1 300); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Купить дачу — Weighwise'; then
+    # grep -c reads to the end: with pipefail, an early end of grep -q would break the pipe.
+    if [ "$( (xwininfo -root -tree 2>/dev/null || true) | grep -c '"Купить дачу — Weighwise')" -gt 0 ]; then
         opened=1
         break
     fi
