@@ -4,7 +4,7 @@
 # through sudo for anyone else.
 # Usage: scripts/install-deps.sh [--with CHECK]... [extra Debian packages...]
 #   --with adds what one of the checks needs: sanitizers (and the fuzz targets), winres, package,
-#   atspi. CI asks for every check at once, so that one apt-get run installs all of it.
+#   atspi, windows. CI asks for every check at once, so that one apt-get run installs all of it.
 set -euo pipefail
 
 # xvfb: one test runs under a virtual X server as well (tst_transitions_x11, scripts/xvfb.sh).
@@ -29,6 +29,14 @@ package=(desktop-file-utils appstream dpkg-dev file x11-utils shared-mime-info l
 # atspi: the accessibility bus, the Orca screen reader and key presses (scripts/atspi-check.sh).
 atspi=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca xdotool)
 
+# windows (scripts/windows-build.sh): MinGW-w64's compiler with the posix thread model (Qt needs the
+# C++ library's threads), dpkg-source to unpack Qt's source package, Wine (64-bit programs only)
+# with its own fonts, the virtual X server the tests draw on, NSIS for the installer, icotool for
+# the program's icon, zip for the portable archive and xwininfo (x11-utils) to find the installed
+# program's window.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev wine64 fonts-wine xvfb nsis
+    icoutils zip unzip x11-utils)
+
 while [ $# -gt 0 ]; do
     case $1 in
     --with)
@@ -37,6 +45,7 @@ while [ $# -gt 0 ]; do
         winres) packages+=("${winres[@]}") ;;
         package) packages+=("${package[@]}") ;;
         atspi) packages+=("${atspi[@]}") ;;
+        windows) packages+=("${windows[@]}") ;;
         *)
             echo "install-deps.sh: no check named $2" >&2
             exit 2

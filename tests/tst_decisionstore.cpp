@@ -18,9 +18,22 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
+
+// Puts at `file` a name that is no ordinary file: a named pipe, or on Windows, which keeps its
+// pipes outside the folders, a folder.
+bool makeNotOrdinary(const QString &file)
+{
+#ifdef Q_OS_WIN
+    return QDir().mkpath(file);
+#else
+    return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+#endif
+}
 
 DecisionRecord example()
 {
@@ -298,7 +311,8 @@ void TestDecisionStore::badFilesChangeNothing()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.records().first().kind, MessageKind::Error);
     QCOMPARE(messages.texts().first(),
-        QStringLiteral("Не удалось открыть файл решения %1: %2.").arg(file, problem));
+        QStringLiteral("Не удалось открыть файл решения %1: %2.")
+            .arg(QDir::toNativeSeparators(file), problem));
     QCOMPARE(currentDecisionRecord(), before);
     QCOMPARE(currentDecisionFile, known);
 }
@@ -362,8 +376,9 @@ void TestDecisionStore::failedSaveKeepsTheOldFile()
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.count(), 1);
-    QVERIFY(messages.texts().first().startsWith(
-        QStringLiteral("Не удалось сохранить файл решения %1: ").arg(file)));
+    QVERIFY(
+        messages.texts().first().startsWith(QStringLiteral("Не удалось сохранить файл решения %1: ")
+                                                .arg(QDir::toNativeSeparators(file))));
     QCOMPARE(fileBytes(file), QByteArray("old bytes"));
     QCOMPARE(currentDecisionRecord(), example());
 }
@@ -688,7 +703,7 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     QFETCH(QString, reason);
     const QString file = path(QStringLiteral("refused.wwd"));
     if (pipe)
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(makeNotOrdinary(file));
     DecisionRecord record = example();
     record.description = QString(description, QChar(0x0436));
     loadDecisionRecord(record);
@@ -697,7 +712,8 @@ void TestDecisionStore::saveRefusesWhatWouldNotOpen()
     MessageLog messages;
     QVERIFY(!saveDecision(Form1, SaveName::AskWhenUnnamed));
     QCOMPARE(messages.texts(),
-        QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.").arg(file, reason) });
+        QStringList { QStringLiteral("Не удалось сохранить файл решения %1: %2.")
+                          .arg(QDir::toNativeSeparators(file), reason) });
     QCOMPARE(QFileInfo::exists(file), pipe);
     QCOMPARE(QFileInfo(file).isFile(), false);
     QCOMPARE(currentDecisionRecord(), record);
@@ -807,7 +823,7 @@ void TestDecisionStore::messagesInEnglish()
         badRow.replace("\"3\"", "\"abc\"");
         writeFile(file, badRow);
     } else if (name == "pipe.wwd") {
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(makeNotOrdinary(file));
     } else if (name == "long.wwd") {
         record.description = QString(MaxDescriptionLength + 1, QLatin1Char('x'));
     } else if (name == "good.wwd") {
@@ -828,8 +844,9 @@ void TestDecisionStore::messagesInEnglish()
         QVERIFY(!openRecoveredDecision());
     else
         QVERIFY(!openDecisionFile(file));
-    QCOMPARE(
-        messages.texts(), QStringList { message.contains("%1") ? message.arg(file) : message });
+    QCOMPARE(messages.texts(),
+        QStringList {
+            message.contains("%1") ? message.arg(QDir::toNativeSeparators(file)) : message });
     QCOMPARE(currentDecisionRecord(), record);
 }
 
@@ -942,6 +959,14 @@ void TestDecisionStore::commandLine()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, error);
+#ifdef Q_OS_WIN
+    // The settings file there is the user's own (%LOCALAPPDATA%), which a test cannot move for the
+    // program it starts: the program speaks the system's language.
+    const Language wanted = language == QLatin1String("en") ? Language::English : Language::Russian;
+    if (arguments.contains(QStringLiteral("--help")) && resolvedLanguage(LanguageChoice::System) != wanted)
+        QSKIP("on Windows the program's settings file cannot be set for it: it speaks the system's "
+              "language");
+#endif
     QProcess program;
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
@@ -958,8 +983,16 @@ void TestDecisionStore::commandLine()
     program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(WW_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(20000));
+#ifdef Q_OS_WIN
+    // Qt writes the text in the system's code page there, with Windows line ends.
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError())
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#else
     const QString printed = QString::fromUtf8(program.readAllStandardOutput());
     const QString errors = QString::fromUtf8(program.readAllStandardError());
+#endif
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
     QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output), qPrintable(printed));

@@ -3,6 +3,9 @@
 #include "platform/language.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 class TestFileNames : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,17 @@ void TestFileNames::proposedName_data()
     QTest::newRow("dots and blanks at the ends") << " ..Переезд в Казань... " << "Переезд в Казань";
     QTest::newRow("dots inside stay") << "Версия 1.2 или 2.0?" << "Версия 1.2 или 2.0";
     QTest::newRow("..") << ".." << "Решение";
+    QTest::newRow("a device's name") << "CON" << "CON_";
+    QTest::newRow("a device's name in small letters") << "nul" << "nul_";
+    QTest::newRow("a numbered port") << "COM1" << "COM1_";
+    QTest::newRow("a printer port, blanks and a suffix") << "lpt9 .txt" << "lpt9_ .txt";
+    QTest::newRow("a device's name with a suffix") << "Aux.Заметки" << "Aux_.Заметки";
+    QTest::newRow("a device's name, forbidden characters between") << "C:O?N" << "CON_";
+    QTest::newRow("longer words stay") << "CONSOLE COM10 NULL" << "CONSOLE COM10 NULL";
+    QTest::newRow("a device's word inside stays") << "Купить CON" << "Купить CON";
+    QTest::newRow("a device's name at full length")
+        << QStringLiteral("PRN.") + QString(56, QChar(u'ж'))
+        << QStringLiteral("PRN_.") + QString(55, QChar(u'ж'));
     QTest::newRow("dots only") << ". . . ." << "Решение";
     QTest::newRow("dots only, then a line") << "...\nПереезд" << "Решение";
     QTest::newRow("200 characters cut to 60") << QString(200, QChar(u'ж')) << QString(60, QChar(u'ж'));
@@ -77,6 +91,16 @@ void TestFileNames::proposedName()
         else
             QVERIFY(!c.isLowSurrogate());
     }
+#ifdef Q_OS_WIN
+    // Windows itself takes the name: a decision file of that name is made, and its folder lists it
+    // (a device's name would open the device instead and leave the folder empty).
+    QTemporaryDir dir;
+    QFile file(dir.filePath(proposed + QStringLiteral(".wwd")));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    file.close();
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files), QStringList { proposed + QStringLiteral(".wwd") });
+#endif
 }
 
 void TestFileNames::reportName_data()

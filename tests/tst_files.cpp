@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +16,9 @@
 #include <functional>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -22,11 +26,29 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
-QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+[[maybe_unused]] QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
+#ifdef Q_OS_WIN
+// What Windows cannot put among a folder's files, and why; empty for what it can.
+QString notOnWindows(const QString &kind)
+{
+    if (kind.startsWith(QLatin1String("link to ")))
+        return QStringLiteral(
+            "a link on Windows needs a privilege the tests do not have (QFile::link "
+            "makes a shortcut, which the system does not follow)");
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("socket")
+        || kind == QLatin1String("device"))
+        return QStringLiteral("Windows has no named pipes, sockets or devices in its folders");
+    return {};
+}
+
+bool makeFifo(const QString &) { return false; }
+bool makeSocket(const QString &) { return false; }
+#else
 bool makeFifo(const QString &path) { return ::mkfifo(encoded(path).constData(), 0600) == 0; }
 
 // A socket bound to `path`; the descriptor stays open until the test ends.
@@ -41,7 +63,7 @@ bool makeSocket(const QString &path)
     qstrcpy(address.sun_path, name.constData());
     return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
-
+#endif
 
 // Runs `work` in a thread of its own and waits for it at most `seconds`. A work still running
 // then is stuck on the named pipe `fifo`: a writer opens and closes it, so that the work ends and
@@ -58,9 +80,13 @@ bool endsInTime(const std::function<void()> &work, const QString &fifo, int seco
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const bool inTime = done;
     while (!done) {
+#ifdef Q_OS_WIN
+        Q_UNUSED(fifo);
+#else
         const int fd = ::open(encoded(fifo).constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0)
             ::close(fd);
+#endif
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     worker.join();
@@ -71,6 +97,7 @@ const QByteArray Keys("[Priority]\niKW2=7\n");
 
 // A temporary copy that another running copy of the program is writing: open and locked, as the
 // save holds it until the rename, for as long as the object lives.
+#ifndef Q_OS_WIN
 class CopyInUse
 {
 public:
@@ -90,6 +117,7 @@ private:
     int m_fd;
     bool m_locked = false;
 };
+#endif
 
 } // namespace
 
@@ -108,6 +136,9 @@ private slots:
     void twoProgramsSaveTheSameFile();
     void saveKeepsThePermissions();
     void longestNameSaves();
+    // Declared everywhere: the test's moc reads no system headers, so it sees no Q_OS_WIN.
+    void windowsRefusalsKeepTheFile_data();
+    void windowsRefusalsKeepTheFile();
 
 private:
     std::optional<QTemporaryDir> m_dir; // a fresh folder for each test
@@ -139,8 +170,10 @@ bool TestFiles::make(const QString &kind, const QString &target)
         return QDir().mkpath(target);
     if (kind == QLatin1String("socket"))
         return makeSocket(target);
+#ifndef Q_OS_WIN
     if (kind == QLatin1String("device"))
         return ::mknod(encoded(target).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+#endif
     return kind == QLatin1String("none");
 }
 
@@ -167,8 +200,13 @@ void TestFiles::saveReplacesOnlyOrdinaryFiles()
     QFETCH(QString, kind);
     QFETCH(bool, replaced);
     const QString target = path(QStringLiteral("decision.wwd"));
+#ifdef Q_OS_WIN
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
+#else
     if (kind.endsWith(QLatin1String("device")) && ::geteuid() != 0)
         QSKIP("making a device needs root (CI runs as root)");
+#endif
     QVERIFY2(make(kind, target), qPrintable(kind));
     const QString before = fileKindAt(target);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System
@@ -207,6 +245,10 @@ void TestFiles::readsOnlyOrdinaryFiles()
     QFETCH(QString, kind);
     QFETCH(int, result);
     const QString target = path(QStringLiteral("ww.ini"));
+#ifdef Q_OS_WIN
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
+#endif
     QVERIFY2(make(kind, target), qPrintable(kind));
     FileRead read = FileRead::Failed;
     QByteArray content;
@@ -231,6 +273,9 @@ void TestFiles::nameSwappedForAPipeNeverBlocks_data()
 void TestFiles::nameSwappedForAPipeNeverBlocks()
 {
     QFETCH(bool, settings);
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps its named pipes outside the folders: no file's name can stand for one");
+#endif
     const QString name = path(QStringLiteral("ww.ini"));
     const QString ordinary = path(QStringLiteral("ordinary"));
     const QString fifo = path(QStringLiteral("pipe"));
@@ -239,6 +284,7 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
     writeFile(name, Keys);
 
     std::atomic<bool> stop { false };
+#ifndef Q_OS_WIN
     std::thread swapper([&] {
         const QByteArray to = encoded(name), staged = encoded(path(QStringLiteral("staged")));
         while (!stop) {
@@ -253,6 +299,7 @@ void TestFiles::nameSwappedForAPipeNeverBlocks()
         stop = true;
         swapper.join();
     });
+#endif
 
     int fileReads = 0, refusals = 0, wrong = 0;
     const auto readMany = [&] {
@@ -295,14 +342,29 @@ void TestFiles::saveRemovesOnlyItsOwnLeftovers()
     writeFile(target, "old bytes");
     for (const QString &name : leftovers + users)
         writeFile(folder.filePath(name), "mine: " + name.toUtf8());
+    // Another program's save of the same file, still writing its copy.
+    const QString inUse = folder.filePath(QStringLiteral(".ww.ini.ww-save-inuse000"));
+#ifdef Q_OS_WIN
+    // There a copy counts as left over once it is a minute old: the leftovers are older, the copy
+    // in use is being written now. (A link there would be a shortcut, an ordinary file.)
+    const auto age = [](const QString &path, int seconds) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(
+                QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+    };
+    for (const QString &name : leftovers + users)
+        QVERIFY(age(folder.filePath(name), 120));
+    QVERIFY(folder.mkdir(QStringLiteral(".ww.ini.ww-save-folder00")));
+    writeFile(inUse, "being written");
+#else
     // Named like a copy, but a folder, and a link to a file of the user's.
     QVERIFY(folder.mkdir(QStringLiteral(".ww.ini.ww-save-folder00")));
     QVERIFY(QFile::link(folder.filePath(QStringLiteral("ww.ini.backup")),
         folder.filePath(QStringLiteral(".ww.ini.ww-save-linkto00"))));
-    // Another program's save of the same file, still writing its copy.
-    const QString inUse = folder.filePath(QStringLiteral(".ww.ini.ww-save-inuse000"));
     std::optional<CopyInUse> other(std::in_place, inUse);
     QVERIFY(other->locked());
+#endif
 
     QStringList expected;
     for (const QString &name : leftovers)
@@ -320,11 +382,17 @@ void TestFiles::saveRemovesOnlyItsOwnLeftovers()
     for (const QString &name : users)
         QCOMPARE(fileBytes(folder.filePath(name)), "mine: " + name.toUtf8());
     QCOMPARE(fileKindAt(folder.filePath(QStringLiteral(".ww.ini.ww-save-folder00"))), "folder");
+#ifndef Q_OS_WIN
     QCOMPARE(fileKindAt(folder.filePath(QStringLiteral(".ww.ini.ww-save-linkto00"))), "link");
+#endif
     QVERIFY(QFileInfo::exists(inUse));
 
     // Once that save has ended (or its program died), its copy is a leftover too.
+#ifdef Q_OS_WIN
+    QVERIFY(age(inUse, 120));
+#else
     other.reset();
+#endif
     QCOMPARE(saveFileAtomically(target, "newer bytes"), QString());
     QVERIFY(!QFileInfo::exists(inUse));
     QVERIFY(saveLeftovers(target).isEmpty());
@@ -342,7 +410,12 @@ void TestFiles::twoProgramsSaveTheSameFile()
     QProcess writers[2];
     for (QProcess &writer : writers) {
         writer.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+        // There the writer is told its state folder.
+        writer.start(QStringLiteral(WW_RECOVERY_WRITER), { m_dir->filePath(QStringLiteral("Weighwise")) });
+#else
         writer.start(QStringLiteral(WW_RECOVERY_WRITER), {});
+#endif
     }
     for (QProcess &writer : writers)
         QVERIFY2(writer.waitForReadyRead(30000), "a writer did not start writing");
@@ -367,6 +440,9 @@ void TestFiles::twoProgramsSaveTheSameFile()
 // A save replaces the file's content, not its permissions; a new file gets the usual ones.
 void TestFiles::saveKeepsThePermissions()
 {
+#ifdef Q_OS_WIN
+    QSKIP("POSIX permissions (Windows's read-only file: windowsRefusalsKeepTheFile)");
+#else
     const QString kept = path(QStringLiteral("kept.wwd"));
     writeFile(kept, "old bytes");
     QVERIFY(::chmod(encoded(kept).constData(), 0640) == 0);
@@ -382,6 +458,7 @@ void TestFiles::saveKeepsThePermissions()
     QCOMPARE(reason, QString());
     QVERIFY(::stat(encoded(fresh).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 0777, mode_t(0644));
+#endif
 }
 
 // The temporary copy's longer name never stops the save of a file whose name is as long as the
@@ -399,6 +476,54 @@ void TestFiles::longestNameSaves()
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
         QVERIFY(QFile::remove(target));
     }
+void TestFiles::windowsRefusalsKeepTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("file held open without sharing") << "held";
+}
+
+// What stands in on Windows for a file the system will not let anyone replace: a read-only file,
+// and one another handle holds open without sharing it. The save fails with the system's reason,
+// the old bytes stay and no temporary copy is left beside them; a read of the held file fails with
+// its reason and reads nothing.
+void TestFiles::windowsRefusalsKeepTheFile()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Windows's own refusals (elsewhere a read-only file is the owner's to replace)");
+#else
+    QFETCH(QString, kind);
+    const QString target = path(QStringLiteral("decision.wwd"));
+    writeFile(target, "old bytes");
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const auto release = qScopeGuard([&] {
+        if (held != INVALID_HANDLE_VALUE)
+            ::CloseHandle(held);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    } else {
+        held = ::CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+            GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+            nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+    }
+
+    const QString reason = saveFileAtomically(target, "new bytes");
+    QVERIFY2(!reason.isEmpty(), "the save said it replaced the file");
+    QVERIFY(saveLeftovers(target).isEmpty());
+    if (held != INVALID_HANDLE_VALUE) {
+        QByteArray content;
+        QString readReason;
+        QCOMPARE(int(readRegularFile(target, content, &readReason)), int(FileRead::Failed));
+        QVERIFY(!readReason.isEmpty());
+        QCOMPARE(content, QByteArray());
+        ::CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+    }
+    QCOMPARE(fileBytes(target), QByteArray("old bytes"));
+#endif
 }
 
 WW_TEST_MAIN(TestFiles)

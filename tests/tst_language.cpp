@@ -8,6 +8,7 @@
 #include "windowcontrols.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -267,7 +268,8 @@ void TestLanguage::dialogKeepsOpenOnFailedSave()
     QVERIFY(stillOpen);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.records().first().kind, MessageKind::Error);
-    QVERIFY2(messages.texts().first().contains(iniPath()), qPrintable(messages.texts().first()));
+    QVERIFY2(messages.texts().first().contains(QDir::toNativeSeparators(iniPath())),
+        qPrintable(messages.texts().first()));
     QCOMPARE(currentLanguage(), Language::Russian);
     QCOMPARE(keptLanguageChoice(), LanguageChoice::System);
     delete languageDialog(&owner);

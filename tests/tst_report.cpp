@@ -1232,6 +1232,11 @@ void TestReport::descriptionLinesEvenlySpaced()
 
 void TestReport::saveDialog()
 {
+#ifdef Q_OS_WIN
+    // Windows takes the documents folder from the user's profile, never from HOME.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir::isAbsolutePath(documents));
+#else
     // The documents folder of a home of the test's own.
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
@@ -1239,6 +1244,7 @@ void TestReport::saveDialog()
     const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(documents.startsWith(home.path()));
+#endif
     QVERIFY(QDir().mkpath(documents));
     QTemporaryDir target;
     const ReportInput input = workedExample();
@@ -1487,6 +1493,9 @@ void TestReport::noDesktopProgramIsSaid()
 
 void TestReport::printDialogIntoFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP(SystemPrintDialog);
+#endif
     REQUIRE_POPPLER();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("печать.pdf"));
@@ -1761,6 +1770,7 @@ void TestReport::dialogsInEnglish()
         saveReport(dir.filePath(QStringLiteral("new.pdf")), input, [](int, int) { return false; }),
         QStringLiteral("creating the report was cancelled"));
 
+#ifndef Q_OS_WIN // SystemPrintDialog
     // The print dialog's title.
     QString printCaption;
     ModalAnswerer printAnswerer(
@@ -1774,6 +1784,7 @@ void TestReport::dialogsInEnglish()
     QVERIFY(printAnswerer.acted());
     QCOMPARE(printCaption, QStringLiteral("Print report"));
     QCOMPARE(messages.count(), 0);
+#endif
 }
 
 WW_TEST_MAIN(TestReport)

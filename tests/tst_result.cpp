@@ -378,12 +378,14 @@ void TestResult::report()
                                                      .arg(QDir::toNativeSeparators(file)) });
     }
     QVERIFY(fileBytes(file).startsWith("%PDF-"));
+#ifndef Q_OS_WIN // SystemPrintDialog
     {
         ModalAnswerer cancel([](QWidget *modal) { return modal->inherits("QPrintDialog"); },
             [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         click(ui(frmResult).printButton);
         QVERIFY(cancel.acted());
     }
+#endif
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "отчёт.pdf" });
     verifyUntouched();
 }
@@ -448,6 +450,9 @@ void TestResult::printShortcut_data()
 void TestResult::printShortcut()
 {
     QFETCH(QString, focus);
+#ifdef Q_OS_WIN
+    QSKIP(SystemPrintDialog);
+#endif
     arriveAtResult();
     QVERIFY(activate(frmResult));
     frmResult->findChild<QWidget *>(focus)->setFocus();

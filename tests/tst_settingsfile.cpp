@@ -18,9 +18,11 @@
 #include <chrono>
 #include <thread>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -537,8 +539,12 @@ void fillUp(const QString &path)
 // that, report it and keep the old file byte for byte.
 void TestSettingsFile::fullDiskKeepsOldFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no small file system a test can mount and fill");
+#else
     if (::geteuid() != 0)
         QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+#endif
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Weighwise"));
     QVERIFY(QDir().mkpath(folder));
@@ -582,6 +588,11 @@ void TestSettingsFile::specialFilesReadAsNone()
     std::atomic<bool> stop { false };
     std::atomic<int> served { 0 };
     std::thread writer;
+#ifdef Q_OS_WIN
+    if (kind != QLatin1String("large"))
+        QSKIP("Windows has neither named pipes in its folders nor /dev/zero; a link to a file "
+              "needs a privilege the tests do not have");
+#else
     if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         // Whoever opens the pipe for reading is served the keys: a reader that opens it either
@@ -600,7 +611,9 @@ void TestSettingsFile::specialFilesReadAsNone()
         });
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
-    } else {
+    } else
+#endif
+    {
         writeFile(m_path, keys);
         QVERIFY(QFile::resize(m_path, MaxFileSize + 1)); // sparse: costs no disk
     }

@@ -1,6 +1,7 @@
 // A short soak of the whole program: random user actions across all windows from a few fixed
 // seeds, with every invariant and the expected outcome checked after each action. The long run
 // is scripts/soak.sh.
+#include "platform/language.h"
 #include "soakdriver.h"
 #include "testsupport.h"
 
@@ -37,6 +38,11 @@ void TestSoak::run_data()
 void TestSoak::run()
 {
     QFETCH(uint, seed);
+#ifdef Q_OS_WIN
+    if (resolvedLanguage(LanguageChoice::System) != Language::Russian)
+        QSKIP("Windows gives a program its user's languages only: the soak needs a Russian Windows "
+              "(scripts/windows-build.sh runs Wine in a Russian locale)");
+#endif
     const SoakReport report = RunSoak(seed, ActionsPerSeed);
     m_total.add(report);
     QVERIFY2(report.failures.isEmpty(), qPrintable(report.failures.join(QLatin1Char('\n'))));

@@ -2,6 +2,7 @@
 // kind of damage to the state file read as nothing (or the good part) and replaced by the next
 // write, where the folder is, the recovery file read back whole even when its writer is killed
 // in mid-write, and the menu entries' texts.
+#include "bivars.h"
 #include "keep/userstate.h"
 #include "platform/files.h"
 #include "platform/language.h"
@@ -13,19 +14,28 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
 // The path of a file (no folder of it is created) under the system's root.
-QString rootPath(const QString &name) { return QStringLiteral("/ww-test/") + name; }
-
+QString rootPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/ww-test/") + name; // a full path there has a drive
+#else
+    return QStringLiteral("/ww-test/") + name;
+#endif
+}
 
 // Puts a thing of `kind` at `path`: "file" (with `content`), "fifo", "folder", "link to
 // /dev/zero" or "huge file" (a valid state file padded past the size read).
@@ -40,13 +50,30 @@ bool make(const QString &kind, const QString &path, const QByteArray &content)
             bytes.append(QByteArray(MaxUserStateFileSize, ' '));
         return file.write(bytes) == bytes.size();
     }
+#ifndef Q_OS_WIN
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(encoded(path).constData(), 0600) == 0;
+#endif
     if (kind == QLatin1String("folder"))
         return QDir().mkdir(path);
     if (kind == QLatin1String("link to /dev/zero"))
         return QFile::link(QStringLiteral("/dev/zero"), path);
     return false;
+}
+
+// Why a thing of `kind` cannot be made on Windows (empty when it can): no named pipes among the
+// files of a folder, no /dev/zero.
+QString notOnWindows(const QString &kind)
+{
+#ifdef Q_OS_WIN
+    if (kind == QLatin1String("fifo"))
+        return QStringLiteral("Windows has no named pipes in its folders");
+    if (kind == QLatin1String("link to /dev/zero"))
+        return QStringLiteral("Windows has no /dev/zero");
+#else
+    Q_UNUSED(kind);
+#endif
+    return {};
 }
 
 QByteArray stateJson(const QStringList &recent, const QString &folder = {})
@@ -86,6 +113,8 @@ private slots:
     void comparedFilesKept();
     void folderFromEnvironment_data();
     void folderFromEnvironment();
+    // Declared everywhere: the test's moc reads no system headers, so it sees no Q_OS_WIN.
+    void windowsFolders();
     void recoveryRoundTrip();
     void damagedRecoveryFile_data();
     void damagedRecoveryFile();
@@ -131,8 +160,10 @@ void TestUserState::stateRoundTrip()
         rootPath("Документы"), {} };
     QCOMPARE(writeUserState(state), QString());
     QCOMPARE(readUserState(), state);
+#ifndef Q_OS_WIN // Windows has no such permissions: the user's profile is the user's already
     QCOMPARE(QFile::permissions(m_folder) & 0x7077, // the folder is its owner's only
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
     QVERIFY(saveLeftovers(statePath()).isEmpty());
 }
 
@@ -299,6 +330,8 @@ void TestUserState::hostileStateFile()
     QFETCH(bool, replaced);
 
     QVERIFY(QDir().mkdir(m_folder));
+    if (const QString why = notOnWindows(kind); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY(make(kind, statePath(), content));
     QCOMPARE(readUserState(), (UserState { recent, folder, {} }));
     QCOMPARE(recentFiles(), recent);
@@ -425,6 +458,9 @@ void TestUserState::folderFromEnvironment()
 {
     QFETCH(QByteArray, xdgStateHome);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    QSKIP("the XDG variables mean nothing on Windows (windowsFolders checks the places there)");
+#endif
 
     const QString home = m_dir->filePath(QStringLiteral("home"));
     const QString xdg = m_dir->filePath(QStringLiteral("xdg state"));
@@ -464,6 +500,35 @@ void TestUserState::folderFromEnvironment()
     QCOMPARE(QDir(home).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(),
         inHome ? 1 : 0);
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
+}
+
+// On Windows the settings file and the state folder are in the user's local application data
+// (%LOCALAPPDATA%\Weighwise\ww.ini, state.json and recovery.wwd beside it), whatever the
+// program's working folder; the tests' own places are set aside for this look.
+void TestUserState::windowsFolders()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the Windows places (folderFromEnvironment checks the places here)");
+#else
+    const QString oldSettings = settingsFilePath();
+    const auto restore = qScopeGuard([&] {
+        QStandardPaths::setTestModeEnabled(true);
+        setSettingsFilePath(oldSettings);
+        setStateFolder(m_folder);
+    });
+    QStandardPaths::setTestModeEnabled(false);
+    setSettingsFilePath(QString());
+    setStateFolder(QString());
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY2(QDir::isAbsolutePath(local) && local.at(1) == QLatin1Char(':'), qPrintable(local));
+    QCOMPARE(QDir::toNativeSeparators(settingsFilePath()),
+        QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise\\ww.ini"));
+    QCOMPARE(QDir::toNativeSeparators(stateFolder()),
+        QDir::toNativeSeparators(local) + QStringLiteral("\\Weighwise"));
+    QCOMPARE(
+        QFileInfo(recoveryFilePath()).absolutePath(), QDir::fromNativeSeparators(stateFolder()));
+    QCOMPARE(QFileInfo(recoveryFilePath()).fileName(), QStringLiteral("recovery.wwd"));
+#endif
 }
 
 void TestUserState::recoveryRoundTrip()
@@ -530,6 +595,8 @@ void TestUserState::damagedRecoveryFile()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(MaxDecisionFileSize + 1));
     } else {
+        if (const QString why = notOnWindows(kind); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QVERIFY(make(kind, recoveryFilePath(), content));
         if (kind == QLatin1String("file"))
             QVERIFY(!readDecisionFile(content).record); // the damage is real
@@ -549,7 +616,11 @@ void TestUserState::recoveryFileWholeAfterKill()
         QProcess writer;
         writer.setProcessEnvironment(environment);
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_WIN
+        writer.start(QStringLiteral(WW_RECOVERY_WRITER), { stateFolder() });
+#else
         writer.start(QStringLiteral(WW_RECOVERY_WRITER), {});
+#endif
         QVERIFY2(writer.waitForReadyRead(30000), "the writer did not start writing");
         // Anywhere in a write of either size: the big one takes some milliseconds.
         QThread::usleep(QRandomGenerator::global()->bounded(30000));

@@ -38,6 +38,32 @@ QString withoutDotsAndBlanksAtEnds(const QString &text)
     return text.mid(first, last - first);
 }
 
+// The name cut to ProposedNameLength, never between the halves of a surrogate pair, with no dots
+// or blanks left at its end.
+QString cutToLength(const QString &name)
+{
+    if (name.size() <= ProposedNameLength)
+        return name;
+    qsizetype cut = ProposedNameLength;
+    if (name[cut - 1].isHighSurrogate())
+        --cut;
+    return withoutDotsAndBlanksAtEnds(name.left(cut));
+}
+
+// Where the name's device word ends when Windows keeps the name for a device (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9), also with a suffix or blanks before it ("nul.wwd", "COM1 .txt"):
+// no file can be called so there. -1 for any other name.
+qsizetype deviceWordEnd(const QString &name)
+{
+    QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    while (!stem.isEmpty() && stem.back().isSpace())
+        stem.chop(1);
+    static const QRegularExpression device(
+        QRegularExpression::anchoredPattern(QStringLiteral("CON|PRN|AUX|NUL|(COM|LPT)[1-9¹²³]")),
+        QRegularExpression::CaseInsensitiveOption);
+    return device.match(stem).hasMatch() ? stem.size() : -1;
+}
+
 // The first line that holds more than blanks; none when there is no such line.
 QString firstFilledLine(const QString &text)
 {
@@ -86,13 +112,10 @@ QString proposedDecisionName(const QString &description)
         blank = false;
         name += c;
     }
-    name = withoutDotsAndBlanksAtEnds(name);
-    if (name.size() > ProposedNameLength) {
-        qsizetype cut = ProposedNameLength;
-        if (name[cut - 1].isHighSurrogate())
-            --cut;
-        name = withoutDotsAndBlanksAtEnds(name.left(cut));
-    }
+    name = cutToLength(withoutDotsAndBlanksAtEnds(name));
+    // A device's name gets an underscore after its word: "CON" is proposed as "CON_".
+    if (const qsizetype end = deviceWordEnd(name); end >= 0)
+        name = cutToLength(name.insert(end, QLatin1Char('_')));
     return name.isEmpty() ? QCoreApplication::translate("FileNames", "Решение",
                "the name proposed for a decision whose description gives none")
                           : name;

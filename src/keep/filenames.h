@@ -17,7 +17,8 @@ QStringList descriptionLines(const QString &description);
 // more than blanks, with the characters a file name cannot hold on common systems taken out
 // (/ \ : * ? " < > |, control characters, unpaired surrogates), runs of blanks made one, no dots
 // or blanks at either end, cut to ProposedNameLength (never between the halves of a surrogate
-// pair); «Решение» when nothing is left.
+// pair); a name Windows keeps for a device (CON, NUL, COM1, "nul.txt"...) gets an underscore after
+// the device's word ("CON_"); «Решение» when nothing is left.
 QString proposedDecisionName(const QString &description);
 
 // The name (without suffix) proposed for the report of a decision: «NAME — отчёт», NAME being

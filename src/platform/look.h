@@ -120,11 +120,14 @@ inline void setButtonFaceBackground(QWidget *widget)
     widget->setPalette(palette);
 }
 
-// The middle of the screen the window is on (the primary one before it was ever shown).
+// The middle of the screen the window is on (the primary one before it was ever shown). The frame
+// (a title bar and borders, once the window system has made the window) is centred with it.
 inline void centreOnItsScreen(QWidget *window)
 {
-    if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (const QScreen *screen = window->screen()) {
+        const QRect frame(QPoint(0, 0), window->frameGeometry().size());
+        window->move(screen->availableGeometry().center() - frame.center());
+    }
 }
 
 // The title bar of the wizard's windows: close and minimise only, since their size is fixed.

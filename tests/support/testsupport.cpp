@@ -22,8 +22,17 @@
 #include <QStyleOptionComboBox>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <windows.h> // before the headers that build on it
+
+#include <aclapi.h>
+#include <sddl.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 QTemporaryDir *g_settingsDir = nullptr;
@@ -57,6 +66,22 @@ int runTestObject(int argc, char **argv, QObject *test)
 
 QString testSettingsFolder() { return g_settingsDir ? g_settingsDir->path() : QString(); }
 
+#ifdef Q_OS_WIN
+// Windows has no named pipes, sockets or devices among a folder's files: a name is a link (a
+// symbolic link or a junction, not a shortcut file), a file, a folder or nothing.
+QString fileKindAt(const QString &path)
+{
+    const DWORD attributes
+        = ::GetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return QStringLiteral("none");
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return QStringLiteral("link");
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return QStringLiteral("folder");
+    return QStringLiteral("file");
+}
+#else
 QString fileKindAt(const QString &path)
 {
     struct stat st;
@@ -74,6 +99,7 @@ QString fileKindAt(const QString &path)
         return QStringLiteral("socket");
     return QStringLiteral("device");
 }
+#endif
 
 QPalette darkPalette()
 {
@@ -108,6 +134,64 @@ void writeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+#ifdef Q_OS_WIN
+namespace {
+std::wstring nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+} // namespace
+
+// Permissions on Windows are the folder's access list: an entry first in it denies the user the
+// making of files and folders in it (and the replacing of its files, which makes one first). Its
+// former list comes back at the end.
+UnwritableFolder::UnwritableFolder(QString path)
+    : m_path(std::move(path))
+{
+    const std::wstring native = nativePath(m_path);
+    PACL oldAcl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+            nullptr, &oldAcl, nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return;
+    LPWSTR sddl = nullptr;
+    if (::ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &sddl, nullptr)) {
+        m_oldAccess = QString::fromWCharArray(sddl);
+        ::LocalFree(sddl);
+    }
+    EXPLICIT_ACCESSW deny {};
+    wchar_t user[] = L"CURRENT_USER";
+    ::BuildExplicitAccessWithNameW(&deny, user,
+        FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD, DENY_ACCESS, NO_INHERITANCE);
+    PACL newAcl = nullptr;
+    if (!m_oldAccess.isEmpty() && ::SetEntriesInAclW(1, &deny, oldAcl, &newAcl) == ERROR_SUCCESS) {
+        ::SetNamedSecurityInfoW(const_cast<LPWSTR>(native.c_str()), SE_FILE_OBJECT,
+            DACL_SECURITY_INFORMATION, nullptr, nullptr, newAcl, nullptr);
+        ::LocalFree(newAcl);
+    }
+    ::LocalFree(descriptor);
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (m_oldAccess.isEmpty()
+        || !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            reinterpret_cast<LPCWSTR>(m_oldAccess.utf16()), SDDL_REVISION_1, &descriptor, nullptr))
+        return;
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL acl = nullptr;
+    if (::GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted) && present) {
+        const std::wstring native = nativePath(m_path);
+        ::SetNamedSecurityInfoW(const_cast<LPWSTR>(native.c_str()), SE_FILE_OBJECT,
+            DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr);
+    }
+    ::LocalFree(descriptor);
+}
+#else
 UnwritableFolder::UnwritableFolder(QString path)
     : m_path(std::move(path))
 {
@@ -123,6 +207,7 @@ UnwritableFolder::~UnwritableFolder()
     QFile::setPermissions(
         m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+#endif
 
 bool UnwritableFolder::reallyUnwritable() const
 {
@@ -333,6 +418,12 @@ void clickHalf(UpDown *spinner, UpDown::Button half)
 
 bool pickFromList(QComboBox *box, int index)
 {
+    // Where the system slides the list open (Windows does), the list is not there for the pointer
+    // until the slide ends: the pick opens it at once, as the other systems do.
+    const bool slides = QApplication::isEffectEnabled(Qt::UI_AnimateCombo);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    const auto restore
+        = qScopeGuard([slides] { QApplication::setEffectEnabled(Qt::UI_AnimateCombo, slides); });
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -346,9 +437,23 @@ bool pickFromList(QComboBox *box, int index)
     QAbstractItemView *view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
         return false;
+    // A window system may put the list on the screen some time after it is shown.
+    if (!QTest::qWaitForWindowExposed(view->window(), 1000))
+        return false;
     const QModelIndex entry = box->model()->index(index, box->modelColumn());
     view->scrollTo(entry);
     const QPoint at = view->visualRect(entry).center();
+    // First to the corner of the list farthest from the press: a list that opens over the box
+    // (as Windows's does) may put the entry under the pointer, and a release that has not moved
+    // away since the press is taken for the press's own.
+    const QPoint pressed = view->viewport()->mapFromGlobal(box->mapToGlobal(arrow.center()));
+    const QRect inside = view->viewport()->rect().adjusted(2, 2, -2, -2);
+    QPoint away = inside.topLeft();
+    for (const QPoint corner : { inside.topRight(), inside.bottomLeft(), inside.bottomRight() }) {
+        if ((corner - pressed).manhattanLength() > (away - pressed).manhattanLength())
+            away = corner;
+    }
+    QTest::mouseMove(view->viewport(), away);
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);

@@ -41,11 +41,18 @@ inline bool near(double actual, double expected)
     return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
 }
 
+#ifdef Q_OS_WIN
+// Why a test of the print dialog skips on Windows: the dialog there is the system's own, no Qt
+// window, so no test can answer it (under Wine, with no printer, it does not even open).
+inline constexpr char SystemPrintDialog[]
+    = "the print dialog on Windows is the system's own: no test can answer it";
+#endif
+
 // The folder that holds the test program's settings file.
 QString testSettingsFolder();
 
 // What kind of thing stands at `path`, not following a link: "none", "link", "file", "fifo",
-// "folder", "socket" or "device".
+// "folder", "socket" or "device" (on Windows only "none", "link", "file" or "folder").
 QString fileKindAt(const QString &path);
 
 // A dark desktop theme's palette, for looking at the windows in one and testing their contrast.
@@ -57,7 +64,8 @@ void writeFile(const QString &path, const QByteArray &content);
 
 // A folder in which nothing can be created or replaced, for as long as the object lives. As root,
 // permissions do not stop writes, so the folder is made immutable instead; where neither works,
-// reallyUnwritable() says so and the test skips.
+// reallyUnwritable() says so and the test skips. On Windows the folder's access list denies the
+// user the writes (which Wine does not enforce: there the tests skip).
 class UnwritableFolder
 {
 public:
@@ -68,6 +76,7 @@ public:
 private:
     QString m_path;
     bool m_immutable = false;
+    QString m_oldAccess; // Windows: the folder's former access list
 };
 
 // Pins the locale's decimal separator for one scope (',' as in ru_RU, '.' as in en_US).
