@@ -476,6 +476,8 @@ void TestFiles::longestNameSaves()
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
         QVERIFY(QFile::remove(target));
     }
+}
+
 void TestFiles::windowsRefusalsKeepTheFile_data()
 {
     QTest::addColumn<QString>("kind");
