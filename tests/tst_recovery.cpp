@@ -58,9 +58,13 @@ public:
         environment.insert(QStringLiteral("XDG_STATE_HOME"), xdg);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(WW_RECOVERY_RUNNER),
-            { file.isEmpty() ? QStringLiteral("-") : file, QString::number(steps),
-                end ? QStringLiteral("end") : QStringLiteral("kill") });
+        QStringList arguments = { file.isEmpty() ? QStringLiteral("-") : file,
+            QString::number(steps), end ? QStringLiteral("end") : QStringLiteral("kill") };
+#ifdef Q_OS_WIN
+        // There the state folder is the user's own whatever the environment says: it is told.
+        arguments << QDir(xdg).filePath(QStringLiteral("Weighwise"));
+#endif
+        m_process.start(QStringLiteral(WW_RECOVERY_RUNNER), arguments);
     }
     ~Runner()
     {
@@ -433,8 +437,12 @@ void TestRecovery::copyThatCannotBeWrittenAsksBeforeLeaving()
     std::unique_ptr<Mount> mount;
     std::unique_ptr<UnwritableFolder> readOnly;
     if (place == QLatin1String("full disk")) {
+#ifdef Q_OS_WIN
+        QSKIP("no small disk to fill on Windows");
+#else
         if (::geteuid() != 0)
             QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+#endif
         mount = std::make_unique<Mount>(m_folder);
         if (!mount->mounted())
             QSKIP("cannot mount a tmpfs here");
@@ -504,6 +512,10 @@ void TestRecovery::declinedOrEscaped()
 // the copy's lock, so no other start offers the same decision.
 void TestRecovery::theProgramOffersAtItsStart()
 {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the program's state folder is the user's own: a test cannot point the "
+          "program it starts elsewhere");
+#endif
     Runner runner(m_xdg, QString(), 1, false);
     QVERIFY(runner.waitFor("kept 1"));
     runner.kill();

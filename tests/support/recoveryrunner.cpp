@@ -12,6 +12,7 @@
 #include "keep/decisionstate.h"
 #include "keep/decisionstore.h"
 #include "keep/recoverycopy.h"
+#include "keep/userstate.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "testsupport.h"
@@ -34,11 +35,14 @@ bool copyHoldsTheDecision()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc != 4)
+    // A fourth argument, the state folder, where the environment cannot say it (Windows).
+    if (argc != 4 && argc != 5)
         return 2;
     const QString file = QString::fromLocal8Bit(argv[1]);
     const int steps = QByteArray(argv[2]).toInt();
     const bool end = QByteArray(argv[3]) == "end";
+    if (argc == 5)
+        setStateFolder(QString::fromLocal8Bit(argv[4]));
     QTemporaryDir settings;
     setSettingsFilePath(settings.filePath(QStringLiteral("ww.ini")));
     initializeDecisionData();
