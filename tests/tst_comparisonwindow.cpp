@@ -271,13 +271,20 @@ private slots:
     // typed names as text, and the PDF reads back with the summary and every option.
     void copyAndReport()
     {
-        const QString odd = write(QStringLiteral("<b>&amp; \"x\".wwd"),
+        // A name that would be markup (Windows refuses "<", ">" and '"' in a file's name: there
+        // only the entity).
+#ifdef Q_OS_WIN
+        const QString oddName = QStringLiteral("&amp; x");
+#else
+        const QString oddName = QStringLiteral("<b>&amp; \"x\"");
+#endif
+        const QString odd = write(oddName + QStringLiteral(".wwd"),
             option(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("3:1")));
         compareDecisionFiles(Form1, { m_berlin, m_stay, odd });
         ComparisonWindow *window = existingComparisonWindow();
         click(ui(window).copyButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), window->plainText());
-        QVERIFY(window->plainText().contains(QStringLiteral("<b>&amp; \"x\"")));
+        QVERIFY(window->plainText().contains(oddName));
         QCOMPARE(ui(window).copiedLabel->text(), QStringLiteral("Скопировано"));
 
         const QString html = comparisonHtml(window->shownContent(), QDate(2024, 5, 14));
@@ -291,7 +298,7 @@ private slots:
                 "no script element");
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QVERIFY(text.contains(QStringLiteral("<b>&amp; \"x\"")));
+        QVERIFY(text.contains(oddName));
         QVERIFY(text.contains(QStringLiteral("<script>alert(1)</script>")));
         QVERIFY(text.contains(window->shownContent().summary));
 
@@ -365,6 +372,10 @@ private slots:
     }
     void severalFilesCompare()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the program's state folder is the user's own: a test cannot point the "
+              "program it starts elsewhere");
+#endif
         QFETCH(bool, option);
         const QString state = m_dir->filePath(QStringLiteral("program state"));
         QStringList arguments { m_berlin, m_damaged, m_stay };
