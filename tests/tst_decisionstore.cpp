@@ -12,6 +12,7 @@
 #include "wwconfig.h"
 
 #include <QElapsedTimer>
+#include <QDateTime>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -427,6 +428,16 @@ void TestDecisionStore::everySaveKeepsTheUsersFiles()
         writeFile(file, "the user's " + file.toUtf8());
     const QString leftover = folder.filePath('.' + name + QStringLiteral(".ww-save-k3x9q0ab"));
     writeFile(leftover, "left by a save cut short");
+#ifdef Q_OS_WIN
+    {
+        // There a copy counts as left over once it is a minute old (a save may still be writing
+        // a newer one).
+        QFile aged(leftover);
+        QVERIFY(aged.open(QIODevice::ReadWrite));
+        QVERIFY(aged.setFileTime(
+            QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+#endif
 
     MessageLog messages; // «Открыть его?» after the report: No
     if (save == QLatin1String("Ctrl+S")) {
@@ -885,6 +896,9 @@ void TestDecisionStore::dialogsStartAtHomeWithoutDocuments_data()
 // program's sources for one).
 void TestDecisionStore::dialogsStartAtHomeWithoutDocuments()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the documents and home folders there are the system's shell folders, not under HOME");
+#endif
     QFETCH(bool, documents);
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");

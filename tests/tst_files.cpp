@@ -335,8 +335,11 @@ void TestFiles::saveRemovesOnlyItsOwnLeftovers()
     const QStringList leftovers = { ".ww.ini.ww-save-k3x9q0ab", ".ww.ini.ww-save-00000000" };
     const QStringList users = { "ww.ini.backup", "ww.ini.orig01", "ww.ini.AbCdEf", "ww.ini.bak",
         ".ww.ini.swp", ".ww.ini.ww-save-k3x9q0a", ".ww.ini.ww-save-k3x9q0abc",
-        ".ww.ini.ww-save-K3X9Q0AB", ".ww.ini.ww-save-k3x9-0ab", "ww.ini.ww-save-k3x9q0ab",
-        ".xx.ini.ww-save-k3x9q0ab", "..ww.ini.ww-save-k3x9q0ab" };
+#ifndef Q_OS_WIN // the same name as a leftover's there, where names are the same in any case
+        ".ww.ini.ww-save-K3X9Q0AB",
+#endif
+        ".ww.ini.ww-save-k3x9-0ab", "ww.ini.ww-save-k3x9q0ab", ".xx.ini.ww-save-k3x9q0ab",
+        "..ww.ini.ww-save-k3x9q0ab" };
     QDir folder(m_dir->path());
     const QString target = folder.filePath(QStringLiteral("ww.ini"));
     writeFile(target, "old bytes");
@@ -465,9 +468,16 @@ void TestFiles::saveKeepsThePermissions()
 // system allows (255 bytes), Cyrillic or not, and nothing is left beside it.
 void TestFiles::longestNameSaves()
 {
+#ifdef Q_OS_WIN
+    // There the limit is 255 UTF-16 units, whatever the letters.
+    for (const QString &name : { QString(251, QLatin1Char('d')) + QStringLiteral(".wwd"),
+             QString(250, QChar(u'ж')) + QStringLiteral("d.wwd") }) {
+        QCOMPARE(name.size(), 255);
+#else
     for (const QString &name : { QString(251, QLatin1Char('d')) + QStringLiteral(".wwd"),
              QString(125, QChar(u'ж')) + QStringLiteral("d.wwd") }) {
         QCOMPARE(QFile::encodeName(name).size(), 255);
+#endif
         const QString target = path(name);
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(saveFileAtomically(target, "bytes " + QByteArray::number(round)), QString());

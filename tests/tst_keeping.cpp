@@ -469,6 +469,10 @@ void TestKeeping::titleShowsTheNameAsItIs_data()
 void TestKeeping::titleShowsTheNameAsItIs()
 {
     QFETCH(QString, name);
+#ifdef Q_OS_WIN
+    if (name.contains(QLatin1Char('*')))
+        QSKIP("Windows allows no \"*\" in a file's name");
+#endif
     const QString file = opened(movingHouse(), name + QStringLiteral(".wwd"));
     QVERIFY(!file.isEmpty());
     const QString title = name + QStringLiteral(" — Weighwise v1.1");

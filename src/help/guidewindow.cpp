@@ -107,8 +107,15 @@ GuideWindow *guideWindow() { return g_guideWindow; }
 
 void showGuide()
 {
+    // A modal window («Почему?») blocks every window but its own: the guide asked for there is
+    // its window, so that it can be read and scrolled beside it.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = guideOwner();
     if (!g_guideWindow)
-        g_guideWindow = new GuideWindow(guideOwner());
+        g_guideWindow = new GuideWindow(owner);
+    else if (g_guideWindow->parentWidget() != owner)
+        g_guideWindow->setParent(owner, g_guideWindow->windowFlags());
     bringToFront(g_guideWindow);
 }
 
