@@ -304,6 +304,9 @@ private slots:
 
         const QString pdfPath = m_dir->filePath(QStringLiteral("сравнение.pdf"));
         QCOMPARE(saveComparisonReport(pdfPath, window->shownContent()), QString());
+#ifdef Q_OS_WIN
+        QSKIP("the PDF is read back with pdftotext, a Linux program");
+#endif
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), { pdfPath, QStringLiteral("-") });
         QVERIFY(pdftotext.waitForFinished(20000));

@@ -977,7 +977,8 @@ void TestDecisionStore::commandLine()
     // The settings file there is the user's own (%LOCALAPPDATA%), which a test cannot move for the
     // program it starts: the program speaks the system's language.
     const Language wanted = language == QLatin1String("en") ? Language::English : Language::Russian;
-    if (arguments.contains(QStringLiteral("--help")) && resolvedLanguage(LanguageChoice::System) != wanted)
+    if ((arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        && resolvedLanguage(LanguageChoice::System) != wanted)
         QSKIP("on Windows the program's settings file cannot be set for it: it speaks the system's "
               "language");
 #endif

@@ -408,6 +408,10 @@ void TestFiles::saveRemovesOnlyItsOwnLeftovers()
 // one whole decision.
 void TestFiles::twoProgramsSaveTheSameFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows refuses to replace a file that another program holds open at that moment: the "
+          "save then fails with the reason and the old file stays (windowsRefusalsKeepTheFile)");
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir->path());
     QProcess writers[2];
@@ -469,15 +473,12 @@ void TestFiles::saveKeepsThePermissions()
 void TestFiles::longestNameSaves()
 {
 #ifdef Q_OS_WIN
-    // There the limit is 255 UTF-16 units, whatever the letters.
-    for (const QString &name : { QString(251, QLatin1Char('d')) + QStringLiteral(".wwd"),
-             QString(250, QChar(u'ж')) + QStringLiteral("d.wwd") }) {
-        QCOMPARE(name.size(), 255);
+    QSKIP("a path there is limited to 260 characters (MAX_PATH): a 255-character name does not fit "
+          "in the test's folder");
 #else
     for (const QString &name : { QString(251, QLatin1Char('d')) + QStringLiteral(".wwd"),
              QString(125, QChar(u'ж')) + QStringLiteral("d.wwd") }) {
         QCOMPARE(QFile::encodeName(name).size(), 255);
-#endif
         const QString target = path(name);
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(saveFileAtomically(target, "bytes " + QByteArray::number(round)), QString());
@@ -486,6 +487,7 @@ void TestFiles::longestNameSaves()
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
         QVERIFY(QFile::remove(target));
     }
+#endif
 }
 
 void TestFiles::windowsRefusalsKeepTheFile_data()

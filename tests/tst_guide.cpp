@@ -199,7 +199,7 @@ void TestGuide::closes()
     GuideWindow *guide = guideWindow();
     QTRY_VERIFY(guide->isVisible() && guide->isActiveWindow());
     if (escape)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : guide,
+        QTest::keyClick(guide->focusWidget() ? guide->focusWidget() : guide,
             Qt::Key_Escape); // the text has the focus
     else
         click(ui(guide).closeButton);

@@ -1451,6 +1451,9 @@ void TestReport::desktopProgramForTheType_data()
 // "none" counts as none; a tool missing, failing or stuck leaves the answer to the opening itself.
 void TestReport::desktopProgramForTheType()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the desktop's program for a type is asked of xdg-mime, which Windows has not");
+#endif
     QFETCH(QString, xdgMime);
     QFETCH(QString, file);
     QFETCH(int, answer);
@@ -1469,6 +1472,9 @@ void TestReport::desktopProgramForTheType()
 // xdg-open ran, whatever xdg-open found).
 void TestReport::noDesktopProgramIsSaid()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the desktop's program for a type is asked of xdg-mime, which Windows has not");
+#endif
     QTemporaryDir dir;
     const FakeXdgMime fake(QStringLiteral("true"));
     setReportOpener({}); // the program's own opener

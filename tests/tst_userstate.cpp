@@ -10,6 +10,7 @@
 #include "recoverydecisions.h"
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -638,7 +639,16 @@ void TestUserState::recoveryFileWholeAfterKill()
     // Killed after a big decision and after a small one at least once each.
     if (seen.size() < 2)
         qWarning("every kill found decisions of one size only");
-    // The copies that killed writes left are gone with the file.
+    // The copies that killed writes left are gone with the file (on Windows once they are a
+    // minute old, as a save may still be writing a newer one: they are aged here).
+#ifdef Q_OS_WIN
+    for (const QString &left : saveLeftovers(recoveryFilePath())) {
+        QFile aged(left);
+        QVERIFY(aged.open(QIODevice::ReadWrite));
+        QVERIFY(aged.setFileTime(
+            QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+#endif
     removeRecoveryFile();
     QVERIFY(saveLeftovers(recoveryFilePath()).isEmpty());
 }
