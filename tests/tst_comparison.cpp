@@ -31,10 +31,10 @@ DecisionRecord balanced(const QString &numbers, const QString &description = QSt
 }
 
 // Rows "title/priority/probability" separated by ';'.
-QList<RowTexts> rows(const QString &spec)
+QList<RowTexts> rows(const QString &described)
 {
     QList<RowTexts> list;
-    for (const QString &row : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &row : described.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = row.split(QLatin1Char('/'));
         list << RowTexts { parts.value(0), parts.value(1), parts.value(2) };
     }

@@ -122,29 +122,6 @@ private:
     QList<QByteArray> m_said;
 };
 
-// Unmounts what the test mounted, also when the test fails halfway.
-class Mount
-{
-public:
-    explicit Mount(QString folder)
-        : m_folder(std::move(folder))
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                        { "-t", "tmpfs", "-o", "size=16k", "tmpfs", m_folder })
-            == 0;
-    }
-    ~Mount()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), { m_folder });
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
-
 QStringList recoveryNamesIn(const QString &folder)
 {
     return QDir(folder).entryList({ QStringLiteral("recovery-*") }, QDir::Files | QDir::Hidden);
@@ -442,7 +419,7 @@ void TestRecovery::copyThatCannotBeWrittenAsksBeforeLeaving()
     QFETCH(QString, kind);
     QFETCH(QString, place);
     QVERIFY(QDir().mkpath(m_folder));
-    std::unique_ptr<Mount> mount;
+    std::unique_ptr<SmallDisk> mount;
     std::unique_ptr<UnwritableFolder> readOnly;
     if (place == QLatin1String("full disk")) {
 #ifdef Q_OS_WIN
@@ -451,7 +428,7 @@ void TestRecovery::copyThatCannotBeWrittenAsksBeforeLeaving()
         if (::geteuid() != 0)
             QSKIP("mounting a small tmpfs needs root (CI runs as root)");
 #endif
-        mount = std::make_unique<Mount>(m_folder);
+        mount = std::make_unique<SmallDisk>(m_folder);
         if (!mount->mounted())
             QSKIP("cannot mount a tmpfs here");
         QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));

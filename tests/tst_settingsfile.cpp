@@ -500,29 +500,6 @@ void TestSettingsFile::writeErrorInEitherLanguage()
 
 namespace {
 
-// Unmounts what the test mounted, also when the test fails halfway.
-class Mount
-{
-public:
-    explicit Mount(QString folder)
-        : m_folder(std::move(folder))
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      { "-t", "tmpfs", "-o", "size=16k", "tmpfs", m_folder })
-            == 0;
-    }
-    ~Mount()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), { m_folder });
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
-
 // Fills the file system that holds `path` until a write fails.
 void fillUp(const QString &path)
 {
@@ -548,7 +525,7 @@ void TestSettingsFile::fullDiskKeepsOldFile()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Weighwise"));
     QVERIFY(QDir().mkpath(folder));
-    Mount mount(folder);
+    SmallDisk mount(folder);
     if (!mount.mounted())
         QSKIP("cannot mount a tmpfs here");
     const QString path = folder + QStringLiteral("/ww.ini");

@@ -517,3 +517,17 @@ QList<QWidget *> visibleTopLevels()
             list.append(w);
     return list;
 }
+
+SmallDisk::SmallDisk(QString folder)
+    : m_folder(std::move(folder))
+{
+    m_mounted = QProcess::execute(QStringLiteral("mount"),
+                    { "-t", "tmpfs", "-o", "size=16k", "tmpfs", m_folder })
+        == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), { m_folder });
+}

@@ -79,6 +79,22 @@ private:
     QString m_oldAccess; // Windows: the folder's former access list
 };
 
+// A file system of 16 KiB mounted on `folder` (a tmpfs, which needs root), unmounted when the object
+// goes, also when a test fails halfway; mounted() says whether it could be mounted.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(QString folder);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
 // Pins the locale's decimal separator for one scope (',' as in ru_RU, '.' as in en_US).
 class SeparatorScope
 {
