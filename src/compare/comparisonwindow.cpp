@@ -69,8 +69,8 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     m_ui.summaryLabel->setFont(bold);
     bold.setPixelSize(12);
     m_ui.chartHeading->setFont(bold);
-    // Selectable by keyboard, the summary takes the focus first: a screen reader speaks it when
-    // the window comes up.
+    // Reached by the keyboard (with no caret: it is no text to edit), the summary takes the focus
+    // first: a screen reader speaks it when the window comes up.
     m_ui.summaryLabel->setFocusPolicy(Qt::StrongFocus);
     m_ui.optionTable->verticalHeader()->setVisible(false);
     m_ui.optionTable->verticalHeader()->setDefaultSectionSize(
