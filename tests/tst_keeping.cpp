@@ -24,20 +24,6 @@ namespace {
 
 const QString DesignedTitle = QStringLiteral("Weighwise v1.1");
 
-DecisionRecord movingHouse()
-{
-    DecisionRecord r;
-    r.description = QStringLiteral("Переезд в Казань\nвесной");
-    r.pluses = { { QStringLiteral("Работа"), QStringLiteral("существенный"),
-                     QStringLiteral("высокая") },
-        { QStringLiteral("Климат"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
-    r.minuses = { { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
-                      QStringLiteral("достоверно") },
-        { QStringLiteral("Друзья далеко"), QStringLiteral("незначительный"),
-            QStringLiteral("высокая") } };
-    return r;
-}
-
 // From the main window through every step to the result, touching nothing: the verdict shown.
 int walkToTheResult()
 {

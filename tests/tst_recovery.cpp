@@ -28,7 +28,7 @@ namespace {
 const QString WithFile = QStringLiteral("with a file");
 const QString WithoutFile = QStringLiteral("without a file");
 
-DecisionRecord movingHouse()
+DecisionRecord oneRowMove()
 {
     DecisionRecord r;
     r.description = QStringLiteral("Переезд в Казань");
@@ -164,7 +164,7 @@ void TestRecovery::init()
     m_folder = QDir(m_xdg).filePath(QStringLiteral("Weighwise"));
     setStateFolder(m_folder);
     m_file = m_dir->filePath(QStringLiteral("Переезд.wwd"));
-    writeFile(m_file, writeDecisionFile(movingHouse()));
+    writeFile(m_file, writeDecisionFile(oneRowMove()));
     createWindows(FormBuild::Now);
     Form1->show();
 }
@@ -270,7 +270,7 @@ void TestRecovery::killedAtRandomMoments()
 #endif
     QFETCH(QString, kind);
     DecisionRecord big = recoveryDecision(0);
-    big.description = movingHouse().description;
+    big.description = oneRowMove().description;
     writeFile(m_file, writeDecisionFile(big));
     const QString file = kind == WithFile ? QFileInfo(m_file).absoluteFilePath() : QString();
     const QString base = kind == WithFile ? big.description : QString();
@@ -366,7 +366,7 @@ void TestRecovery::twoInstances()
     log.queueAnswer(QMessageBox::Yes);
     offerLeftDecisions();
     QCOMPARE(log.count(), 1);
-    QCOMPARE(Form1->description(), typed(movingHouse().description, 2));
+    QCOMPARE(Form1->description(), typed(oneRowMove().description, 2));
     QCOMPARE(currentDecisionFile, QFileInfo(m_file).absoluteFilePath());
     QVERIFY(shownTitle(Form1).startsWith(QStringLiteral("*Переезд")));
     QVERIFY(!QFileInfo::exists(otherCopy));
@@ -398,7 +398,7 @@ void TestRecovery::normalEndLeavesNothingToAsk()
         QCOMPARE(readRecoveryFile()->record.description, typed({}, 2));
     } else {
         QVERIFY(!readRecoveryFile());
-        QCOMPARE(fileBytes(m_file), writeDecisionFile(movingHouse())); // let go, as answered
+        QCOMPARE(fileBytes(m_file), writeDecisionFile(oneRowMove())); // let go, as answered
     }
 }
 

@@ -16,20 +16,6 @@ Q_DECLARE_METATYPE(DecisionRecord)
 
 namespace {
 
-DecisionRecord movingHouse()
-{
-    DecisionRecord r;
-    r.description = QStringLiteral("Переезд в Казань\nвесной");
-    r.pluses = { { QStringLiteral("Работа"), QStringLiteral("существенный"),
-                     QStringLiteral("высокая") },
-        { QStringLiteral("Климат"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
-    r.minuses = { { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
-                      QStringLiteral("достоверно") },
-        { QStringLiteral("Друзья далеко"), QStringLiteral("незначительный"),
-            QStringLiteral("высокая") } };
-    return r;
-}
-
 // The step of the wizard on screen.
 QString shownStep()
 {

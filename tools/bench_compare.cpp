@@ -10,6 +10,7 @@
 #include "keep/decisionfile.h"
 #include "keep/userstate.h"
 #include "platform/application.h"
+#include "testsupport.h"
 #include "platform/files.h"
 #include "wizardsupport.h"
 
@@ -90,12 +91,8 @@ void compareInWindow(const QStringList &paths)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini"))); // the standard table
-    setStateFolder(scratch.filePath(QStringLiteral("state"))); // the user's own state untouched
-    initializeDecisionData();
+    prepareScratchProgram(scratch);
     WwApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const int runs = args.isEmpty() ? 5 : std::max(1, args.first().toInt());

@@ -10,6 +10,7 @@
 #include "keep/decisionstore.h"
 #include "keep/userstate.h"
 #include "platform/application.h"
+#include "testsupport.h"
 #include "platform/files.h"
 #include "wizardsupport.h"
 
@@ -103,12 +104,8 @@ QString saved(const QTemporaryDir &dir, const QString &name, const DecisionRecor
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini"))); // the standard table
-    setStateFolder(scratch.filePath(QStringLiteral("state"))); // the user's own state untouched
-    initializeDecisionData();
+    prepareScratchProgram(scratch);
     WwApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     qsizetype line = -1;

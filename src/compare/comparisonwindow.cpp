@@ -111,8 +111,9 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     endCopiedNotice();
 }
 
-void ComparisonWindow::compare(const QList<ComparedOption> &options)
+void ComparisonWindow::takeOptions(const QList<ComparedOption> &options)
 {
+    // The set of files is remembered for the next «Сравнить решения...».
     m_options = options;
     QStringList files;
     for (const ComparedOption &option : m_options) {
@@ -121,6 +122,11 @@ void ComparisonWindow::compare(const QList<ComparedOption> &options)
     }
     rememberComparedFiles(files);
     recompute();
+}
+
+void ComparisonWindow::compare(const QList<ComparedOption> &options)
+{
+    takeOptions(options);
     m_ui.optionTable->setCurrentCell(m_comparison.options.isEmpty() ? -1 : 0, 0);
     endCopiedNotice();
     show();
@@ -308,14 +314,7 @@ void ComparisonWindow::addClick()
         ShowMessage(tr("Сравнить можно не больше %n решений: остальные файлы не добавлены.",
             nullptr, MaxComparedOptions));
     }
-    m_options = options;
-    QStringList files;
-    for (const ComparedOption &option : m_options) {
-        if (!option.path.isEmpty())
-            files << option.path;
-    }
-    rememberComparedFiles(files);
-    recompute();
+    takeOptions(options);
 }
 
 void ComparisonWindow::removeClick()

@@ -50,6 +50,7 @@ protected:
 
 private:
     // Weighs m_options again and fills the window, the current row's option kept current.
+    void takeOptions(const QList<ComparedOption> &options); // and recompute()
     void recompute();
     void fill();
     void fitTable();

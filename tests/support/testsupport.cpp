@@ -4,6 +4,7 @@
 #include "keep/recoverycopy.h"
 #include "keep/userstate.h"
 #include "platform/convert.h"
+#include "platform/settingsfile.h"
 #include "report/reportactions.h"
 
 #include <QAbstractButton>
@@ -530,4 +531,13 @@ SmallDisk::~SmallDisk()
 {
     if (m_mounted)
         QProcess::execute(QStringLiteral("umount"), { m_folder });
+}
+
+void prepareScratchProgram(const QTemporaryDir &scratch)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    setSettingsFilePath(scratch.filePath(QStringLiteral("ww.ini")));
+    setStateFolder(scratch.filePath(QStringLiteral("state")));
+    initializeDecisionData();
 }

@@ -35,6 +35,11 @@ int runTestObject(int argc, char **argv, QObject *test);
         return runTestObject(argc, argv, &test);                                                   \
     }
 
+// What a benchmark or a tool needs before its application object: the offscreen platform unless
+// another is set, the settings file and the state folder in `scratch` (the standard coefficients,
+// the user's own files untouched), and the decision data loaded.
+void prepareScratchProgram(const QTemporaryDir &scratch);
+
 // Equal but for the last bits of a double's rounding.
 inline bool near(double actual, double expected)
 {

@@ -146,6 +146,20 @@ QList<RowTexts> exampleOneMinuses()
         QStringLiteral("достоверно") } };
 }
 
+DecisionRecord movingHouse()
+{
+    DecisionRecord r;
+    r.description = QStringLiteral("Переезд в Казань\nвесной");
+    r.pluses = { { QStringLiteral("Работа"), QStringLiteral("существенный"),
+                     QStringLiteral("высокая") },
+        { QStringLiteral("Климат"), QStringLiteral("одинаковый"), QStringLiteral("50 на 50") } };
+    r.minuses = { { QStringLiteral("Расходы"), QStringLiteral("одинаковый"),
+                      QStringLiteral("достоверно") },
+        { QStringLiteral("Друзья далеко"), QStringLiteral("незначительный"),
+            QStringLiteral("высокая") } };
+    return r;
+}
+
 ItemRow *activeRows() { return listRows(ActiveList); }
 int activeCount() { return listCount(ActiveList); }
 

@@ -12,6 +12,7 @@
 #include "biset.h"
 #include "bivars.h"
 #include "biwindows.h"
+#include "keep/decisionfile.h"
 #include "platform/formbuild.h"
 #include "testsupport.h"
 #include "texts.h"
@@ -67,6 +68,8 @@ inline const QString ExampleOnePlusTable
 // The lists of the first worked example, top row first.
 QList<RowTexts> exampleOnePluses();
 QList<RowTexts> exampleOneMinuses();
+// A decision as a file holds it: "Переезд в Казань" in two lines, two pluses and two minuses.
+DecisionRecord movingHouse();
 
 // The list the list windows work on now (ActiveList), and its row count.
 ItemRow *activeRows();
