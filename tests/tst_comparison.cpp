@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/language.h"
 #include "testsupport.h"
+#include "wizardsupport.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,21 +16,6 @@
 namespace {
 
 // A decision of one plus and one minus, both certain, whose balance is step 3's numbers:
-// "202:100" weighs the pluses 2,02 times as much as the minuses.
-DecisionRecord balanced(const QString &numbers, const QString &description = QString())
-{
-    DecisionRecord record;
-    record.description = description;
-    record.pluses << RowTexts { QStringLiteral("Зарплата"), PriorityGrades.first(),
-        ProbabilityGrades.first() };
-    record.minuses << RowTexts { QStringLiteral("Переезд"), PriorityGrades.first(),
-        ProbabilityGrades.first() };
-    const QStringList pair = numbers.split(QLatin1Char(':'));
-    record.plusNumber = pair.value(0);
-    record.minusNumber = pair.value(1);
-    return record;
-}
-
 // Rows "title/priority/probability" separated by ';'.
 QList<RowTexts> rows(const QString &described)
 {
@@ -132,7 +118,7 @@ private slots:
         QStringList paths;
         for (const QString &option : given) {
             const QStringList parts = option.split(QLatin1Char('='));
-            paths << files.write(parts[0] + QStringLiteral(".wwd"), balanced(parts[1]));
+            paths << files.write(parts[0] + QStringLiteral(".wwd"), balancedDecision(parts[1]));
         }
         const Comparison comparison = compareDecisions(filesOf(paths), standardCoefficients());
         QVERIFY(comparison.problems.isEmpty());
@@ -165,11 +151,11 @@ private slots:
         const QByteArray notJson = "{\"format\": \"weighwise-decision\", ";
         QTest::newRow("damaged") << notJson << readDecisionFile(notJson).problem;
         QTest::newRow("missing") << QByteArray() << QStringLiteral("файл не найден");
-        DecisionRecord noPluses = balanced(QStringLiteral("1:1"));
+        DecisionRecord noPluses = balancedDecision(QStringLiteral("1:1"));
         noPluses.pluses.clear();
         QTest::newRow("no pluses")
             << writeDecisionFile(noPluses) << QStringLiteral("нет ни одного «плюса»");
-        DecisionRecord noMinuses = balanced(QStringLiteral("1:1"));
+        DecisionRecord noMinuses = balancedDecision(QStringLiteral("1:1"));
         noMinuses.minuses.clear();
         QTest::newRow("no minuses")
             << writeDecisionFile(noMinuses) << QStringLiteral("нет ни одного «минуса»");
@@ -177,7 +163,7 @@ private slots:
         QTest::newRow("both lists empty") << writeDecisionFile(empty)
                                           << QStringLiteral("нет ни одного «плюса» и ни одного «минуса»");
         // A top minus with no chance at all has no weight to give the minuses below it.
-        DecisionRecord impossible = balanced(QString());
+        DecisionRecord impossible = balancedDecision(QString());
         impossible.minuses.first().probability = QStringLiteral("0%");
         QString division;
         try {
@@ -194,10 +180,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
         Files files;
-        const QString good = files.write(QStringLiteral("Берлин.wwd"), balanced(QStringLiteral("2:1")));
+        const QString good = files.write(QStringLiteral("Берлин.wwd"), balancedDecision(QStringLiteral("2:1")));
         const QString bad = bytes.isEmpty() ? files.path(QStringLiteral("Плохой.wwd"))
                                             : files.write(QStringLiteral("Плохой.wwd"), bytes);
-        const QString other = files.write(QStringLiteral("Остаться.wwd"), balanced(QStringLiteral("1:2")));
+        const QString other = files.write(QStringLiteral("Остаться.wwd"), balancedDecision(QStringLiteral("1:2")));
         const Comparison comparison
             = compareDecisions(filesOf({ good, bad, other }), standardCoefficients());
         QCOMPARE(namesOf(comparison), (QStringList { "Берлин", "Остаться" }));
@@ -244,7 +230,7 @@ private slots:
         QList<ComparedOption> options;
         for (const QString &option : given) {
             const QStringList parts = option.split(QLatin1Char('='));
-            options << ComparedOption { {}, balanced(parts[1]), parts[0] };
+            options << ComparedOption { {}, balancedDecision(parts[1]), parts[0] };
         }
         const ComparisonContent content
             = comparisonContent(compareDecisions(options, standardCoefficients()));
@@ -265,8 +251,8 @@ private slots:
         record.minuses = rows(QStringLiteral("Переезд/значительный/достоверно;/одинаковый/достоверно"));
         Files files;
         const QString path = files.write(QStringLiteral("Берлин.wwd"), record);
-        const QString close = files.write(QStringLiteral("Близко.wwd"), balanced(QStringLiteral("101:100")));
-        const QString clear = files.write(QStringLiteral("Ясно.wwd"), balanced(QStringLiteral("100:1")));
+        const QString close = files.write(QStringLiteral("Близко.wwd"), balancedDecision(QStringLiteral("101:100")));
+        const QString clear = files.write(QStringLiteral("Ясно.wwd"), balancedDecision(QStringLiteral("100:1")));
         const Comparison comparison
             = compareDecisions(filesOf({ path, close, clear }), standardCoefficients());
         QCOMPARE(comparison.options.size(), 3);
@@ -301,8 +287,8 @@ private slots:
     void english()
     {
         LanguageScope english(Language::English);
-        QList<ComparedOption> options { { {}, balanced(QStringLiteral("202:100")), "Berlin" },
-            { {}, balanced(QStringLiteral("1:2")), "Stay" } };
+        QList<ComparedOption> options { { {}, balancedDecision(QStringLiteral("202:100")), "Berlin" },
+            { {}, balancedDecision(QStringLiteral("1:2")), "Stay" } };
         const ComparisonContent content
             = comparisonContent(compareDecisions(options, standardCoefficients()));
         QCOMPARE(content.title, QStringLiteral("Compare decisions"));

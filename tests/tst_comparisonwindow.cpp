@@ -23,18 +23,10 @@
 
 namespace {
 
-// One plus and one minus, both certain, balanced by step 3's numbers "plus:minus".
-DecisionRecord option(const QString &description, const QString &numbers)
+// The option described by `description`, balanced by step 3's numbers "plus:minus".
+DecisionRecord balancedOption(const QString &description, const QString &numbers)
 {
-    DecisionRecord record;
-    record.description = description;
-    record.pluses << RowTexts { QStringLiteral("Зарплата"), PriorityGrades.first(),
-        ProbabilityGrades.first() };
-    record.minuses << RowTexts { QStringLiteral("Переезд"), PriorityGrades.first(),
-        ProbabilityGrades.first() };
-    record.plusNumber = numbers.section(QLatin1Char(':'), 0, 0);
-    record.minusNumber = numbers.section(QLatin1Char(':'), 1, 1);
-    return record;
+    return balancedDecision(numbers, description);
 }
 
 // Answers the next file dialog with several files of one folder, typed as the user types them
@@ -97,9 +89,9 @@ private slots:
         createWindows(FormBuild::Now);
         Form1->show();
         QVERIFY(activate(Form1));
-        m_berlin = write(QStringLiteral("Берлин.wwd"), option(QStringLiteral("Работа в Берлине"), QStringLiteral("202:100")));
-        m_munich = write(QStringLiteral("Мюнхен.wwd"), option(QStringLiteral("Работа в Мюнхене"), QStringLiteral("14:10")));
-        m_stay = write(QStringLiteral("Остаться.wwd"), option(QStringLiteral("Остаться дома"), QStringLiteral("100:145")));
+        m_berlin = write(QStringLiteral("Берлин.wwd"), balancedOption(QStringLiteral("Работа в Берлине"), QStringLiteral("202:100")));
+        m_munich = write(QStringLiteral("Мюнхен.wwd"), balancedOption(QStringLiteral("Работа в Мюнхене"), QStringLiteral("14:10")));
+        m_stay = write(QStringLiteral("Остаться.wwd"), balancedOption(QStringLiteral("Остаться дома"), QStringLiteral("100:145")));
         m_damaged = m_dir->filePath(QStringLiteral("Сломанный.wwd"));
         writeFile(m_damaged, "{\"format\": ");
     }
@@ -160,7 +152,7 @@ private slots:
     void theDecisionOnScreen()
     {
         rememberComparedFiles({ m_berlin, m_stay });
-        loadDecisionRecord(option(QStringLiteral("Что на экране"), QStringLiteral("3:2")));
+        loadDecisionRecord(balancedOption(QStringLiteral("Что на экране"), QStringLiteral("3:2")));
         ui(Form1).compareDecisionsAction->trigger();
         ComparisonWindow *window = existingComparisonWindow();
         QVERIFY(window);
@@ -186,7 +178,7 @@ private slots:
         QVERIFY(why);
         QTRY_VERIFY(why->isVisible());
         const DecisionInput munich = decisionInputOf(
-            option(QStringLiteral("Работа в Мюнхене"), QStringLiteral("14:10")), programCoefficients());
+            balancedOption(QStringLiteral("Работа в Мюнхене"), QStringLiteral("14:10")), programCoefficients());
         QCOMPARE(why->shownContent().headline, explanationContent(explainDecision(munich)).headline);
         QVERIFY(why->plainText().contains(QStringLiteral("Работа в Мюнхене")));
         why->close();
@@ -204,7 +196,7 @@ private slots:
     void openFromARow()
     {
         QFETCH(QMessageBox::StandardButton, answer);
-        const DecisionRecord onScreen = option(QStringLiteral("Несохранённое"), QStringLiteral("1:1"));
+        const DecisionRecord onScreen = balancedOption(QStringLiteral("Несохранённое"), QStringLiteral("1:1"));
         loadDecisionRecord(onScreen);
         compareDecisionFiles(Form1, { m_berlin, m_munich, m_stay });
         ComparisonWindow *window = existingComparisonWindow();
@@ -216,7 +208,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList { QStringLiteral("Заменить текущее решение?") });
         if (answer == QMessageBox::Yes) {
             QCOMPARE(currentDecisionRecord(),
-                option(QStringLiteral("Остаться дома"), QStringLiteral("100:145")));
+                balancedOption(QStringLiteral("Остаться дома"), QStringLiteral("100:145")));
             QVERIFY(!window->isVisible());
         } else {
             QCOMPARE(currentDecisionRecord(), onScreen);
@@ -279,7 +271,7 @@ private slots:
         const QString oddName = QStringLiteral("<b>&amp; \"x\"");
 #endif
         const QString odd = write(oddName + QStringLiteral(".wwd"),
-            option(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("3:1")));
+            balancedOption(QStringLiteral("<script>alert(1)</script>"), QStringLiteral("3:1")));
         compareDecisionFiles(Form1, { m_berlin, m_stay, odd });
         ComparisonWindow *window = existingComparisonWindow();
         click(ui(window).copyButton);
@@ -323,7 +315,7 @@ private slots:
     // renamed.
     void english()
     {
-        loadDecisionRecord(option(QStringLiteral("На экране"), QStringLiteral("3:2")));
+        loadDecisionRecord(balancedOption(QStringLiteral("На экране"), QStringLiteral("3:2")));
         rememberComparedFiles({ m_berlin });
         ui(Form1).compareDecisionsAction->trigger();
         ComparisonWindow *window = existingComparisonWindow();

@@ -53,15 +53,6 @@ DecisionRecord largestDecision(quint32 seed)
     return r;
 }
 
-QString saved(const QTemporaryDir &dir, const QString &name, const DecisionRecord &record)
-{
-    const QString path = dir.filePath(name);
-    const QString reason = saveFileAtomically(path, writeDecisionFile(record));
-    if (!reason.isEmpty())
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(reason));
-    return path;
-}
-
 double medianSeconds(const std::function<void()> &work, int runs)
 {
     QList<double> times;
@@ -100,8 +91,8 @@ int main(int argc, char *argv[])
 
     QStringList ordinary, largest;
     for (int i = 0; i < MaxComparedOptions; ++i) {
-        ordinary << saved(scratch, QStringLiteral("ordinary-%1.wwd").arg(i), ordinaryDecision(i + 1));
-        largest << saved(scratch, QStringLiteral("largest-%1.wwd").arg(i), largestDecision(i + 1));
+        ordinary << savedDecision(scratch, QStringLiteral("ordinary-%1.wwd").arg(i), ordinaryDecision(i + 1));
+        largest << savedDecision(scratch, QStringLiteral("largest-%1.wwd").arg(i), largestDecision(i + 1));
     }
     const CoefficientTable table = programCoefficients();
     const double one = medianSeconds(

@@ -91,15 +91,6 @@ double medianSeconds(const QString &path, const DecisionRecord &record, int runs
     return times.at(times.size() / 2);
 }
 
-QString saved(const QTemporaryDir &dir, const QString &name, const DecisionRecord &record)
-{
-    const QString path = dir.filePath(name);
-    const QString reason = saveFileAtomically(path, writeDecisionFile(record));
-    if (!reason.isEmpty())
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(reason));
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -129,8 +120,8 @@ int main(int argc, char *argv[])
     // A description over the limit is no file the program opens: it is entered directly.
     const QString bigPath = line > MaxDescriptionLength
         ? QString()
-        : saved(scratch, QStringLiteral("big.wwd"), big);
-    const QString smallPath = saved(scratch, QStringLiteral("small.wwd"), smallDecision());
+        : savedDecision(scratch, QStringLiteral("big.wwd"), big);
+    const QString smallPath = savedDecision(scratch, QStringLiteral("small.wwd"), smallDecision());
     const double baseline = medianSeconds(smallPath, smallDecision(), runs);
     const double measured = medianSeconds(bigPath, big, runs);
     const QString size = bigPath.isEmpty()

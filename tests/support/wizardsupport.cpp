@@ -1,9 +1,9 @@
 #include "wizardsupport.h"
 
 #include "compare/comparisonwindow.h"
-
 #include "explain/explanationwindow.h"
 #include "help/guidewindow.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +158,28 @@ DecisionRecord movingHouse()
         { QStringLiteral("Друзья далеко"), QStringLiteral("незначительный"),
             QStringLiteral("высокая") } };
     return r;
+}
+
+QString savedDecision(const QTemporaryDir &dir, const QString &name, const DecisionRecord &record)
+{
+    const QString path = dir.filePath(name);
+    const QString reason = saveFileAtomically(path, writeDecisionFile(record));
+    if (!reason.isEmpty())
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(reason));
+    return path;
+}
+
+DecisionRecord balancedDecision(const QString &numbers, const QString &description)
+{
+    DecisionRecord record;
+    record.description = description;
+    record.pluses << RowTexts { QStringLiteral("Зарплата"), PriorityGrades.first(),
+        ProbabilityGrades.first() };
+    record.minuses << RowTexts { QStringLiteral("Переезд"), PriorityGrades.first(),
+        ProbabilityGrades.first() };
+    record.plusNumber = numbers.section(QLatin1Char(':'), 0, 0);
+    record.minusNumber = numbers.section(QLatin1Char(':'), 1, 1);
+    return record;
 }
 
 ItemRow *activeRows() { return listRows(ActiveList); }

@@ -70,6 +70,12 @@ QList<RowTexts> exampleOnePluses();
 QList<RowTexts> exampleOneMinuses();
 // A decision as a file holds it: "Переезд в Казань" in two lines, two pluses and two minuses.
 DecisionRecord movingHouse();
+// `record` written as the decision file `name` in `dir` through the one save; its path. Ends the
+// program when it cannot be written (for the tools, which have no test to fail).
+QString savedDecision(const QTemporaryDir &dir, const QString &name, const DecisionRecord &record);
+// One plus and one minus, both certain, balanced by step 3's numbers "plus:minus" ("202:100"
+// weighs the pluses 2,02 times as much as the minuses).
+DecisionRecord balancedDecision(const QString &numbers, const QString &description = QString());
 
 // The list the list windows work on now (ActiveList), and its row count.
 ItemRow *activeRows();
